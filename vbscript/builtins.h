@@ -1,0 +1,40 @@
+#pragma once
+// The language's global functions and named constants, looked up by name (any case).
+
+#include "value.h"
+
+#include <QStringView>
+#include <cstdint>
+#include <span>
+
+namespace vbs {
+
+// What built-ins keep per engine (never global: one engine per Script Debugger window,
+// possibly on a worker thread). The interpreter owns one and may derive from it.
+struct Context {
+    virtual ~Context() = default;
+    std::int32_t localeId = 1033;    // GetLocale/SetLocale; formatting stays en-US
+    std::uint32_t rndSeed = 0x50000; // Rnd's generator state
+    float rndLast = 0;               // Rnd(0)
+};
+
+// Arguments are passed as evaluated (objects not resolved to their default values);
+// an omitted optional argument in the middle (`Mid(s, , 2)`) is Value::missing().
+using BuiltinFunction = Value (*)(Context& context, std::span<const Value> args);
+
+struct Builtin {
+    const char* name; // as documented, e.g. "InStrRev"
+    std::int8_t minArgs;
+    std::int8_t maxArgs;
+    BuiltinFunction function;
+};
+
+// nullptr when the name is not a built-in of this table.
+const Builtin* findBuiltin(QStringView name);
+// Checks the argument count (450) and calls it.
+Value callBuiltin(const Builtin& builtin, Context& context, std::span<const Value> args);
+
+// vbCrLf, vbTextCompare, vbObjectError...; nullptr when not a constant.
+const Value* findConstant(QStringView name);
+
+} // namespace vbs

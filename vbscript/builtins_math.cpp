@@ -1,0 +1,14 @@
+#include "builtins_table.h"
+
+#include "convert.h"
+#include "errors.h"
+
+namespace vbs {
+
+namespace {} // namespace
+
+std::span<const Builtin> mathBuiltins() {
+    return {}; // filled in group by group
+}
+
+} // namespace vbs

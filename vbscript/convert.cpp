@@ -1,0 +1,489 @@
+#include "convert.h"
+
+#include "errors.h"
+
+#include <QDate>
+#include <cmath>
+#include <limits>
+
+namespace vbs {
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+// QDate's Julian day of the OLE epoch, 1899-12-30.
+constexpr qint64 kOleEpochJulianDay = 2415019;
+// OLE dates span the years 100..9999.
+constexpr double kMinDate = -657434.0;
+constexpr double kMaxDate = 2958465.99999;
+
+Value defaultOf(Object* obj) {
+    Value v = obj->invoke(QString(), InvokeKind::PropertyGet, {});
+    return v;
+}
+
+[[noreturn]] void overflow() {
+    raise(err::Overflow);
+}
+
+// Numeric value of anything that converts to a number; text must parse.
+double numberOf(const Value& in) {
+    const Value v = resolveDefault(in);
+    switch (v.type()) {
+    case Type::Empty:
+        return 0;
+    case Type::Null:
+        raise(err::InvalidUseOfNull);
+    case Type::Boolean:
+        return v.boolValue() ? -1 : 0;
+    case Type::Byte:
+        return v.byteValue();
+    case Type::Integer:
+        return v.integerValue();
+    case Type::Long:
+        return v.longValue();
+    case Type::Single:
+        return v.singleValue();
+    case Type::Double:
+    case Type::Date:
+        return v.doubleValue();
+    case Type::Currency:
+        return double(v.currencyValue()) / 10000.0;
+    case Type::String: {
+        double d;
+        if (parseNumber(v.stringValue(), d))
+            return d;
+        if (parseDate(v.stringValue(), d))
+            return d;
+        raise(err::TypeMismatch);
+    }
+    default:
+        raise(err::TypeMismatch);
+    }
+}
+
+} // namespace
+
+Value resolveDefault(const Value& v) {
+    if (!v.isObject())
+        return v;
+    Object* obj = v.object();
+    if (!obj)
+        raise(err::ObjectNotSet);
+    Value r = defaultOf(obj);
+    // A default member that is itself an object goes one level further, as the language does;
+    // bounded so that an object returning itself cannot loop.
+    for (int depth = 0; r.isObject() && depth < 8; ++depth) {
+        if (!r.object())
+            raise(err::ObjectNotSet);
+        r = defaultOf(r.object());
+    }
+    if (r.isObject())
+        raise(err::TypeMismatch);
+    return r;
+}
+
+double roundHalfEven(double d) {
+    if (!std::isfinite(d))
+        return d;
+    const double f = std::floor(d);
+    const double diff = d - f;
+    if (diff < 0.5)
+        return f;
+    if (diff > 0.5)
+        return f + 1;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+}
+
+bool toBool(const Value& in) {
+    const Value v = resolveDefault(in);
+    switch (v.type()) {
+    case Type::Boolean:
+        return v.boolValue();
+    case Type::String: {
+        const QString s = v.stringValue().trimmed();
+        if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
+        double d;
+        if (parseNumber(s, d))
+            return d != 0;
+        raise(err::TypeMismatch);
+    }
+    default:
+        return numberOf(v) != 0;
+    }
+}
+
+std::uint8_t toByte(const Value& v) {
+    const double d = roundHalfEven(numberOf(v));
+    if (!(d >= 0 && d <= 255))
+        overflow();
+    return std::uint8_t(d);
+}
+
+std::int16_t toInteger(const Value& v) {
+    if (v.type() == Type::Integer)
+        return v.integerValue();
+    const double d = roundHalfEven(numberOf(v));
+    if (!(d >= -32768 && d <= 32767))
+        overflow();
+    return std::int16_t(d);
+}
+
+std::int32_t toLong(const Value& v) {
+    switch (v.type()) {
+    case Type::Integer:
+        return v.integerValue();
+    case Type::Long:
+        return v.longValue();
+    default:
+        break;
+    }
+    const double d = roundHalfEven(numberOf(v));
+    if (!(d >= -2147483648.0 && d <= 2147483647.0))
+        overflow();
+    return std::int32_t(d);
+}
+
+float toSingle(const Value& v) {
+    const double d = numberOf(v);
+    if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<float>::max()))
+        overflow();
+    return float(d);
+}
+
+double toDouble(const Value& v) {
+    if (v.type() == Type::Double)
+        return v.doubleValue();
+    return numberOf(v);
+}
+
+std::int64_t toCurrency(const Value& in) {
+    const Value v = resolveDefault(in);
+    if (v.type() == Type::Currency)
+        return v.currencyValue();
+    const double d = roundHalfEven(numberOf(v) * 10000.0);
+    if (!(d >= -922337203685477.5808e4 && d < 922337203685477.5807e4))
+        overflow();
+    return std::int64_t(d);
+}
+
+double toDate(const Value& in) {
+    const Value v = resolveDefault(in);
+    double d;
+    switch (v.type()) {
+    case Type::Date:
+        return v.doubleValue();
+    case Type::String:
+        if (parseDate(v.stringValue(), d))
+            return d;
+        if (parseNumber(v.stringValue(), d) && d >= kMinDate && d <= kMaxDate)
+            return d;
+        raise(err::TypeMismatch);
+    case Type::Null:
+        raise(err::InvalidUseOfNull);
+    default:
+        d = numberOf(v);
+        if (!(d >= kMinDate && d < kMaxDate + 1))
+            overflow();
+        return d;
+    }
+}
+
+QString toString(const Value& in) {
+    switch (in.type()) {
+    case Type::String:
+        return in.stringValue();
+    case Type::Empty:
+        return QString();
+    case Type::Null:
+        raise(err::InvalidUseOfNull);
+    case Type::Boolean:
+        return in.boolValue() ? QStringLiteral("True") : QStringLiteral("False");
+    case Type::Byte:
+        return QString::number(in.byteValue());
+    case Type::Integer:
+        return QString::number(in.integerValue());
+    case Type::Long:
+        return QString::number(in.longValue());
+    case Type::Single:
+        return formatSingle(in.singleValue());
+    case Type::Double:
+        return formatDouble(in.doubleValue());
+    case Type::Currency:
+        return formatCurrency(in.currencyValue());
+    case Type::Date:
+        return formatDate(in.doubleValue());
+    case Type::Object:
+        return toString(resolveDefault(in));
+    default:
+        raise(err::TypeMismatch);
+    }
+}
+
+QString toStringOrEmpty(const Value& v) {
+    return v.isNull() ? QString() : toString(v);
+}
+
+Value convertTo(const Value& v, Type target) {
+    if (v.isNull())
+        raise(err::InvalidUseOfNull);
+    switch (target) {
+    case Type::Boolean:
+        return Value::fromBool(toBool(v));
+    case Type::Byte:
+        return Value::fromByte(toByte(v));
+    case Type::Integer:
+        return Value::fromInteger(toInteger(v));
+    case Type::Long:
+        return Value::fromLong(toLong(v));
+    case Type::Single:
+        return Value::fromSingle(toSingle(v));
+    case Type::Double:
+        return Value::fromDouble(toDouble(v));
+    case Type::Currency:
+        return Value::fromCurrency(toCurrency(v));
+    case Type::Date:
+        return Value::fromDate(toDate(v));
+    case Type::String:
+        return Value(toString(v));
+    default:
+        raise(err::TypeMismatch);
+    }
+}
+
+bool isTrue(const Value& in) {
+    const Value v = resolveDefault(in);
+    if (v.isNull())
+        return false;
+    return toBool(v);
+}
+
+bool parseNumber(QStringView text, double& out) {
+    QStringView s = text.trimmed();
+    if (s.isEmpty())
+        return false;
+    if (s.size() > 2 && s[0] == QLatin1Char('&')) {
+        const QChar k = s[1].toUpper();
+        int base = k == QLatin1Char('H') ? 16 : k == QLatin1Char('O') ? 8 : 0;
+        if (!base)
+            return false;
+        bool ok = false;
+        const qulonglong n = s.mid(2).toULongLong(&ok, base);
+        if (!ok || n > 0xFFFFFFFFull)
+            return false;
+        // &hFFFF is -1 like the Integer literal; longer values are Longs.
+        if (n <= 0xFFFF && s.size() - 2 <= (base == 16 ? 4 : 6))
+            out = double(std::int16_t(std::uint16_t(n)));
+        else
+            out = double(std::int32_t(std::uint32_t(n)));
+        return true;
+    }
+    QString clean;
+    clean.reserve(s.size());
+    qsizetype i = 0;
+    if (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))
+        clean += s[i++];
+    bool digits = false;
+    bool afterPoint = false;
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            digits = true;
+            clean += c;
+        } else if (c == QLatin1Char(',') && !afterPoint && digits) {
+            continue; // thousands separator
+        } else if (c == QLatin1Char('.') && !afterPoint) {
+            afterPoint = true;
+            clean += c;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E') ||
+                         s[i] == QLatin1Char('d') || s[i] == QLatin1Char('D'))) {
+        qsizetype j = i + 1;
+        QString exp = QStringLiteral("e");
+        if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
+            exp += s[j++];
+        bool expDigits = false;
+        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) {
+            exp += s[j++];
+            expDigits = true;
+        }
+        if (!expDigits)
+            return false;
+        clean += exp;
+        i = j;
+    }
+    if (i != s.size())
+        return false;
+    bool ok = false;
+    const double d = clean.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return false;
+    out = d;
+    return true;
+}
+
+bool looksNumeric(const Value& in) {
+    switch (in.type()) {
+    case Type::Empty:
+    case Type::Boolean:
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long:
+    case Type::Single:
+    case Type::Double:
+    case Type::Currency:
+        return true;
+    case Type::String: {
+        double d;
+        return parseNumber(in.stringValue(), d);
+    }
+    case Type::Object: {
+        if (!in.object())
+            return false;
+        try {
+            return looksNumeric(resolveDefault(in));
+        } catch (const ScriptException&) {
+            return false;
+        }
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- formatting
+
+namespace {
+
+// printf's "%.15G" spells exponents as "E+020" on some platforms; normalise to two digits.
+QString printfG(double d, int precision) {
+    QString s = QString::asprintf("%.*G", precision, d);
+    const qsizetype e = s.indexOf(QLatin1Char('E'));
+    if (e >= 0) {
+        QString mant = s.left(e);
+        const QChar sign = s[e + 1];
+        QString digits = s.mid(e + 2);
+        while (digits.size() > 2 && digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        s = mant + QLatin1Char('E') + sign + digits;
+    }
+    return s;
+}
+
+} // namespace
+
+QString formatDouble(double d) {
+    if (d == 0)
+        return QStringLiteral("0");
+    return printfG(d, 15);
+}
+
+QString formatSingle(float f) {
+    if (f == 0)
+        return QStringLiteral("0");
+    return printfG(double(f), 7);
+}
+
+QString formatCurrency(std::int64_t scaled) {
+    const bool neg = scaled < 0;
+    const std::uint64_t mag =
+        neg ? std::uint64_t(0) - std::uint64_t(scaled) : std::uint64_t(scaled);
+    QString s = QString::number(mag / 10000);
+    std::uint64_t frac = mag % 10000;
+    if (frac) {
+        QString f = QString::number(frac).rightJustified(4, QLatin1Char('0'));
+        while (f.endsWith(QLatin1Char('0')))
+            f.chop(1);
+        s += QLatin1Char('.') + f;
+    }
+    return neg ? QLatin1Char('-') + s : s;
+}
+
+// ---- dates
+
+double dateFromParts(int year, int month, int day, int hour, int minute, double second) {
+    if (year >= 0 && year < 30)
+        year += 2000;
+    else if (year >= 30 && year < 100)
+        year += 1900;
+    // Months roll over into years; days and times roll over through the calendar.
+    qint64 m0 = qint64(month) - 1;
+    qint64 y = qint64(year) + (m0 >= 0 ? m0 / 12 : -((-m0 + 11) / 12));
+    m0 -= (y - year) * 12;
+    if (y < 100 || y > 9999)
+        raise(err::InvalidProcedureCall);
+    const QDate first(int(y), int(m0) + 1, 1);
+    const qint64 days = first.toJulianDay() - kOleEpochJulianDay + qint64(day) - 1;
+    const double total =
+        double(days) * kSecondsPerDay + double(hour) * 3600.0 + double(minute) * 60.0 + second;
+    const double wholeDays = std::floor(total / kSecondsPerDay);
+    const double time = (total - wholeDays * kSecondsPerDay) / kSecondsPerDay;
+    const double result = wholeDays >= 0 ? wholeDays + time : wholeDays - time;
+    if (result < kMinDate || result >= kMaxDate + 1)
+        raise(err::InvalidProcedureCall);
+    return result;
+}
+
+DateParts dateToParts(double ole) {
+    double days = ole < 0 ? std::ceil(ole) : std::floor(ole);
+    double frac = std::fabs(ole - days);
+    qint64 secs = qint64(std::llround(frac * kSecondsPerDay));
+    if (secs >= 86400) {
+        secs -= 86400;
+        days += ole < 0 ? -1 : 1; // rounding carried into the next day
+    }
+    const QDate date = QDate::fromJulianDay(qint64(days) + kOleEpochJulianDay);
+    DateParts p;
+    p.year = date.year();
+    p.month = date.month();
+    p.day = date.day();
+    p.hour = int(secs / 3600);
+    p.minute = int(secs / 60 % 60);
+    p.second = int(secs % 60);
+    p.dayOfWeek = date.dayOfWeek() % 7 + 1;
+    return p;
+}
+
+QString formatDate(double ole) {
+    const DateParts p = dateToParts(ole);
+    const bool hasDate = !(ole >= 0 && ole < 1) && !(ole > -1 && ole < 0);
+    const bool hasTime = p.hour || p.minute || p.second;
+    QString s;
+    if (hasDate)
+        s = QStringLiteral("%1/%2/%3").arg(p.month).arg(p.day).arg(p.year);
+    if (hasTime || !hasDate) {
+        if (!s.isEmpty())
+            s += QLatin1Char(' ');
+        const int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
+        s += QStringLiteral("%1:%2:%3 %4")
+                 .arg(h12)
+                 .arg(p.minute, 2, 10, QLatin1Char('0'))
+                 .arg(p.second, 2, 10, QLatin1Char('0'))
+                 .arg(p.hour < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+    }
+    return s;
+}
+
+bool parseDate(QStringView, double&) {
+    return false; // TODO: parsing of date text
+}
+
+bool looksLikeDate(const Value& v) {
+    if (v.type() == Type::Date)
+        return true;
+    if (v.type() == Type::String) {
+        double d;
+        return parseDate(v.stringValue(), d);
+    }
+    return false;
+}
+
+} // namespace vbs

@@ -1,0 +1,63 @@
+#pragma once
+// Conversions between Variant subtypes with the language's rules (en-US locale).
+// All of them raise ScriptException: 13 for text that is not a number/date, 94 for Null where a
+// value is needed, 6 for overflow, 91 for Nothing, 438 for an object without a default member.
+
+#include "value.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace vbs {
+
+// An object becomes the value of its default member (recursively); anything else is returned
+// as it is. Nothing raises 91.
+Value resolveDefault(const Value& v);
+
+bool toBool(const Value& v);             // CBool
+std::uint8_t toByte(const Value& v);     // CByte
+std::int16_t toInteger(const Value& v);  // CInt (banker's rounding)
+std::int32_t toLong(const Value& v);     // CLng (banker's rounding)
+float toSingle(const Value& v);          // CSng
+double toDouble(const Value& v);         // CDbl
+std::int64_t toCurrency(const Value& v); // CCur, scaled by 10000
+double toDate(const Value& v);           // CDate, as an OLE date
+QString toString(const Value& v);        // CStr; Null raises 94
+// Like toString, but Null gives "" (the & operator, Join of Empty...).
+QString toStringOrEmpty(const Value& v);
+
+// The same conversions giving a Value of the target type (CInt(x) is toValue(x, Integer)).
+Value convertTo(const Value& v, Type target);
+
+// If/While/Until conditions: CBool, except that Null counts as False.
+bool isTrue(const Value& v);
+
+// A number parsed from text the way the language does ("  12 ", "&hFF", "1e3", "-.5", "$1,000"
+// is not); false when the text is not a number.
+bool parseNumber(QStringView text, double& out);
+// A date/time parsed from text (en-US: M/D/YYYY, month names, times with AM/PM).
+bool parseDate(QStringView text, double& out);
+bool looksNumeric(const Value& v);  // IsNumeric
+bool looksLikeDate(const Value& v); // IsDate
+
+// CStr of numbers and dates.
+QString formatDouble(double d); // 15 significant digits, "1E+20" style exponents
+QString formatSingle(float f);  // 7 significant digits
+QString formatCurrency(std::int64_t scaled);
+QString formatDate(double oleDate); // "1/2/2003 4:05:06 AM"; date or time part alone if other is 0
+
+// Banker's rounding (half to even).
+double roundHalfEven(double d);
+
+// OLE dates: days since 1899-12-30; negative values count days back but the fraction is the
+// time of that day (-1.25 is 1899-12-29 06:00).
+double dateFromParts(int year, int month, int day, int hour = 0, int minute = 0,
+                     double second = 0); // normalises out-of-range parts
+struct DateParts {
+    int year, month, day, hour, minute, second;
+    int dayOfWeek; // 1 = Sunday
+};
+DateParts dateToParts(double oleDate);
+
+} // namespace vbs

@@ -1,0 +1,76 @@
+#pragma once
+// Run-time errors of the language: the standard numbers and their descriptions.
+
+#include <QString>
+#include <exception>
+
+namespace vbs {
+
+namespace err {
+// The numbers the engine raises itself; errorDescription() knows them all.
+enum : int {
+    InvalidProcedureCall = 5,
+    Overflow = 6,
+    OutOfMemory = 7,
+    SubscriptOutOfRange = 9,
+    ArrayFixedOrLocked = 10,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    OutOfStringSpace = 14,
+    OutOfStackSpace = 28,
+    SubNotDefined = 35,
+    ObjectNotSet = 91,
+    ForLoopNotInitialized = 92,
+    InvalidUseOfNull = 94,
+    ObjectRequired = 424,
+    CantCreateObject = 429,
+    NoSuchMember = 438,
+    NoSuchAction = 445,
+    ArgumentNotOptional = 449,
+    WrongArgumentCount = 450,
+    NotACollection = 451,
+    KeyAlreadyExists = 457,
+    VariableUndefined = 500,
+    IllegalAssignment = 501,
+    ClassNotDefined = 506,
+    RegExpObjectExpected = 5016,
+    RegExpSyntax = 5017,
+    RegExpUnexpectedQuantifier = 5018,
+    RegExpExpectedBracket = 5019,
+    RegExpExpectedParen = 5020,
+    RegExpInvalidRange = 5021,
+    SyntaxError = 1002,
+};
+} // namespace err
+
+// The standard description of a number; "Unknown runtime error" for numbers it does not know.
+QString errorDescription(int number);
+// True when the number is a compile error (1001..1058 of the table).
+bool isCompileError(int number);
+
+// Thrown for every run-time error. Line and column are filled in by the interpreter.
+class ScriptException : public std::exception {
+public:
+    explicit ScriptException(int number);                    // standard description
+    ScriptException(int number, const QString& description); // given description
+    // Standard description followed by the name: "Variable is undefined: 'x'".
+    static ScriptException withName(int number, const QString& name);
+
+    int number() const { return m_number; }
+    const QString& description() const { return m_description; }
+    const char* what() const noexcept override;
+
+    int line = 0;
+    int column = 0;
+    QString source; // empty: "Microsoft VBScript runtime error" style default of the host
+
+private:
+    int m_number;
+    QString m_description;
+    mutable QByteArray m_what;
+};
+
+[[noreturn]] void raise(int number);
+[[noreturn]] void raise(int number, const QString& description);
+
+} // namespace vbs

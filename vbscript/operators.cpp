@@ -1,0 +1,416 @@
+#include "operators.h"
+
+#include "convert.h"
+#include "errors.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vbs {
+
+namespace {
+
+// Kinds an arithmetic operand can have after its conversion, narrowest first.
+enum class Num { Byte, Integer, Long, Single, Double, Currency, Date };
+
+struct Operand {
+    Num kind;
+    double d;       // the value (every kind)
+    std::int64_t i; // integer kinds and Currency (scaled by 10000)
+};
+
+// Brings an operand of + - * to a number, with Empty as an Integer 0 that takes the other
+// side's type (see widen()).
+Operand operandOf(const Value& v) {
+    switch (v.type()) {
+    case Type::Empty:
+        return {Num::Integer, 0, 0};
+    case Type::Boolean:
+        return {Num::Integer, v.boolValue() ? -1.0 : 0.0, v.boolValue() ? -1 : 0};
+    case Type::Byte:
+        return {Num::Byte, double(v.byteValue()), v.byteValue()};
+    case Type::Integer:
+        return {Num::Integer, double(v.integerValue()), v.integerValue()};
+    case Type::Long:
+        return {Num::Long, double(v.longValue()), v.longValue()};
+    case Type::Single:
+        return {Num::Single, double(v.singleValue()), 0};
+    case Type::Double:
+        return {Num::Double, v.doubleValue(), 0};
+    case Type::Currency:
+        return {Num::Currency, double(v.currencyValue()) / 10000.0, v.currencyValue()};
+    case Type::Date:
+        return {Num::Date, v.doubleValue(), 0};
+    case Type::String:
+        return {Num::Double, toDouble(v), 0};
+    default:
+        raise(err::TypeMismatch);
+    }
+}
+
+Num widen(Num a, Num b) {
+    if (a == Num::Date || b == Num::Date)
+        return Num::Date;
+    if (a == Num::Currency || b == Num::Currency)
+        return Num::Currency;
+    if ((a == Num::Single && b == Num::Long) || (a == Num::Long && b == Num::Single))
+        return Num::Double;
+    return std::max(a, b);
+}
+
+// An integral result in the narrowest of `kind` and wider integer types that holds it.
+Value integral(Num kind, std::int64_t r) {
+    if (kind == Num::Byte && r >= 0 && r <= 255)
+        return Value::fromByte(std::uint8_t(r));
+    if (kind <= Num::Integer && r >= -32768 && r <= 32767)
+        return Value::fromInteger(std::int16_t(r));
+    if (r >= std::numeric_limits<std::int32_t>::min() &&
+        r <= std::numeric_limits<std::int32_t>::max())
+        return Value::fromLong(std::int32_t(r));
+    return Value::fromDouble(double(r));
+}
+
+Value floating(Num kind, double r) {
+    if (!std::isfinite(r))
+        raise(err::Overflow);
+    if (kind == Num::Single) {
+        if (std::fabs(r) <= double(std::numeric_limits<float>::max()))
+            return Value::fromSingle(float(r));
+        return Value::fromDouble(r);
+    }
+    return Value::fromDouble(r);
+}
+
+Value currency(double scaled) {
+    if (!(scaled >= -9.2233720368547758e18 && scaled < 9.2233720368547758e18))
+        raise(err::Overflow);
+    return Value::fromCurrency(std::int64_t(roundHalfEven(scaled)));
+}
+
+Value dateResult(double r) {
+    if (!(r >= -657434.0 && r < 2958466.0))
+        raise(err::Overflow);
+    return Value::fromDate(r);
+}
+
+Value arithmetic(BinaryOp op, const Value& av, const Value& bv) {
+    Operand a = operandOf(av);
+    Operand b = operandOf(bv);
+    Num kind = av.isEmpty() && !bv.isEmpty()   ? b.kind
+               : bv.isEmpty() && !av.isEmpty() ? a.kind
+                                               : widen(a.kind, b.kind);
+    if (op == BinaryOp::Mul && kind == Num::Date)
+        kind = Num::Double;
+    if (op == BinaryOp::Sub && a.kind == Num::Date && b.kind == Num::Date)
+        kind = Num::Double;
+    switch (kind) {
+    case Num::Byte:
+    case Num::Integer:
+    case Num::Long: {
+        const std::int64_t r = op == BinaryOp::Add   ? a.i + b.i
+                               : op == BinaryOp::Sub ? a.i - b.i
+                                                     : a.i * b.i;
+        return integral(kind, r);
+    }
+    case Num::Single:
+    case Num::Double: {
+        const double r = op == BinaryOp::Add   ? a.d + b.d
+                         : op == BinaryOp::Sub ? a.d - b.d
+                                               : a.d * b.d;
+        return floating(kind, r);
+    }
+    case Num::Currency: {
+        if (op == BinaryOp::Mul)
+            return currency(a.d * b.d * 10000.0);
+        const double sa = a.kind == Num::Currency ? double(a.i) : a.d * 10000.0;
+        const double sb = b.kind == Num::Currency ? double(b.i) : b.d * 10000.0;
+        return currency(op == BinaryOp::Add ? sa + sb : sa - sb);
+    }
+    case Num::Date:
+        return dateResult(op == BinaryOp::Add ? a.d + b.d : a.d - b.d);
+    }
+    raise(err::TypeMismatch);
+}
+
+Value add(const Value& a, const Value& b) {
+    if (a.isString() && b.isString())
+        return Value(a.stringValue() + b.stringValue());
+    if ((a.isString() && b.isEmpty()) || (a.isEmpty() && b.isString()))
+        return a.isString() ? a : b;
+    return arithmetic(BinaryOp::Add, a, b);
+}
+
+Value divide(const Value& av, const Value& bv) {
+    const double a = toDouble(av);
+    const double b = toDouble(bv);
+    if (b == 0) {
+        if (a == 0)
+            raise(err::Overflow);
+        raise(err::DivisionByZero);
+    }
+    const bool single =
+        (av.type() == Type::Single || bv.type() == Type::Single) && av.type() != Type::Double &&
+        bv.type() != Type::Double && av.type() != Type::Long && bv.type() != Type::Long &&
+        av.type() != Type::String && bv.type() != Type::String && av.type() != Type::Currency &&
+        bv.type() != Type::Currency && av.type() != Type::Date && bv.type() != Type::Date;
+    return floating(single ? Num::Single : Num::Double, a / b);
+}
+
+// Integer kind of an operand of \ Mod And Or...: Byte, Integer or Long.
+Num integerKind(const Value& v) {
+    switch (v.type()) {
+    case Type::Byte:
+        return Num::Byte;
+    case Type::Integer:
+    case Type::Boolean:
+    case Type::Empty:
+        return Num::Integer;
+    default:
+        return Num::Long;
+    }
+}
+
+std::int64_t integerOf(const Value& v) {
+    return toLong(v);
+}
+
+Value intDivOrMod(BinaryOp op, const Value& av, const Value& bv) {
+    const std::int64_t a = integerOf(av);
+    const std::int64_t b = integerOf(bv);
+    if (b == 0)
+        raise(err::DivisionByZero);
+    const Num kind = std::max(integerKind(av), integerKind(bv));
+    return integral(kind, op == BinaryOp::IntDiv ? a / b : a % b);
+}
+
+Value power(const Value& av, const Value& bv) {
+    const double a = toDouble(av);
+    const double b = toDouble(bv);
+    if (a == 0 && b < 0)
+        raise(err::DivisionByZero);
+    if (a < 0 && b != std::floor(b))
+        raise(err::InvalidProcedureCall);
+    return floating(Num::Double, std::pow(a, b));
+}
+
+Value logical(BinaryOp op, const Value& av, const Value& bv) {
+    const bool an = av.isNull();
+    const bool bn = bv.isNull();
+    if (an || bn) {
+        // Null with a known side: False And x is False, True Or x is True, x Imp True is True,
+        // Null Imp x is True when x is True...; otherwise Null.
+        auto known = [](const Value& v) { return std::int64_t(toLong(v)); };
+        if (an && bn)
+            return Value::null();
+        const std::int64_t k = known(an ? bv : av);
+        const bool boolSide = (an ? bv : av).type() == Type::Boolean;
+        auto asResult = [&](std::int64_t r) {
+            return boolSide ? Value::fromBool(r != 0) : integral(integerKind(an ? bv : av), r);
+        };
+        switch (op) {
+        case BinaryOp::And:
+            return k == 0 ? asResult(0) : Value::null();
+        case BinaryOp::Or:
+            return k == -1 ? asResult(-1) : Value::null();
+        case BinaryOp::Imp:
+            if (an)
+                return k == -1 ? asResult(-1) : Value::null();
+            return k == 0 ? asResult(-1) : Value::null();
+        default:
+            return Value::null();
+        }
+    }
+    const std::int64_t a = toLong(av);
+    const std::int64_t b = toLong(bv);
+    std::int64_t r = 0;
+    switch (op) {
+    case BinaryOp::And:
+        r = a & b;
+        break;
+    case BinaryOp::Or:
+        r = a | b;
+        break;
+    case BinaryOp::Xor:
+        r = a ^ b;
+        break;
+    case BinaryOp::Eqv:
+        r = ~(a ^ b);
+        break;
+    case BinaryOp::Imp:
+        r = ~a | b;
+        break;
+    default:
+        break;
+    }
+    if (av.type() == Type::Boolean && bv.type() == Type::Boolean)
+        return Value::fromBool(r != 0);
+    const Num kind = std::max(integerKind(av), integerKind(bv));
+    if (kind == Num::Byte)
+        return Value::fromByte(std::uint8_t(r));
+    if (kind == Num::Integer)
+        return Value::fromInteger(std::int16_t(r));
+    return Value::fromLong(std::int32_t(r));
+}
+
+bool isNumberLike(const Value& v) {
+    return v.isNumericType() || v.type() == Type::Date;
+}
+
+int sign(double d) {
+    return d < 0 ? -1 : d > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int compareValues(const Value& ain, const Value& bin, bool textCompare) {
+    const Value a = resolveDefault(ain);
+    const Value b = resolveDefault(bin);
+    if (a.isNull() || b.isNull())
+        return 2;
+    if (a.isString() && b.isString()) {
+        const int c = a.stringValue().compare(b.stringValue(), textCompare ? Qt::CaseInsensitive
+                                                                           : Qt::CaseSensitive);
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
+    }
+    if (a.isString() || b.isString()) {
+        const Value& s = a.isString() ? a : b;
+        const Value& o = a.isString() ? b : a;
+        if (o.isEmpty()) {
+            const int c = s.stringValue().isEmpty() ? 0 : 1;
+            return a.isString() ? c : -c;
+        }
+        if (isNumberLike(o))
+            return a.isString() ? 1 : -1; // a number is less than any string
+        raise(err::TypeMismatch);
+    }
+    if ((a.isEmpty() || isNumberLike(a)) && (b.isEmpty() || isNumberLike(b))) {
+        if (a.type() == Type::Currency && b.type() == Type::Currency)
+            return a.currencyValue() < b.currencyValue()   ? -1
+                   : a.currencyValue() > b.currencyValue() ? 1
+                                                           : 0;
+        return sign(toDouble(a) - toDouble(b));
+    }
+    raise(err::TypeMismatch);
+}
+
+Value binaryOp(BinaryOp op, const Value& ain, const Value& bin) {
+    if (op == BinaryOp::Concat) {
+        if (ain.isNull() && bin.isNull())
+            return Value::null();
+        return Value(toStringOrEmpty(resolveDefault(ain)) + toStringOrEmpty(resolveDefault(bin)));
+    }
+    const Value a = resolveDefault(ain);
+    const Value b = resolveDefault(bin);
+    switch (op) {
+    case BinaryOp::And:
+    case BinaryOp::Or:
+    case BinaryOp::Xor:
+    case BinaryOp::Eqv:
+    case BinaryOp::Imp:
+        return logical(op, a, b);
+    case BinaryOp::Eq:
+    case BinaryOp::Ne:
+    case BinaryOp::Lt:
+    case BinaryOp::Gt:
+    case BinaryOp::Le:
+    case BinaryOp::Ge: {
+        const int c = compareValues(a, b);
+        if (c == 2)
+            return Value::null();
+        switch (op) {
+        case BinaryOp::Eq:
+            return Value::fromBool(c == 0);
+        case BinaryOp::Ne:
+            return Value::fromBool(c != 0);
+        case BinaryOp::Lt:
+            return Value::fromBool(c < 0);
+        case BinaryOp::Gt:
+            return Value::fromBool(c > 0);
+        case BinaryOp::Le:
+            return Value::fromBool(c <= 0);
+        default:
+            return Value::fromBool(c >= 0);
+        }
+    }
+    default:
+        break;
+    }
+    if (a.isNull() || b.isNull())
+        return Value::null();
+    if (a.isArray() || b.isArray())
+        raise(err::TypeMismatch);
+    switch (op) {
+    case BinaryOp::Add:
+        return add(a, b);
+    case BinaryOp::Sub:
+    case BinaryOp::Mul:
+        return arithmetic(op, a, b);
+    case BinaryOp::Div:
+        return divide(a, b);
+    case BinaryOp::IntDiv:
+    case BinaryOp::Mod:
+        return intDivOrMod(op, a, b);
+    case BinaryOp::Pow:
+        return power(a, b);
+    default:
+        raise(err::TypeMismatch);
+    }
+}
+
+Value negate(const Value& in) {
+    const Value v = resolveDefault(in);
+    switch (v.type()) {
+    case Type::Null:
+        return v;
+    case Type::Empty:
+        return Value::fromInteger(0);
+    case Type::Boolean:
+        return Value::fromInteger(v.boolValue() ? 1 : 0);
+    case Type::Byte:
+        return Value::fromInteger(std::int16_t(-int(v.byteValue())));
+    case Type::Integer:
+        return integral(Num::Integer, -std::int64_t(v.integerValue()));
+    case Type::Long:
+        return integral(Num::Long, -std::int64_t(v.longValue()));
+    case Type::Single:
+        return Value::fromSingle(-v.singleValue());
+    case Type::Double:
+        return Value::fromDouble(-v.doubleValue());
+    case Type::Currency:
+        if (v.currencyValue() == std::numeric_limits<std::int64_t>::min())
+            raise(err::Overflow);
+        return Value::fromCurrency(-v.currencyValue());
+    case Type::Date:
+        return dateResult(-v.doubleValue());
+    case Type::String:
+        return Value::fromDouble(-toDouble(v));
+    default:
+        raise(err::TypeMismatch);
+    }
+}
+
+Value logicalNot(const Value& in) {
+    const Value v = resolveDefault(in);
+    switch (v.type()) {
+    case Type::Null:
+        return v;
+    case Type::Boolean:
+        return Value::fromBool(!v.boolValue());
+    case Type::Empty:
+        return Value::fromInteger(-1);
+    case Type::Byte:
+        return Value::fromByte(std::uint8_t(~v.byteValue()));
+    case Type::Integer:
+        return Value::fromInteger(std::int16_t(~v.integerValue()));
+    default:
+        return Value::fromLong(~toLong(v));
+    }
+}
+
+bool isSameObject(const Value& a, const Value& b) {
+    if (!a.isObject() || !b.isObject())
+        raise(err::ObjectRequired);
+    return a.object() == b.object();
+}
+
+} // namespace vbs
