@@ -44,9 +44,9 @@ public:
     // The error raised by the last addCode, empty when it raised none.
     const ScriptError& lastError() const;
 
-    void setAllowUI(bool allow);            // false: MsgBox/InputBox raise an error instead
+    void setAllowUI(bool allow); // false: MsgBox/InputBox raise an error instead
     void setCallbacks(HostCallbacks callbacks);
-    void setTimeout(int milliseconds);      // milliseconds of running; <= 0 means no limit
+    void setTimeout(int milliseconds); // milliseconds of running; <= 0 means no limit
     // Thread-safe: asks a running script to stop at its next statement with an error.
     void interrupt();
 

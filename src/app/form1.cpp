@@ -1,0 +1,141 @@
+#include "form1.h"
+
+#include "menu_table.h"
+#include "window_rules.h"
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+Form1::Form1(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), cmndlg(*platform.dialogs), m_platform(platform) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    txtscript = new TextBox(client);
+    txtscript->setObjectName(QStringLiteral("txtscript"));
+    txtscript->move(0, 0);
+    connect(txtscript, &TextBox::changed, this, &Form1::txtscript_Change);
+    buildMenus();
+    // Client area of 7950 by 8025 twips below the menu bar.
+    resize(7950 / window_rules::twipsPerPixel,
+           8025 / window_rules::twipsPerPixel + menuBar()->sizeHint().height());
+    setTitle(window_rules::titlePrefix);
+    Form_Load();
+    txtscript->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenus() {
+    const QList<MenuItemDef>& table = menuTable();
+    QList<QKeySequence> accelerators;
+    QMenu* menu = nullptr;
+    QMenu* submenu = nullptr;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const MenuItemDef& item = table[i];
+        const QString name = QString::fromLatin1(item.name);
+        const QString caption = QString::fromLatin1(item.caption);
+        const bool hasChildren = i + 1 < table.size() && table[i + 1].level > item.level;
+        QAction* action = nullptr;
+        if (item.level == 1) {
+            menu = menuBar()->addMenu(caption);
+            menu->setObjectName(name);
+            action = menu->menuAction();
+        } else {
+            QMenu* parent = item.level == 2 ? menu : submenu;
+            if (caption == QLatin1String("-")) {
+                action = parent->addSeparator();
+            } else if (hasChildren) {
+                submenu = parent->addMenu(caption);
+                submenu->setObjectName(name);
+                action = submenu->menuAction();
+            } else {
+                action = parent->addAction(caption);
+            }
+        }
+        action->setObjectName(name);
+        if (!item.shortcut.isEmpty()) {
+            action->setShortcut(item.shortcut);
+            action->setShortcutContext(Qt::WindowShortcut);
+            accelerators << item.shortcut;
+        }
+        if (item.handler) {
+            const auto handler = item.handler;
+            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        }
+    }
+    txtscript->setReservedKeys(accelerators);
+}
+
+QAction* Form1::menuItem(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+void Form1::setTitle(const QString& prefix) {
+    setWindowTitle(prefix + docname);
+}
+
+void Form1::Form_Load() {
+    docmodified = VbFalse;
+    docname = window_rules::untitled;
+    setTitle(window_rules::titlePrefix);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    Form_Resize();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Form1::Form_Resize() {
+    const QSize outer = frameGeometry().size();
+    const QSize box =
+        window_rules::textBoxTwips(float(outer.width() * window_rules::twipsPerPixel),
+                                   float(outer.height() * window_rules::twipsPerPixel));
+    txtscript->resize(box.width() / window_rules::twipsPerPixel,
+                      box.height() / window_rules::twipsPerPixel);
+}
+
+void Form1::txtscript_Change() {
+    docmodified = VbTrue;
+}
+
+void Form1::mnunew_Click() {
+    txtscript->setText(QString());
+    docname = window_rules::untitled;
+    setTitle(window_rules::newTitlePrefix);
+}
+
+void Form1::mnuexit_Click() {
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void Form1::Form_QueryUnload(bool& cancel) {
+    if (docmodified != VbTrue)
+        return;
+    const int answer = m_platform.messages->show(
+        QStringLiteral("The Document has been modified. Do you want to save the changes?"),
+        msgbox::YesNoCancel, QStringLiteral("Save?"));
+    if (answer == msgbox::Yes) {
+        // Closing after a save that wrote nothing would lose the text: stay open then.
+        if (!saveDocument())
+            cancel = true;
+    } else if (answer != msgbox::No) {
+        cancel = true;
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The main window: one text box holding the whole document, the shared common dialog, the
+// menu tree, the document state and the close question.
+
+#include "platform/commondialog.h"
+#include "platform/platform.h"
+#include "platform/textbox.h"
+#include "platform/vbtypes.h"
+#include <QMainWindow>
+
+class QAction;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Platform& platform, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Platform& platform() { return m_platform; }
+    QAction* menuItem(const QString& name) const;
+
+    // The document.
+    TextBox* txtscript = nullptr;
+    CommonDialog cmndlg;
+    QString docname;
+    QString docloc;
+    VbBool modified() const { return docmodified; }
+    void setTitle(const QString& prefix);
+
+    // File menu.
+    void mnunew_Click();
+    void mnuopen_Click();
+    void mnusave_Click();
+    void mnu_save_as_Click();
+    void mnu_import_textfile_Click();
+    void mnu_import_java_script_Click();
+    void mnu_import_css_Click();
+    void mnu_import_vbscript_Click();
+    void mnu_export_textfile_Click();
+    void mnu_export_javascript_Click();
+    void mnu_export_css_Click();
+    void mnu_export_vbscript_Click();
+    void mnu_append_Click();
+    void mnu_doc_prop_Click();
+    void mnuexit_Click();
+    // Edit menu.
+    void mnuundo_Click();
+    void mnuredo_Click();
+    void mnucut_Click();
+    void mnucopy_Click();
+    void mnupaste_Click();
+    void mnuselectall_Click();
+    void mnu_delete_all_Click();
+    void mnu_delete_selected_Click();
+    void mnufind_Click();
+    void mnu_replace_Click();
+    // Tools menu.
+    void mnu_script_debugger_Click();
+    void mnu_html_color_code_dev_Click();
+    void mnu_html_font_lib_Click();
+    // Customize menu.
+    void mnu_html_editor_backcolor_Click();
+    void mnu_html_editor_forecolor_Click();
+    void mnu_html_editor_font_Click();
+    // Help menu.
+    void mnu_view_help_Click();
+    void mnuwebsite_Click();
+    void mnu_online_Click();
+    void mnulicense_Click();
+    void mnuabout_Click();
+
+    // The Save command; true when the document was written to a file.
+    bool saveDocument();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void Form_QueryUnload(bool& cancel);
+    void txtscript_Change();
+    void buildMenus();
+
+    Platform& m_platform;
+    VbBool docmodified = VbFalse;
+};

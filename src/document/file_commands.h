@@ -1,0 +1,48 @@
+#pragma once
+// The file procedures every command shares: read a file chosen in the open dialog, and write
+// a text to a file chosen in the save dialog after the overwrite question. They report
+// failures to the user themselves and tell the caller whether anything was read or written.
+
+#include "platform/commondialog.h"
+#include "platform/files.h"
+#include "platform/messagebox.h"
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace document {
+
+// "Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm|..." used by Open, Save and Save As.
+inline const QString documentFilter = QStringLiteral(
+    "Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm|HTML Files (*.html)|*.html|MHTML "
+    "Documents (*.mht)|*.mht");
+
+// Every text file ends with CR LF when written.
+inline constexpr QByteArrayView lineEnd = "\r\n";
+
+struct FileServices {
+    CommonDialog& dialog;
+    MessageBox& messages;
+    Files& files;
+};
+
+// Asks "File already exist, overwrite ?" when the file exists. True when the write may go on;
+// on No it shows "Aborted saving operation." and returns false.
+bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path);
+
+// Writes text followed by CR LF, replacing the file only when the new one is complete.
+// A failure is shown in a message naming the file; returns true when written.
+bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text);
+
+// Sets the filter, shows the save dialog, runs the overwrite protocol and writes the text
+// that `text` gives at the moment of writing. True when the file was written.
+bool saveThroughDialog(const FileServices& services, const QString& filter,
+                       const std::function<QByteArrayView()>& text);
+
+// Sets the filter, shows the open dialog and reads the chosen file in one step. Nothing when
+// the dialog was cancelled or the file could not be read (that failure is shown).
+std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter);
+
+} // namespace document

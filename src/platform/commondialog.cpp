@@ -1,0 +1,102 @@
+#include "commondialog.h"
+
+#include "colors.h"
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+QStringList qtNameFilters(const QString& filter) {
+    QStringList parts = filter.split(QLatin1Char('|'));
+    if (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.trimmed());
+    }
+    if (parts.size() % 2 == 1 && !parts.last().isEmpty())
+        result << parts.last();
+    return result;
+}
+
+bool CommonDialog::ShowOpen() {
+    auto chosen = m_backend->openFile(qtNameFilters(Filter), FileName);
+    if (!chosen)
+        return false;
+    FileName = *chosen;
+    return true;
+}
+
+bool CommonDialog::ShowSave() {
+    auto chosen = m_backend->saveFile(qtNameFilters(Filter), FileName);
+    if (!chosen)
+        return false;
+    FileName = *chosen;
+    return true;
+}
+
+bool CommonDialog::ShowColor() {
+    auto chosen = m_backend->color(Color);
+    if (!chosen)
+        return false;
+    Color = *chosen;
+    return true;
+}
+
+bool CommonDialog::ShowFont() {
+    auto chosen = m_backend->font(Font);
+    if (!chosen)
+        return false;
+    Font = *chosen;
+    return true;
+}
+
+namespace {
+std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QStringList& filters,
+                                     const QString& fileName) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(mode);
+    // Open does not insist on an existing file: a missing one is reported when it is read.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The callers ask about overwriting themselves, and Open reports a missing file itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setNameFilters(filters);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+} // namespace
+
+std::optional<QString> QtDialogBackend::openFile(const QStringList& nameFilters,
+                                                 const QString& fileName) {
+    return runFileDialog(QFileDialog::AcceptOpen, nameFilters, fileName);
+}
+
+std::optional<QString> QtDialogBackend::saveFile(const QStringList& nameFilters,
+                                                 const QString& fileName) {
+    return runFileDialog(QFileDialog::AcceptSave, nameFilters, fileName);
+}
+
+std::optional<OleColor> QtDialogBackend::color(OleColor initial) {
+    const QColor chosen =
+        QColorDialog::getColor(colors::toQColor(initial), QApplication::activeWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return colors::fromQColor(chosen);
+}
+
+std::optional<QFont> QtDialogBackend::font(const QFont& initial) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+    if (!ok)
+        return std::nullopt;
+    return chosen;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The common dialog: one object whose Filter, FileName, Color and face name keep their
+// values from one use to the next. The dialogs themselves come from a backend: Qt's in the
+// program, a scripted one in tests.
+
+#include "vbtypes.h"
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+class DialogBackend {
+public:
+    virtual ~DialogBackend() = default;
+    // Each returns nullopt when the user cancels.
+    virtual std::optional<QString> openFile(const QStringList& nameFilters,
+                                            const QString& fileName) = 0;
+    virtual std::optional<QString> saveFile(const QStringList& nameFilters,
+                                            const QString& fileName) = 0;
+    virtual std::optional<OleColor> color(OleColor initial) = 0;
+    virtual std::optional<QFont> font(const QFont& initial) = 0;
+};
+
+class QtDialogBackend : public DialogBackend {
+public:
+    std::optional<QString> openFile(const QStringList& nameFilters,
+                                    const QString& fileName) override;
+    std::optional<QString> saveFile(const QStringList& nameFilters,
+                                    const QString& fileName) override;
+    std::optional<OleColor> color(OleColor initial) override;
+    std::optional<QFont> font(const QFont& initial) override;
+};
+
+// "Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm|" -> {"Text Files (*.txt) (*.txt)", ...}.
+// A description that already names its pattern keeps it as Qt shows it; a pattern with several
+// parts ("*.js;*.vbs") becomes a space-separated list.
+QStringList qtNameFilters(const QString& filter);
+
+class CommonDialog {
+public:
+    explicit CommonDialog(DialogBackend& backend) : m_backend(&backend) {}
+
+    QString Filter;
+    QString FileName;
+    OleColor Color = 0;
+    VbBool CancelError = VbFalse;
+    QFont Font; // the face name is Font.family()
+
+    // Each returns true when the user chose, false when the dialog was cancelled. A cancelled
+    // dialog leaves FileName, Color and Font as they were.
+    bool ShowOpen();
+    bool ShowSave();
+    bool ShowColor();
+    bool ShowFont();
+
+    QString FontName() const { return Font.family(); }
+
+private:
+    DialogBackend* m_backend;
+};

@@ -1,0 +1,283 @@
+#include "textbox.h"
+
+#include "colors.h"
+#include <QKeyEvent>
+
+class TextBox::Batch {
+public:
+    // Also one undo step, never merged with the typing around it.
+    explicit Batch(TextBox& box, bool undoStep = true) : m_box(box), m_undoStep(undoStep) {
+        ++m_box.m_batchDepth;
+        if (m_undoStep)
+            m_box.SendScintilla(SCI_BEGINUNDOACTION);
+    }
+    ~Batch() {
+        if (m_undoStep)
+            m_box.SendScintilla(SCI_ENDUNDOACTION);
+        if (--m_box.m_batchDepth == 0 && m_box.m_batchChanged) {
+            m_box.m_batchChanged = false;
+            emit m_box.changed();
+        }
+    }
+
+private:
+    TextBox& m_box;
+    bool m_undoStep;
+};
+
+namespace {
+// Appends larger than this do not go into the undo history: a copy of 100 MB there would
+// double the memory the document needs. The history is cleared instead, as a fresh text would.
+constexpr qint64 undoableAppendLimit = 16 << 20;
+
+constexpr int keyDef(int key, int modifiers) {
+    return key | (modifiers << 16);
+}
+} // namespace
+
+TextBox::TextBox(QWidget* parent)
+    : QsciScintillaBase(parent), m_backColor(0x80000013u), m_foreColor(0x00FFFFFFu),
+      m_fontName(QStringLiteral("Consolas")), m_fontSize(9.75), m_fontWeight(400) {
+    // A document without a style buffer: the text is never coloured, and a style byte per
+    // text byte would double the memory a large file takes.
+    const long doc = SendScintilla(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, doc);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, doc);
+
+    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
+    SendScintilla(SCI_SETLEXER, SCLEX_NULL);
+    for (int margin = 0; margin < 5; ++margin)
+        SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
+    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    SendScintilla(SCI_SETHSCROLLBAR, 1);
+    SendScintilla(SCI_SETVSCROLLBAR, 1);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // Enter makes CR LF, as in the files the program writes; pasted text keeps its own bytes.
+    SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 0L);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+
+    // Only the notifications before a change: they report every change, undo and redo
+    // included, without the per-change cost that the after-change notifications carry here.
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                onModified(position, type);
+            });
+
+    // The window's menu accelerators own these keys.
+    for (int key : {keyDef('Z', SCMOD_CTRL), keyDef('Y', SCMOD_CTRL), keyDef('X', SCMOD_CTRL),
+                    keyDef('C', SCMOD_CTRL), keyDef('V', SCMOD_CTRL), keyDef('A', SCMOD_CTRL),
+                    keyDef(SCK_DELETE, 0), keyDef(SCK_DELETE, SCMOD_SHIFT)})
+        SendScintilla(SCI_CLEARCMDKEY, key);
+
+    applyStyle();
+}
+
+void TextBox::onModified(int, int type) {
+    if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+        return;
+    if (m_batchDepth > 0) {
+        m_batchChanged = true;
+        return;
+    }
+    emit changed();
+}
+
+void TextBox::applyStyle() {
+    const QByteArray face = m_fontName.toUtf8();
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, face.constData());
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, long(m_fontSize * 100 + 0.5));
+    SendScintilla(SCI_STYLESETWEIGHT, STYLE_DEFAULT, long(m_fontWeight));
+    SendScintilla(SCI_STYLESETITALIC, STYLE_DEFAULT, 0L);
+    SendScintilla(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, 0L);
+    const QColor fore = colors::toQColor(m_foreColor);
+    const QColor back = colors::toQColor(m_backColor);
+    SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, long(colors::fromQColor(fore)));
+    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, long(colors::fromQColor(back)));
+    SendScintilla(SCI_STYLECLEARALL);
+    SendScintilla(SCI_SETCARETFORE, long(colors::fromQColor(fore)));
+    // The selection shows in the inverse colours, readable on any ground.
+    SendScintilla(SCI_SETSELFORE, 1, long(colors::fromQColor(back)));
+    SendScintilla(SCI_SETSELBACK, 1, long(colors::fromQColor(fore)));
+}
+
+QString TextBox::Text() const {
+    const QByteArrayView view = bytes();
+    return QString::fromUtf8(view.data(), view.size());
+}
+
+void TextBox::setText(const QString& text) {
+    const QByteArray data = text.toUtf8();
+    Batch batch(*this);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, data.size(), data.constData());
+    SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+QByteArrayView TextBox::bytes() const {
+    auto* self = const_cast<TextBox*>(this);
+    const qint64 length = byteLength();
+    const auto* data = reinterpret_cast<const char*>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, length);
+}
+
+qint64 TextBox::byteLength() const {
+    return const_cast<TextBox*>(this)->SendScintilla(SCI_GETLENGTH);
+}
+
+void TextBox::appendBytes(QByteArrayView data) {
+    if (data.isEmpty())
+        return;
+    const bool large = data.size() > undoableAppendLimit;
+    Batch batch(*this, !large);
+    if (large) {
+        SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+        // Room for the whole text at once, so the buffer is not copied while it grows.
+        SendScintilla(SCI_ALLOCATE, long(byteLength() + data.size() + 1));
+    }
+    SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());
+    if (large) {
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+        SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    }
+}
+
+void TextBox::appendText(const QString& text) {
+    const QByteArray data = text.toUtf8();
+    appendBytes(data);
+}
+
+qint64 TextBox::utf16At(qint64 bytePos) const {
+    auto* self = const_cast<TextBox*>(this);
+    const long line = self->SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)bytePos);
+    const long lineStart = self->SendScintilla(SCI_POSITIONFROMLINE, line);
+    return self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16) +
+           self->SendScintilla(SCI_COUNTCODEUNITS, (unsigned long)lineStart, long(bytePos));
+}
+
+qint64 TextBox::byteAt(qint64 utf16Pos) const {
+    auto* self = const_cast<TextBox*>(this);
+    if (utf16Pos <= 0)
+        return 0;
+    if (utf16Pos >= textLength())
+        return byteLength();
+    const long line = self->SendScintilla(SCI_LINEFROMINDEXPOSITION, (unsigned long)utf16Pos,
+                                          long(SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart = self->SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineIndex =
+        self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    // A position inside a surrogate pair falls back to the start of that character.
+    for (long offset = long(utf16Pos - lineIndex); offset > 0; --offset) {
+        const long pos =
+            self->SendScintilla(SCI_POSITIONRELATIVECODEUNITS, (unsigned long)lineStart, offset);
+        if (pos > 0)
+            return pos;
+    }
+    return lineStart;
+}
+
+qint64 TextBox::textLength() const {
+    auto* self = const_cast<TextBox*>(this);
+    const long lines = self->SendScintilla(SCI_GETLINECOUNT);
+    const long lastStart = self->SendScintilla(SCI_POSITIONFROMLINE, lines - 1);
+    return self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, lines - 1, SC_LINECHARACTERINDEX_UTF16) +
+           self->SendScintilla(SCI_COUNTCODEUNITS, lastStart, byteLength());
+}
+
+qint64 TextBox::SelStart() const {
+    return utf16At(const_cast<TextBox*>(this)->SendScintilla(SCI_GETSELECTIONSTART));
+}
+
+void TextBox::setSelStart(qint64 start) {
+    const qint64 pos = byteAt(start);
+    SendScintilla(SCI_SETEMPTYSELECTION, long(pos));
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+qint64 TextBox::SelLength() const {
+    auto* self = const_cast<TextBox*>(this);
+    const qint64 start = self->SendScintilla(SCI_GETSELECTIONSTART);
+    const qint64 end = self->SendScintilla(SCI_GETSELECTIONEND);
+    if (start == end)
+        return 0;
+    return utf16At(end) - utf16At(start);
+}
+
+void TextBox::setSelLength(qint64 length) {
+    const qint64 startPos = SendScintilla(SCI_GETSELECTIONSTART);
+    const qint64 start = utf16At(startPos);
+    const qint64 endPos = byteAt(start + std::max<qint64>(0, length));
+    SendScintilla(SCI_SETSEL, long(startPos), long(endPos));
+}
+
+QString TextBox::SelText() const {
+    auto* self = const_cast<TextBox*>(this);
+    const qint64 start = self->SendScintilla(SCI_GETSELECTIONSTART);
+    const qint64 end = self->SendScintilla(SCI_GETSELECTIONEND);
+    const QByteArrayView all = bytes();
+    return QString::fromUtf8(all.data() + start, end - start);
+}
+
+void TextBox::setSelText(const QString& text) {
+    const QByteArray data = text.toUtf8();
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    Batch batch(*this);
+    // Through the target, so a NUL in the text is kept.
+    SendScintilla(SCI_SETTARGETSTART, start);
+    SendScintilla(SCI_SETTARGETEND, end);
+    SendScintilla(SCI_REPLACETARGET, long(data.size()), data.constData());
+    SendScintilla(SCI_SETEMPTYSELECTION, long(start + data.size()));
+}
+
+void TextBox::undo() {
+    SendScintilla(SCI_UNDO);
+}
+void TextBox::redo() {
+    SendScintilla(SCI_REDO);
+}
+bool TextBox::canUndo() const {
+    return const_cast<TextBox*>(this)->SendScintilla(SCI_CANUNDO);
+}
+bool TextBox::canRedo() const {
+    return const_cast<TextBox*>(this)->SendScintilla(SCI_CANREDO);
+}
+
+void TextBox::setBackColor(OleColor color) {
+    m_backColor = color;
+    applyStyle();
+}
+
+void TextBox::setForeColor(OleColor color) {
+    m_foreColor = color;
+    applyStyle();
+}
+
+void TextBox::setFontName(const QString& face) {
+    m_fontName = face;
+    applyStyle();
+}
+
+void TextBox::Refresh() {
+    viewport()->update();
+}
+
+bool TextBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence& reserved : m_reservedKeys) {
+            if (reserved.matches(pressed) == QKeySequence::ExactMatch) {
+                // Not overridden here, so the window's shortcut runs.
+                event->ignore();
+                return false;
+            }
+        }
+    }
+    return QsciScintillaBase::event(event);
+}

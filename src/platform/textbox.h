@@ -1,0 +1,81 @@
+#pragma once
+// The document text box: a Scintilla editor set up as a plain multi-line box. It keeps the
+// bytes it is given exactly (CR LF, lone CR or LF, NUL and bytes that are not UTF-8), counts
+// positions in UTF-16 code units as the program's commands expect, and reports every change
+// of its contents through `changed`.
+
+#include "vbtypes.h"
+#include <QByteArrayView>
+#include <QKeySequence>
+#include <QList>
+#include <Qsci/qsciscintillabase.h>
+
+class TextBox : public QsciScintillaBase {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    // The whole text. Text() decodes UTF-8; bytes that are not UTF-8 show as U+FFFD there, so
+    // file commands use bytes() instead.
+    QString Text() const;
+    void setText(const QString& text);
+    // A view of the buffer, valid until the next change; no copy is made.
+    QByteArrayView bytes() const;
+    qint64 byteLength() const;
+
+    // Adds at the end as one insertion: one change, caret and selection kept.
+    void appendBytes(QByteArrayView data);
+    void appendText(const QString& text);
+
+    // Caret and selection, in UTF-16 code units from the start of the text.
+    qint64 SelStart() const;
+    void setSelStart(qint64 start);
+    qint64 SelLength() const;
+    void setSelLength(qint64 length);
+    QString SelText() const;
+    void setSelText(const QString& text);
+    // Length of the whole text in UTF-16 code units.
+    qint64 textLength() const;
+
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+
+    OleColor BackColor() const { return m_backColor; }
+    void setBackColor(OleColor color);
+    OleColor ForeColor() const { return m_foreColor; }
+    void setForeColor(OleColor color);
+    QString FontName() const { return m_fontName; }
+    void setFontName(const QString& face);
+    double FontSize() const { return m_fontSize; }
+    int FontWeight() const { return m_fontWeight; }
+    void Refresh();
+
+    // Keys that the window's menu accelerators run; the box leaves them to the window.
+    void setReservedKeys(QList<QKeySequence> keys) { m_reservedKeys = std::move(keys); }
+
+signals:
+    // Runs once for every change of the contents, typed or set by a command.
+    void changed();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // Several Scintilla steps that make one change of the contents.
+    class Batch;
+    void applyStyle();
+    qint64 utf16At(qint64 bytePos) const;
+    qint64 byteAt(qint64 utf16Pos) const;
+    void onModified(int position, int type);
+
+    OleColor m_backColor;
+    OleColor m_foreColor;
+    QString m_fontName;
+    double m_fontSize;
+    int m_fontWeight;
+    int m_batchDepth = 0;
+    bool m_batchChanged = false;
+    QList<QKeySequence> m_reservedKeys;
+};

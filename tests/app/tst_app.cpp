@@ -1,0 +1,383 @@
+// The main window and the splash: menu tree, title, resize rule, New, the close question and
+// the accelerators reaching their commands from inside the text box.
+
+#include "app/form1.h"
+#include "app/frmsplash.h"
+#include "app/window_rules.h"
+#include "scripted_platform.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void menuTree();
+    void startState();
+    void newKeepsModifiedAndUsesShortPrefix();
+    void resizeRule_data();
+    void resizeRule();
+    void textBoxFollowsWindowSize();
+    void closeQuestion_data();
+    void closeQuestion();
+    void acceleratorsFromTextBox_data();
+    void acceleratorsFromTextBox();
+    void textBoxDoesNotRunReservedKeys();
+    void splashKeys_data();
+    void splashKeys();
+    void splashClicks();
+};
+
+namespace {
+struct MenuRow {
+    int level;
+    QString name;
+    QString caption;
+    QString shortcut;
+};
+
+void collect(const QMenu* menu, int level, QList<MenuRow>& rows) {
+    for (QAction* action : menu->actions()) {
+        const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
+        rows << MenuRow{level, action->objectName(), caption,
+                        action->shortcut().toString(QKeySequence::PortableText)};
+        if (action->menu())
+            collect(action->menu(), level + 1, rows);
+    }
+}
+} // namespace
+
+void TestApp::menuTree() {
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    QList<MenuRow> rows;
+    for (QAction* top : form.menuBar()->actions()) {
+        rows << MenuRow{1, top->objectName(), top->text(), QString()};
+        collect(top->menu(), 2, rows);
+    }
+    QCOMPARE(rows.size(), 56);
+    // Levels and separators in order: F(1) items..., with the numbering skipping mnusep06.
+    const QStringList expectedNames = {"mnufile",
+                                       "mnunew",
+                                       "mnusep01",
+                                       "mnuopen",
+                                       "mnusep02",
+                                       "mnusave",
+                                       "mnu_save_as",
+                                       "mnusep03",
+                                       "mnuimport",
+                                       "mnu_import_textfile",
+                                       "mnu_import_java_script",
+                                       "mnu_import_css",
+                                       "mnu_import_vbscript",
+                                       "mnuexport",
+                                       "mnu_export_textfile",
+                                       "mnu_export_javascript",
+                                       "mnu_export_css",
+                                       "mnu_export_vbscript",
+                                       "mnusep04",
+                                       "mnu_append",
+                                       "mnusep05",
+                                       "mnu_doc_prop",
+                                       "mnusep07",
+                                       "mnuexit",
+                                       "mnuedit",
+                                       "mnuundo",
+                                       "mnuredo",
+                                       "mnusep08",
+                                       "mnucut",
+                                       "mnucopy",
+                                       "mnupaste",
+                                       "mnusep09",
+                                       "mnuselectall",
+                                       "mnusep10",
+                                       "mnu_delete_all",
+                                       "mnu_delete_selected",
+                                       "mnusep11",
+                                       "mnufind",
+                                       "mnu_replace",
+                                       "mnutools",
+                                       "mnu_script_debugger",
+                                       "mnu_html_color_code_dev",
+                                       "mnu_html_font_lib",
+                                       "mnucustomize",
+                                       "mnu_html_editor_backcolor",
+                                       "mnu_html_editor_forecolor",
+                                       "mnu_html_editor_font",
+                                       "mnuhelp",
+                                       "mnu_view_help",
+                                       "mnusep12",
+                                       "mnuwebsite",
+                                       "mnu_online",
+                                       "mnusep13",
+                                       "mnulicense",
+                                       "mnusep14",
+                                       "mnuabout"};
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows[i].name, expectedNames[i]);
+    const QList<int> level3 = {9, 10, 11, 12, 14, 15, 16, 17};
+    for (int i = 0; i < rows.size(); ++i) {
+        const int expectedLevel =
+            level3.contains(i) ? 3 : (QList<int>{0, 24, 39, 43, 47}.contains(i) ? 1 : 2);
+        QCOMPARE(rows[i].level, expectedLevel);
+        QCOMPARE(rows[i].caption == "-", rows[i].name.startsWith("mnusep"));
+    }
+    struct Key {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Key keys[] = {
+        {"mnunew", "&New", "Ctrl+N"},
+        {"mnuopen", "&Open", "Ctrl+O"},
+        {"mnusave", "&Save", "Ctrl+S"},
+        {"mnu_save_as", "S&ave As...", ""},
+        {"mnu_append", "&Append from Webpage...", ""},
+        {"mnu_doc_prop", "Document Properties...", "Ctrl+F1"},
+        {"mnuexit", "E&xit", ""},
+        {"mnuundo", "&Undo", "Ctrl+Z"},
+        {"mnuredo", "&Redo", "Ctrl+Y"},
+        {"mnucut", "&Cut", "Ctrl+X"},
+        {"mnucopy", "C&opy", "Ctrl+C"},
+        {"mnupaste", "&Paste", "Ctrl+V"},
+        {"mnuselectall", "Select &All", "Ctrl+A"},
+        {"mnu_delete_all", "De&lete All", "Shift+Del"},
+        {"mnu_delete_selected", "&Delete Selected", "Del"},
+        {"mnufind", "&Find", "Ctrl+F"},
+        {"mnu_replace", "&Replace", "Ctrl+R"},
+        {"mnu_view_help", "&View Help", "F11"},
+        {"mnuabout", "A&bout", ""},
+        {"mnu_html_editor_forecolor", "HTML Editor Fore&color", ""},
+    };
+    for (const Key& key : keys) {
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const MenuRow& r) { return r.name == key.name; });
+        QVERIFY2(row != rows.end(), key.name);
+        QCOMPARE(row->caption, QString::fromLatin1(key.caption));
+        QCOMPARE(row->shortcut, QString::fromLatin1(key.shortcut));
+    }
+}
+
+void TestApp::startState() {
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel Lumetta HTML Editor 3.0-Untitled"));
+    QCOMPARE(form.docname, QStringLiteral("Untitled"));
+    QVERIFY(form.docloc.isEmpty());
+    QCOMPARE(form.modified(), VbFalse);
+    QCOMPARE(form.txtscript->byteLength(), 0);
+    QCOMPARE(form.txtscript->ForeColor(), 0x00FFFFFFu);
+    QCOMPARE(form.txtscript->BackColor(), 0x80000013u);
+    QCOMPARE(form.txtscript->FontName(), QStringLiteral("Consolas"));
+    QCOMPARE(form.txtscript->FontSize(), 9.75);
+    QCOMPARE(form.txtscript->FontWeight(), 400);
+}
+
+void TestApp::newKeepsModifiedAndUsesShortPrefix() {
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClicks(form.txtscript, "<html>");
+    QCOMPARE(form.modified(), VbTrue);
+    form.docname = QStringLiteral("Mine");
+    QTest::keyClick(form.txtscript, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(form.txtscript->byteLength(), 0);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel HTML Editor 3.0-Untitled"));
+    QCOMPARE(form.modified(), VbTrue);
+    QVERIFY(p.messages->shown.isEmpty());
+}
+
+void TestApp::resizeRule_data() {
+    QTest::addColumn<int>("outerWidth");
+    QTest::addColumn<int>("outerHeight");
+    QTest::addColumn<QSize>("box");
+    QTest::newRow("9000 by 9900") << 9000 << 9900 << QSize(8745, 9060);
+    QTest::newRow("exact margins") << 255 << 840 << QSize(0, 0);
+    QTest::newRow("minimised") << 100 << 300 << QSize(0, 0);
+    QTest::newRow("only too short") << 3000 << 500 << QSize(2745, 0);
+}
+
+void TestApp::resizeRule() {
+    QFETCH(int, outerWidth);
+    QFETCH(int, outerHeight);
+    QFETCH(QSize, box);
+    QCOMPARE(window_rules::textBoxTwips(float(outerWidth), float(outerHeight)), box);
+}
+
+void TestApp::textBoxFollowsWindowSize() {
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(600, 660);
+    QCoreApplication::processEvents();
+    const QSize outer = form.frameGeometry().size();
+    QCOMPARE(form.txtscript->pos(), QPoint(0, 0));
+    QCOMPARE(form.txtscript->width(), (outer.width() * 15 - 255) / 15);
+    QCOMPARE(form.txtscript->height(), (outer.height() * 15 - 840) / 15);
+    form.resize(10, 10);
+    QCoreApplication::processEvents();
+    QVERIFY(form.txtscript->width() >= 0 && form.txtscript->height() >= 0);
+}
+
+void TestApp::closeQuestion_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QList<int>>("answers"); // message box answers in order
+    QTest::addColumn<QString>("saveAnswer"); // "cancel", "new" (a new file) or "existing"
+    QTest::addColumn<bool>("failWrite");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QByteArray>("fileAfter"); // "<none>" when no file exists
+
+    QTest::newRow("clean closes without a question")
+        << false << QList<int>{} << "" << false << true << QByteArray("<none>");
+    QTest::newRow("cancel keeps it open")
+        << true << QList<int>{msgbox::Cancel} << "" << false << false << QByteArray("<none>");
+    QTest::newRow("no closes without saving")
+        << true << QList<int>{msgbox::No} << "" << false << true << QByteArray("<none>");
+    QTest::newRow("yes saves and closes")
+        << true << QList<int>{msgbox::Yes} << "new" << false << true << QByteArray("hi\r\n");
+    QTest::newRow("yes then cancelled dialog stays open")
+        << true << QList<int>{msgbox::Yes} << "cancel" << false << false << QByteArray("<none>");
+    QTest::newRow("yes then refused overwrite stays open")
+        << true << QList<int>{msgbox::Yes, msgbox::No} << "existing" << false << false
+        << QByteArray("old");
+    QTest::newRow("yes then overwrite closes")
+        << true << QList<int>{msgbox::Yes, msgbox::Yes} << "existing" << false << true
+        << QByteArray("hi\r\n");
+    QTest::newRow("yes then failed write stays open")
+        << true << QList<int>{msgbox::Yes} << "existing" << true << false << QByteArray("old");
+}
+
+void TestApp::closeQuestion() {
+    QFETCH(bool, typed);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, saveAnswer);
+    QFETCH(bool, failWrite);
+    QFETCH(bool, closes);
+    QFETCH(QByteArray, fileAfter);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    if (saveAnswer == "existing")
+        writeBytes(path, "old");
+    ScriptedPlatform p;
+    p.messages->answers = answers;
+    if (saveAnswer == "cancel")
+        p.dialogs->files << std::nullopt;
+    else if (!saveAnswer.isEmpty())
+        p.dialogs->files << path;
+    if (failWrite)
+        p.files->failWriteAfter = 1;
+
+    Form1 form(*p.platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (typed)
+        QTest::keyClicks(form.txtscript, "hi");
+    form.menuItem(QStringLiteral("mnuexit"))->trigger();
+
+    QCOMPARE(form.isVisible(), !closes);
+    if (typed) {
+        QCOMPARE(
+            p.messages->shown.first().text,
+            QStringLiteral("The Document has been modified. Do you want to save the changes?"));
+        QCOMPARE(p.messages->shown.first().title, QStringLiteral("Save?"));
+        QCOMPARE(p.messages->shown.first().style, 3);
+    } else {
+        QVERIFY(p.messages->shown.isEmpty());
+    }
+    QCOMPARE(QFile::exists(path) ? readBytes(path) : QByteArray("<none>"), fileAfter);
+    if (!closes)
+        QCOMPARE(form.txtscript->Text(), QStringLiteral("hi"));
+}
+
+void TestApp::acceleratorsFromTextBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << "open";
+    QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << "save";
+}
+
+void TestApp::acceleratorsFromTextBox() {
+    QFETCH(int, key);
+    QFETCH(QString, dialog);
+    ScriptedPlatform p;
+    p.dialogs->files << std::nullopt;
+    Form1 form(*p.platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.txtscript->setFocus();
+    QTest::keyClick(form.txtscript, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(p.dialogs->calls.size(), 1);
+    QCOMPARE(p.dialogs->calls.first().kind, dialog);
+}
+
+void TestApp::textBoxDoesNotRunReservedKeys() {
+    // Del, Ctrl+A, Ctrl+Z... belong to the menu: the text box must not act on them itself.
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClicks(form.txtscript, "abc");
+    QSignalSpy deleteSelected(form.menuItem(QStringLiteral("mnu_delete_selected")),
+                              &QAction::triggered);
+    QSignalSpy selectAll(form.menuItem(QStringLiteral("mnuselectall")), &QAction::triggered);
+    form.txtscript->setSelStart(0);
+    QTest::keyClick(form.txtscript, Qt::Key_Delete);
+    QTest::keyClick(form.txtscript, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(deleteSelected.count(), 1);
+    QCOMPARE(selectAll.count(), 1);
+}
+
+void TestApp::splashKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("letter") << int(Qt::Key_A) << "a" << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << true;
+    QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << true;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << true;
+    QTest::newRow("arrow") << int(Qt::Key_Up) << "" << false;
+    QTest::newRow("function key") << int(Qt::Key_F5) << "" << false;
+    QTest::newRow("shift alone") << int(Qt::Key_Shift) << "" << false;
+}
+
+void TestApp::splashKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, opens);
+    QCOMPARE(producesCharacter(key, text), opens);
+
+    frmSplash splash;
+    QSignalSpy open(&splash, &frmSplash::openEditor);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QTest::keyClick(&splash, Qt::Key(key));
+    QCOMPARE(open.count(), opens ? 1 : 0);
+    QCOMPARE(splash.isVisible(), !opens);
+}
+
+void TestApp::splashClicks() {
+    frmSplash splash;
+    QSignalSpy open(&splash, &frmSplash::openEditor);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    auto* label = splash.findChild<QWidget*>(QStringLiteral("lblProductName"));
+    auto* logo = splash.findChild<QWidget*>(QStringLiteral("imgLogo"));
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(3, 3)); // the dark margin
+    QVERIFY(splash.isVisible());
+    QTest::mouseClick(splash.Frame1, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!splash.isVisible());
+    QCOMPARE(open.count(), 0);
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,0 +1,240 @@
+// Open, Save and Save As through the main window with scripted dialogs: the bytes on disk,
+// the overwrite protocol, and the failures that must leave the text and the old file alone.
+
+#include "app/form1.h"
+#include "scripted_platform.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void saveWritesTextAndCrLf_data();
+    void saveWritesTextAndCrLf();
+    void roundTripKeepsBytes_data();
+    void roundTripKeepsBytes();
+    void openAddsAfterTheText();
+    void saveFilterAndDialogState();
+    void overwriteProtocol_data();
+    void overwriteProtocol();
+    void cancelEndsCommandWhateverTheOldName();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void largeFileOpens();
+
+private:
+    QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPlatform> m_p;
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestDocument::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_p = std::make_unique<ScriptedPlatform>();
+    m_form = std::make_unique<Form1>(*m_p->platform);
+}
+
+void TestDocument::cleanup() {
+    m_form.reset();
+    m_p.reset();
+    m_dir.reset();
+}
+
+void TestDocument::saveWritesTextAndCrLf_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("empty") << QByteArray() << QByteArray("\r\n");
+    QTest::newRow("abc") << QByteArray("abc") << QByteArray("abc\r\n");
+    QTest::newRow("ends in crlf") << QByteArray("abc\r\n") << QByteArray("abc\r\n\r\n");
+}
+
+void TestDocument::saveWritesTextAndCrLf() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, file);
+    m_form->txtscript->appendBytes(text);
+    const QString title = m_form->windowTitle();
+    const VbBool modified = m_form->modified();
+    for (const char* item : {"mnusave", "mnu_save_as"}) {
+        const QString target = path(item);
+        m_p->dialogs->files << target;
+        m_form->menuItem(QString::fromLatin1(item))->trigger();
+        QCOMPARE(readBytes(target), file);
+        QCOMPARE(readBytes(target).size(), text.size() + 2);
+    }
+    QCOMPARE(m_form->windowTitle(), title);
+    QCOMPARE(m_form->modified(), modified);
+    QVERIFY(m_p->messages->shown.isEmpty());
+}
+
+void TestDocument::roundTripKeepsBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("latin-1") << QByteArray("<p>caf\xe9 \xe0 la cr\xe8me</p>");
+    QTest::newRow("nul bytes") << QByteArray("a\0b\0\0c", 6);
+    QTest::newRow("lone cr and lf") << QByteArray("one\rtwo\nthree\r\n");
+    QTest::newRow("bom kept") << QByteArray("\xef\xbb\xbf<html>");
+    QByteArray random;
+    quint32 seed = 99;
+    for (int i = 0; i < 65536; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        random.append(char(seed >> 24));
+    }
+    QTest::newRow("random bytes") << random;
+}
+
+void TestDocument::roundTripKeepsBytes() {
+    QFETCH(QByteArray, bytes);
+    writeBytes(path("in.htm"), bytes);
+    m_p->dialogs->files << path("in.htm") << path("out.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_form->modified(), VbTrue);
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(path("out.htm")), bytes + "\r\n");
+}
+
+void TestDocument::openAddsAfterTheText() {
+    m_form->txtscript->appendText(QStringLiteral("abc"));
+    m_p->dialogs->files << path("abc.txt") << path("abc.txt");
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("abcabc\r\n"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvel Lumetta HTML Editor 3.0-Untitled"));
+
+    // After New, Open shows exactly the file's text and the title stays as New left it.
+    m_form->menuItem(QStringLiteral("mnunew"))->trigger();
+    m_p->dialogs->files << path("abc.txt");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("abc\r\n"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvel HTML Editor 3.0-Untitled"));
+    QCOMPARE(m_form->modified(), VbTrue);
+}
+
+void TestDocument::saveFilterAndDialogState() {
+    m_p->dialogs->files << path("a.htm") << std::nullopt;
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_form->cmndlg.Filter,
+             QStringLiteral("Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm|HTML Files "
+                            "(*.html)|*.html|MHTML Documents (*.mht)|*.mht"));
+    QCOMPARE(m_p->dialogs->calls.size(), 2);
+    QCOMPARE(m_p->dialogs->calls[0].filters.size(), 4);
+    // The second dialog starts from the name the first one chose.
+    QCOMPARE(m_p->dialogs->calls[1].fileName, path("a.htm"));
+    QCOMPARE(m_form->cmndlg.FileName, path("a.htm"));
+}
+
+void TestDocument::overwriteProtocol_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::addColumn<QStringList>("boxes");
+    const QString question = QStringLiteral("File already exist, overwrite ?");
+    QTest::newRow("yes replaces") << int(msgbox::Yes) << QByteArray("new\r\n")
+                                  << QStringList{question};
+    QTest::newRow("no aborts") << int(msgbox::No) << QByteArray("old")
+                               << QStringList{question,
+                                              QStringLiteral("Aborted saving operation.")};
+}
+
+void TestDocument::overwriteProtocol() {
+    QFETCH(int, answer);
+    QFETCH(QByteArray, fileAfter);
+    QFETCH(QStringList, boxes);
+    writeBytes(path("page.htm"), "old");
+    m_form->txtscript->appendText(QStringLiteral("new"));
+    m_p->dialogs->files << path("page.htm");
+    m_p->messages->answers << answer;
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(path("page.htm")), fileAfter);
+    QCOMPARE(m_p->messages->texts(), boxes);
+    QCOMPARE(m_p->messages->shown[0].title, QStringLiteral("Save scene"));
+    QCOMPARE(m_p->messages->shown[0].style, 0x24);
+    if (boxes.size() > 1) {
+        QCOMPARE(m_p->messages->shown[1].title, QStringLiteral("Abort"));
+        QCOMPARE(m_p->messages->shown[1].style, 0x10);
+    }
+}
+
+void TestDocument::cancelEndsCommandWhateverTheOldName() {
+    writeBytes(path("a.txt"), "file");
+    m_p->dialogs->files << path("a.txt") << std::nullopt << std::nullopt;
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("file"));
+    // The dialog still holds a.txt, but Cancel reads and writes nothing.
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("file"));
+    QCOMPARE(readBytes(path("a.txt")), QByteArray("file"));
+    QVERIFY(m_p->messages->shown.isEmpty());
+}
+
+void TestDocument::unreadableFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << "vanished.htm";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestDocument::unreadableFiles() {
+    QFETCH(QString, name);
+    QDir(m_dir->path()).mkdir(QStringLiteral("folder"));
+    m_form->txtscript->appendText(QStringLiteral("keep me"));
+    const QString target = m_dir->filePath(name);
+    m_p->dialogs->files << target;
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_form->txtscript->Text(), QStringLiteral("keep me"));
+    QCOMPARE(m_p->messages->shown.size(), 1);
+    QVERIFY(m_p->messages->shown[0].text.contains(QDir::toNativeSeparators(target)));
+    QCOMPARE(m_p->messages->shown[0].style, 0x10);
+}
+
+void TestDocument::failedWriteKeepsOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("failHalfWay");
+    QTest::newRow("write fails half way") << "page.htm" << true;
+    QTest::newRow("folder does not exist") << "no/such/page.htm" << false;
+    QTest::newRow("a folder as the file") << "sub" << false;
+}
+
+void TestDocument::failedWriteKeepsOldFile() {
+    QFETCH(QString, target);
+    QFETCH(bool, failHalfWay);
+    QDir(m_dir->path()).mkdir(QStringLiteral("sub"));
+    const QString full = m_dir->filePath(target);
+    writeBytes(path("page.htm"), "old content");
+    if (failHalfWay)
+        m_p->files->failWriteAfter = 5;
+    m_form->txtscript->appendText(QStringLiteral("a much longer new content"));
+    m_p->dialogs->files << full;
+    m_p->messages->answers << msgbox::Yes;
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(path("page.htm")), QByteArray("old content"));
+    QCOMPARE(m_form->txtscript->Text(), QStringLiteral("a much longer new content"));
+    const QString last = m_p->messages->shown.last().text;
+    QVERIFY2(last.contains(QDir::toNativeSeparators(full)), qPrintable(last));
+    QCOMPARE(m_p->messages->shown.last().style, 0x10);
+    QStringList left = QDir(m_dir->path()).entryList(QDir::Files);
+    QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
+}
+
+void TestDocument::largeFileOpens() {
+    // 100 MB of HTML-like lines.
+    QByteArray line("<p class=\"x\">Some paragraph text of a hand-written page.</p>\r\n");
+    QByteArray big;
+    big.reserve(100 << 20);
+    while (big.size() + line.size() <= (100 << 20))
+        big.append(line);
+    writeBytes(path("big.htm"), big);
+    m_p->dialogs->files << path("big.htm") << path("big-out.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_form->txtscript->byteLength(), big.size());
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(QFileInfo(path("big-out.htm")).size(), big.size() + 2);
+}
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Helpers for real-window scenarios: the built program runs under Xvfb with openbox and is
+# driven with xdotool as a person would drive it. A failing step keeps a screenshot.
+
+set -uo pipefail
+
+E2E_SHOTS=${E2E_SHOTS:-$(pwd)/e2e-shots}
+mkdir -p "$E2E_SHOTS"
+
+fail() {
+    local shot="$E2E_SHOTS/${SCENARIO:-scenario}-failure.png"
+    import -window root "$shot" 2>/dev/null || true
+    echo "FAIL: $*  (screenshot: $shot)" >&2
+    exit 1
+}
+
+# Starts the program in the background; its pid goes to APP_PID.
+start_app() {
+    "$EDITOR_BIN" >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+# Waits until a visible window whose title matches the pattern exists; prints its id.
+wait_window() {
+    local pattern=$1 timeout=${2:-15} id
+    for _ in $(seq $((timeout * 10))); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no window titled like '$pattern' within ${timeout}s"
+}
+
+# Waits until no visible window matches the pattern.
+wait_window_gone() {
+    local pattern=$1 timeout=${2:-15}
+    for _ in $(seq $((timeout * 10))); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "window '$pattern' still open after ${timeout}s"
+}
+
+# Waits for the first visible window of the program (the splash has no title).
+wait_app_window() {
+    local id
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tail -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the program showed no window"
+}
+
+wait_exit() {
+    local timeout=${1:-15}
+    for _ in $(seq $((timeout * 10))); do
+        kill -0 "$APP_PID" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "the program is still running after ${timeout}s"
+}
+
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.3; }
+key() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.3; }
+type_text() { xdotool type --delay 30 -- "$1"; sleep 0.3; }
+
+# Byte-exact comparison of a file with an expected content given as printf format.
+expect_file() {
+    local file=$1 format=$2
+    [ -f "$file" ] || fail "$file was not written"
+    printf "$format" >"$WORK/expected"
+    cmp -s "$file" "$WORK/expected" || fail "$file differs: $(od -c "$file" | head -5)"
+}
+
+shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true; }

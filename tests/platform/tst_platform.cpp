@@ -1,0 +1,170 @@
+// The seam's own rules: the text box keeps bytes and counts UTF-16 positions, the common
+// dialog's filter conversion, and the file service's atomic writes.
+
+#include "platform/commondialog.h"
+#include "platform/files.h"
+#include "platform/textbox.h"
+#include "scripted_platform.h"
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void textBoxKeepsBytes_data();
+    void textBoxKeepsBytes();
+    void utf16Positions();
+    void appendIsOneChange();
+    void selTextReplacesSelection();
+    void setSelStartClampsToLength();
+    void undoAndRedoReportChanges();
+    void filterConversion_data();
+    void filterConversion();
+    void fileExists();
+    void atomicWriteKeepsOldFileOnFailure();
+    void writeIntoMissingFolderFails();
+};
+
+void TestPlatform::textBoxKeepsBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lone lf and cr") << QByteArray("a\nb\rc");
+    QTest::newRow("latin-1") << QByteArray("caf\xe9 na\xefve \xff");
+    QTest::newRow("nul") << QByteArray("a\0b\0", 4);
+    QTest::newRow("utf-8") << QByteArray("\xc3\xa9\xf0\x9f\x98\x80");
+    QByteArray random;
+    quint32 seed = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        random.append(char(seed >> 24));
+    }
+    QTest::newRow("random") << random;
+}
+
+void TestPlatform::textBoxKeepsBytes() {
+    QFETCH(QByteArray, bytes);
+    TextBox box;
+    box.appendBytes(bytes);
+    QCOMPARE(box.bytes().toByteArray(), bytes);
+    QCOMPARE(box.byteLength(), bytes.size());
+}
+
+void TestPlatform::utf16Positions() {
+    TextBox box;
+    // é is 2 bytes and 1 unit; the emoji 4 bytes and 2 units.
+    box.setText(QStringLiteral("a\u00e9\r\nb\U0001F600c"));
+    QCOMPARE(box.textLength(), 8);
+    box.setSelStart(5);
+    QCOMPARE(box.SelStart(), 5);
+    box.setSelLength(3);
+    QCOMPARE(box.SelText(), QStringLiteral("\U0001F600c"));
+    box.setSelStart(7);
+    QCOMPARE(box.SelStart(), 7);
+    QCOMPARE(box.SelText(), QString());
+    box.setSelStart(1);
+    box.setSelLength(1);
+    QCOMPARE(box.SelText(), QStringLiteral("\u00e9"));
+    QCOMPARE(box.SelLength(), 1);
+}
+
+void TestPlatform::appendIsOneChange() {
+    TextBox box;
+    box.setText(QStringLiteral("abc"));
+    box.setSelStart(1);
+    QSignalSpy changes(&box, &TextBox::changed);
+    box.appendText(QStringLiteral("def\r\n"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(box.Text(), QStringLiteral("abcdef\r\n"));
+    QCOMPARE(box.SelStart(), 1);
+    box.appendBytes({});
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestPlatform::selTextReplacesSelection() {
+    TextBox box;
+    box.setText(QStringLiteral("Hello World"));
+    box.setSelStart(6);
+    box.setSelLength(5);
+    QSignalSpy changes(&box, &TextBox::changed);
+    box.setSelText(QStringLiteral("there"));
+    QCOMPARE(box.Text(), QStringLiteral("Hello there"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(box.SelStart(), 11);
+    QCOMPARE(box.SelLength(), 0);
+}
+
+void TestPlatform::setSelStartClampsToLength() {
+    TextBox box;
+    box.setText(QStringLiteral("abc"));
+    box.setSelStart(100);
+    QCOMPARE(box.SelStart(), 3);
+    box.setSelStart(-4);
+    QCOMPARE(box.SelStart(), 0);
+}
+
+void TestPlatform::undoAndRedoReportChanges() {
+    TextBox box;
+    box.appendText(QStringLiteral("one"));
+    box.appendText(QStringLiteral(" two"));
+    QSignalSpy changes(&box, &TextBox::changed);
+    box.undo();
+    QCOMPARE(box.Text(), QStringLiteral("one"));
+    box.redo();
+    QCOMPARE(box.Text(), QStringLiteral("one two"));
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestPlatform::filterConversion_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("document") << QStringLiteral("Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm")
+                              << QStringList{QStringLiteral("Text Files (*.txt) (*.txt)"),
+                                             QStringLiteral("HTM Files (*.htm) (*.htm)")};
+    QTest::newRow("closing bar") << QStringLiteral("Java Script Files (*.js)|*.js|")
+                                 << QStringList{QStringLiteral("Java Script Files (*.js) (*.js)")};
+    QTest::newRow("two patterns") << QStringLiteral("Scripts|*.js;*.vbs|")
+                                  << QStringList{QStringLiteral("Scripts (*.js *.vbs)")};
+    QTest::newRow("empty") << QString() << QStringList{};
+}
+
+void TestPlatform::filterConversion() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QCOMPARE(qtNameFilters(filter), expected);
+}
+
+void TestPlatform::fileExists() {
+    QTemporaryDir dir;
+    Files files;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(path, "x");
+    QCOMPARE(files.FileExists(path), VbTrue);
+    QCOMPARE(files.FileExists(QString()), VbFalse);
+    QCOMPARE(files.FileExists(dir.path()), VbFalse);
+    QCOMPARE(files.FileExists(dir.filePath(QStringLiteral("missing.txt"))), VbFalse);
+}
+
+void TestPlatform::atomicWriteKeepsOldFileOnFailure() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.htm"));
+    writeBytes(path, "old content");
+    ScriptedFiles files;
+    files.failWriteAfter = 3;
+    const QString error = files.writeAtomic(path, {QByteArrayView("new content"), "\r\n"});
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readBytes(path), QByteArray("old content"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("doc.htm")});
+}
+
+void TestPlatform::writeIntoMissingFolderFails() {
+    QTemporaryDir dir;
+    Files files;
+    const QString error =
+        files.writeAtomic(dir.filePath(QStringLiteral("no/such/folder/a.txt")), {"x"});
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

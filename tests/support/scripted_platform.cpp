@@ -1,0 +1,83 @@
+#include "scripted_platform.h"
+
+#include <QFile>
+
+namespace {
+template <typename T> std::optional<T> takeAnswer(QList<std::optional<T>>& queue) {
+    if (queue.isEmpty())
+        return std::nullopt;
+    return queue.takeFirst();
+}
+} // namespace
+
+std::optional<QString> ScriptedDialogs::openFile(const QStringList& filters, const QString& name) {
+    calls << Call{QStringLiteral("open"), filters, name};
+    return takeAnswer(files);
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const QStringList& filters, const QString& name) {
+    calls << Call{QStringLiteral("save"), filters, name};
+    return takeAnswer(files);
+}
+
+std::optional<OleColor> ScriptedDialogs::color(OleColor) {
+    calls << Call{QStringLiteral("color"), {}, {}};
+    return takeAnswer(colors);
+}
+
+std::optional<QFont> ScriptedDialogs::font(const QFont&) {
+    calls << Call{QStringLiteral("font"), {}, {}};
+    return takeAnswer(fonts);
+}
+
+int ScriptedMessageBox::show(const QString& text, int style, const QString& title) {
+    shown << Shown{text, style, title};
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return (style & 0x7) == 0 ? msgbox::Ok : msgbox::Cancel;
+}
+
+QStringList ScriptedMessageBox::texts() const {
+    QStringList result;
+    for (const auto& box : shown)
+        result << box.text;
+    return result;
+}
+
+qint64 ScriptedFiles::writeBlock(QIODevice& device, const char* data, qint64 size) {
+    if (failWriteAfter >= 0 && m_written + size > failWriteAfter) {
+        const qint64 part = failWriteAfter - m_written;
+        if (part > 0)
+            device.write(data, part);
+        m_written = failWriteAfter;
+        return part;
+    }
+    m_written += size;
+    return Files::writeBlock(device, data, size);
+}
+
+ScriptedPlatform::ScriptedPlatform() : platform(std::make_unique<Platform>()) {
+    auto d = std::make_unique<ScriptedDialogs>();
+    auto m = std::make_unique<ScriptedMessageBox>();
+    auto f = std::make_unique<ScriptedFiles>();
+    dialogs = d.get();
+    messages = m.get();
+    files = f.get();
+    platform->dialogs = std::move(d);
+    platform->messages = std::move(m);
+    platform->files = std::move(f);
+    platform->app = Application::current();
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(data);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A platform for tests: dialogs answer from queues, message boxes are recorded and answered
+// from a queue, and file writes can be made to fail half way.
+
+#include "platform/platform.h"
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+class ScriptedDialogs : public DialogBackend {
+public:
+    struct Call {
+        QString kind; // "open", "save", "color", "font"
+        QStringList filters;
+        QString fileName; // the name the dialog started from
+    };
+    QList<Call> calls;
+    QList<std::optional<QString>> files; // answers of open and save; nullopt cancels
+    QList<std::optional<OleColor>> colors;
+    QList<std::optional<QFont>> fonts;
+
+    std::optional<QString> openFile(const QStringList& filters, const QString& name) override;
+    std::optional<QString> saveFile(const QStringList& filters, const QString& name) override;
+    std::optional<OleColor> color(OleColor initial) override;
+    std::optional<QFont> font(const QFont& initial) override;
+};
+
+class ScriptedMessageBox : public MessageBox {
+public:
+    struct Shown {
+        QString text;
+        int style;
+        QString title;
+    };
+    QList<Shown> shown;
+    QList<int> answers; // taken in order; when empty, OK boxes answer OK and questions Cancel
+
+    int show(const QString& text, int style, const QString& title) override;
+    QStringList texts() const;
+};
+
+class ScriptedFiles : public Files {
+public:
+    qint64 failWriteAfter = -1; // bytes accepted before a write fails; -1: never fails
+
+protected:
+    qint64 writeBlock(QIODevice& device, const char* data, qint64 size) override;
+
+private:
+    qint64 m_written = 0;
+};
+
+struct ScriptedPlatform {
+    ScriptedPlatform();
+    std::unique_ptr<Platform> platform;
+    ScriptedDialogs* dialogs;
+    ScriptedMessageBox* messages;
+    ScriptedFiles* files;
+};
+
+// Small file helpers for tests.
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& data);
