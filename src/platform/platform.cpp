@@ -6,5 +6,9 @@ std::unique_ptr<Platform> Platform::makeQt() {
     platform->dialogs = std::make_unique<QtDialogBackend>();
     platform->messages = std::make_unique<QtMessageBox>(platform->app.Title);
     platform->files = std::make_unique<Files>();
+    platform->clipboard = std::make_unique<QtClipboard>();
+    platform->shell = std::make_unique<QtShell>();
+    platform->screenFonts = std::make_unique<QtScreenFonts>();
+    // The registry backend comes with the About box.
     return platform;
 }

@@ -3,15 +3,23 @@
 // tests make a scripted one.
 
 #include "application.h"
+#include "clipboard.h"
 #include "commondialog.h"
 #include "files.h"
 #include "messagebox.h"
+#include "registry.h"
+#include "screenfonts.h"
+#include "shell.h"
 #include <memory>
 
 struct Platform {
     std::unique_ptr<DialogBackend> dialogs;
     std::unique_ptr<MessageBox> messages;
     std::unique_ptr<Files> files;
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Registry> registry;
+    std::unique_ptr<ScreenFonts> screenFonts;
     Application app;
 
     static std::unique_ptr<Platform> makeQt();

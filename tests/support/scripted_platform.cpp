@@ -56,6 +56,24 @@ qint64 ScriptedFiles::writeBlock(QIODevice& device, const char* data, qint64 siz
     return Files::writeBlock(device, data, size);
 }
 
+std::optional<QString> ScriptedClipboard::text() {
+    if (broken)
+        return std::nullopt;
+    return content;
+}
+
+bool ScriptedClipboard::setText(const QString& text) {
+    if (broken)
+        return false;
+    content = text;
+    return true;
+}
+
+int ScriptedShell::openUrl(const QString& url) {
+    opened << url;
+    return error;
+}
+
 ScriptedPlatform::ScriptedPlatform() : platform(std::make_unique<Platform>()) {
     auto d = std::make_unique<ScriptedDialogs>();
     auto m = std::make_unique<ScriptedMessageBox>();
@@ -66,6 +84,15 @@ ScriptedPlatform::ScriptedPlatform() : platform(std::make_unique<Platform>()) {
     platform->dialogs = std::move(d);
     platform->messages = std::move(m);
     platform->files = std::move(f);
+    auto c = std::make_unique<ScriptedClipboard>();
+    auto s = std::make_unique<ScriptedShell>();
+    auto fonts_ = std::make_unique<ScriptedFonts>();
+    clipboard = c.get();
+    shell = s.get();
+    fonts = fonts_.get();
+    platform->clipboard = std::move(c);
+    platform->shell = std::move(s);
+    platform->screenFonts = std::move(fonts_);
     platform->app = Application::current();
 }
 

@@ -51,12 +51,38 @@ private:
     qint64 m_written = 0;
 };
 
+class ScriptedClipboard : public Clipboard {
+public:
+    QString content;
+    bool broken = false; // reads and writes fail
+
+    std::optional<QString> text() override;
+    bool setText(const QString& text) override;
+};
+
+class ScriptedShell : public Shell {
+public:
+    QStringList opened;
+    int error = 0; // returned for every call
+
+    int openUrl(const QString& url) override;
+};
+
+class ScriptedFonts : public ScreenFonts {
+public:
+    QStringList list;
+    QStringList families() override { return list; }
+};
+
 struct ScriptedPlatform {
     ScriptedPlatform();
     std::unique_ptr<Platform> platform;
     ScriptedDialogs* dialogs;
     ScriptedMessageBox* messages;
     ScriptedFiles* files;
+    ScriptedClipboard* clipboard;
+    ScriptedShell* shell;
+    ScriptedFonts* fonts;
 };
 
 // Small file helpers for tests.

@@ -1,0 +1,19 @@
+#include "clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+std::optional<QString> QtClipboard::text() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return std::nullopt;
+    return clipboard->text();
+}
+
+bool QtClipboard::setText(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setText(text);
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "screenfonts.h"
+
+#include <QFontDatabase>
+
+QStringList QtScreenFonts::families() {
+    return QFontDatabase::families();
+}
