@@ -1,3 +1,4 @@
+#include "app/app_resources.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "platform/platform.h"
@@ -5,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    initAppResources();
     QApplication::setApplicationName(QStringLiteral("HTML Editor"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));

@@ -1,0 +1,8 @@
+#include "app_resources.h"
+
+#include <QtGlobal>
+
+void initAppResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
