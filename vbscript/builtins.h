@@ -22,10 +22,12 @@ struct Context {
 // an omitted optional argument in the middle (`Mid(s, , 2)`) is Value::missing().
 using BuiltinFunction = Value (*)(Context& context, std::span<const Value> args);
 
+constexpr std::int16_t kMaxArgs = 32767;
+
 struct Builtin {
     const char* name; // as documented, e.g. "InStrRev"
-    std::int8_t minArgs;
-    std::int8_t maxArgs;
+    std::int16_t minArgs;
+    std::int16_t maxArgs; // kMaxArgs: no limit (Array)
     BuiltinFunction function;
 };
 
@@ -36,5 +38,11 @@ Value callBuiltin(const Builtin& builtin, Context& context, std::span<const Valu
 
 // vbCrLf, vbTextCompare, vbObjectError...; nullptr when not a constant.
 const Value* findConstant(QStringView name);
+
+// `New X` for the classes the language provides itself (RegExp); null for other names, which
+// the interpreter then looks up among the script's classes.
+ObjectRef newBuiltinClass(QStringView className);
+// CreateObject(progId): "Scripting.Dictionary" and "VBScript.RegExp"; 429 for any other name.
+ObjectRef createObject(QStringView progId);
 
 } // namespace vbs

@@ -1,14 +1,49 @@
+// Array functions: Array, UBound, LBound.
 #include "builtins_table.h"
-
-#include "convert.h"
-#include "errors.h"
 
 namespace vbs {
 
-namespace {} // namespace
+namespace {
+
+Value fnArray(Context&, BArgs a) {
+    std::vector<Value> items(a.begin(), a.end());
+    return Value::fromArray(Array::fromValues(std::move(items)));
+}
+
+// The dimension argument is 1-based; outside the array's rank it raises 9.
+int dimensionArg(const Array& arr, BArgs a) {
+    const std::int32_t dim = intArg(a, 1, 1);
+    if (dim < 1 || dim > arr.rank())
+        raise(err::SubscriptOutOfRange);
+    return dim - 1;
+}
+
+const Array& boundsArray(const Value& v) {
+    if (!v.isArray())
+        raise(err::TypeMismatch);
+    return *v.array();
+}
+
+Value fnUBound(Context&, BArgs a) {
+    const Array& arr = boundsArray(a[0]);
+    return Value::fromLong(arr.ubound(dimensionArg(arr, a)));
+}
+
+Value fnLBound(Context&, BArgs a) {
+    const Array& arr = boundsArray(a[0]);
+    return Value::fromLong(arr.lbound(dimensionArg(arr, a)));
+}
+
+constexpr Builtin kArrays[] = {
+    {"Array", 0, kMaxArgs, fnArray},
+    {"UBound", 1, 2, fnUBound},
+    {"LBound", 1, 2, fnLBound},
+};
+
+} // namespace
 
 std::span<const Builtin> arrayBuiltins() {
-    return {}; // filled in group by group
+    return kArrays;
 }
 
 } // namespace vbs

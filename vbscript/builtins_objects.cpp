@@ -1,14 +1,110 @@
+// CreateObject and the engine's own facts: ScriptEngine*, GetLocale/SetLocale.
 #include "builtins_table.h"
-
-#include "convert.h"
-#include "errors.h"
+#include "dictionary.h"
+#include "regexp.h"
 
 namespace vbs {
 
-namespace {} // namespace
+ObjectRef newBuiltinClass(QStringView className) {
+    if (className.compare(QLatin1StringView("RegExp"), Qt::CaseInsensitive) == 0)
+        return ObjectRef(new RegExp);
+    return nullptr;
+}
+
+ObjectRef createObject(QStringView progId) {
+    const QString id = progId.trimmed().toString();
+    if (id.compare(QLatin1StringView("Scripting.Dictionary"), Qt::CaseInsensitive) == 0)
+        return ObjectRef(new Dictionary);
+    if (id.compare(QLatin1StringView("VBScript.RegExp"), Qt::CaseInsensitive) == 0)
+        return ObjectRef(new RegExp);
+    // Nothing else exists here: no files, processes or network for scripts.
+    raise(err::CantCreateObject);
+}
+
+namespace {
+
+Value fnCreateObject(Context&, BArgs a) {
+    if (a[0].isNull())
+        raise(err::CantCreateObject);
+    return Value::fromObject(createObject(toString(a[0])));
+}
+
+Value fnGetObject(Context&, BArgs) {
+    raise(err::CantCreateObject);
+}
+
+Value fnScriptEngine(Context&, BArgs) {
+    return Value(QStringLiteral("VBScript"));
+}
+Value fnMajor(Context&, BArgs) {
+    return Value::fromLong(5);
+}
+Value fnMinor(Context&, BArgs) {
+    return Value::fromLong(8);
+}
+Value fnBuild(Context&, BArgs) {
+    return Value::fromLong(16384);
+}
+
+Value fnGetLocale(Context& c, BArgs) {
+    return Value::fromLong(c.localeId);
+}
+
+struct LocaleName {
+    const char* tag;
+    std::int32_t lcid;
+};
+
+constexpr LocaleName kLocales[] = {
+    {"en-us", 1033}, {"en-gb", 2057}, {"de-de", 1031}, {"fr-fr", 1036}, {"es-es", 3082},
+    {"it-it", 1040}, {"nl-nl", 1043}, {"pt-br", 1046}, {"ja-jp", 1041}, {"zh-cn", 2052},
+};
+
+// SetLocale keeps the number of the locale it is given; number and date text stays en-US.
+Value fnSetLocale(Context& c, BArgs a) {
+    const std::int32_t previous = c.localeId;
+    if (!hasArg(a, 0))
+        return Value::fromLong(previous);
+    const Value v = resolveDefault(a[0]);
+    std::int32_t lcid = -1;
+    if (v.isString()) {
+        const QString tag = v.stringValue().trimmed().toLower();
+        if (tag.isEmpty())
+            lcid = 1033;
+        for (const LocaleName& l : kLocales) {
+            if (tag == QLatin1StringView(l.tag))
+                lcid = l.lcid;
+        }
+        double d;
+        if (lcid < 0 && parseNumber(tag, d))
+            lcid = toLong(v);
+    } else {
+        lcid = intArg(v);
+        if (lcid == 0)
+            lcid = 1033; // the system default
+    }
+    if (lcid <= 0 || lcid > 0xFFFF)
+        raise(err::InvalidProcedureCall);
+    c.localeId = lcid;
+    return Value::fromLong(previous);
+}
+
+constexpr Builtin kObjects[] = {
+    {"CreateObject", 1, 2, fnCreateObject},
+    {"GetObject", 0, 2, fnGetObject},
+    {"LoadPicture", 1, 1, fnGetObject},
+    {"ScriptEngine", 0, 0, fnScriptEngine},
+    {"ScriptEngineMajorVersion", 0, 0, fnMajor},
+    {"ScriptEngineMinorVersion", 0, 0, fnMinor},
+    {"ScriptEngineBuildVersion", 0, 0, fnBuild},
+    {"GetLocale", 0, 0, fnGetLocale},
+    {"SetLocale", 0, 1, fnSetLocale},
+};
+
+} // namespace
 
 std::span<const Builtin> objectBuiltins() {
-    return {}; // filled in group by group
+    return kObjects;
 }
 
 } // namespace vbs

@@ -14,8 +14,8 @@ struct Tables {
     QHash<QString, Value> constants;
     Tables() {
         const std::span<const Builtin> groups[] = {
-            stringBuiltins(), conversionBuiltins(), mathBuiltins(),   dateBuiltins(),
-            arrayBuiltins(),  inspectionBuiltins(), objectBuiltins(),
+            stringBuiltins(), formatBuiltins(), conversionBuiltins(), mathBuiltins(),
+            dateBuiltins(),   arrayBuiltins(),  inspectionBuiltins(), objectBuiltins(),
         };
         for (const auto& group : groups) {
             for (const Builtin& b : group)

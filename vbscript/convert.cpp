@@ -3,6 +3,7 @@
 #include "errors.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <cmath>
 #include <limits>
 
@@ -52,8 +53,6 @@ double numberOf(const Value& in) {
     case Type::String: {
         double d;
         if (parseNumber(v.stringValue(), d))
-            return d;
-        if (parseDate(v.stringValue(), d))
             return d;
         raise(err::TypeMismatch);
     }
@@ -472,8 +471,255 @@ QString formatDate(double ole) {
     return s;
 }
 
-bool parseDate(QStringView, double&) {
-    return false; // TODO: parsing of date text
+double dateToLinear(double ole) {
+    if (ole >= 0)
+        return ole;
+    const double days = std::ceil(ole);
+    return days + (days - ole);
+}
+
+double dateFromLinear(double lin) {
+    const double days = std::floor(lin);
+    const double frac = lin - days;
+    return days >= 0 ? lin : days - frac;
+}
+
+double currentDate() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return dateFromParts(d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                         t.second() + t.msec() / 1000.0);
+}
+
+namespace {
+
+struct DateToken {
+    enum Kind { Number, Word, Colon, Separator } kind;
+    QString text;
+    int value = 0;
+    int digits = 0;
+};
+
+int monthFromName(const QString& w) {
+    static const char* const names[] = {"january",   "february", "march",    "april",
+                                        "may",       "june",     "july",     "august",
+                                        "september", "october",  "november", "december"};
+    if (w.size() < 3)
+        return 0;
+    for (int i = 0; i < 12; ++i) {
+        const QLatin1StringView n(names[i]);
+        if (w == n || (w.size() >= 3 && n.startsWith(w)) || (i == 8 && w == QLatin1String("sept")))
+            return i + 1;
+    }
+    return 0;
+}
+
+bool isWeekdayName(const QString& w) {
+    static const char* const names[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                        "thursday", "friday", "saturday"};
+    if (w.size() < 3)
+        return false;
+    for (const char* n : names) {
+        if (QLatin1StringView(n).startsWith(w))
+            return true;
+    }
+    return false;
+}
+
+int fullYear(int y, int digits) {
+    if (digits <= 2)
+        return y < 30 ? 2000 + y : 1900 + y;
+    return y;
+}
+
+bool validDate(int y, int m, int d) {
+    return y >= 100 && y <= 9999 && QDate(y, m, d).isValid();
+}
+
+} // namespace
+
+bool parseDate(QStringView text, double& out) {
+    // Tokens: numbers, words, ':' and the separators / - . , and space.
+    std::vector<DateToken> tokens;
+    const QString s = text.toString().toLower();
+    for (qsizetype i = 0; i < s.size();) {
+        const QChar c = s[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            qsizetype j = i;
+            qint64 v = 0;
+            while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) {
+                v = v * 10 + s[j].digitValue();
+                if (v > 100000)
+                    return false;
+                ++j;
+            }
+            tokens.push_back({DateToken::Number, QString(), int(v), int(j - i)});
+            i = j;
+        } else if (c.isLetter()) {
+            qsizetype j = i;
+            while (j < s.size() && s[j].isLetter())
+                ++j;
+            tokens.push_back({DateToken::Word, s.mid(i, j - i)});
+            i = j;
+        } else if (c == QLatin1Char(':')) {
+            tokens.push_back({DateToken::Colon, QString()});
+            ++i;
+        } else if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
+                   c == QLatin1Char(',') || c.isSpace()) {
+            if (!c.isSpace())
+                tokens.push_back({DateToken::Separator, QString(c)});
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    if (tokens.empty())
+        return false;
+
+    // The time: h:mm[:ss[.fff]] [am|pm], or h am|pm.
+    bool hasTime = false;
+    int hour = 0, minute = 0;
+    double second = 0;
+    std::vector<bool> used(tokens.size(), false);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != DateToken::Number || used[i])
+            continue;
+        std::size_t j = i;
+        const bool colon = j + 2 < tokens.size() && tokens[j + 1].kind == DateToken::Colon &&
+                           tokens[j + 2].kind == DateToken::Number;
+        const bool ampmOnly =
+            j + 1 < tokens.size() && tokens[j + 1].kind == DateToken::Word &&
+            (tokens[j + 1].text == QLatin1String("am") ||
+             tokens[j + 1].text == QLatin1String("pm") ||
+             tokens[j + 1].text == QLatin1String("a") || tokens[j + 1].text == QLatin1String("p"));
+        if (!colon && !ampmOnly)
+            continue;
+        if (hasTime)
+            return false;
+        hasTime = true;
+        hour = tokens[j].value;
+        used[j] = true;
+        if (colon) {
+            minute = tokens[j + 2].value;
+            used[j + 1] = used[j + 2] = true;
+            j += 2;
+            if (j + 2 < tokens.size() && tokens[j + 1].kind == DateToken::Colon &&
+                tokens[j + 2].kind == DateToken::Number) {
+                second = tokens[j + 2].value;
+                used[j + 1] = used[j + 2] = true;
+                j += 2;
+                if (j + 2 < tokens.size() && tokens[j + 1].kind == DateToken::Separator &&
+                    tokens[j + 1].text == QLatin1String(".") &&
+                    tokens[j + 2].kind == DateToken::Number) {
+                    second += tokens[j + 2].value / std::pow(10.0, tokens[j + 2].digits);
+                    used[j + 1] = used[j + 2] = true;
+                    j += 2;
+                }
+            }
+        }
+        if (j + 1 < tokens.size() && tokens[j + 1].kind == DateToken::Word) {
+            const QString& w = tokens[j + 1].text;
+            const bool am = w == QLatin1String("am") || w == QLatin1String("a");
+            const bool pm = w == QLatin1String("pm") || w == QLatin1String("p");
+            if (am || pm) {
+                if (hour < 1 || hour > 12)
+                    return false;
+                hour = hour % 12 + (pm ? 12 : 0);
+                used[j + 1] = true;
+            }
+        }
+        if (hour > 23 || minute > 59 || second >= 60)
+            return false;
+    }
+
+    // The date: the numbers and the month name that are left.
+    std::vector<DateToken> numbers;
+    int namedMonth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (used[i])
+            continue;
+        const DateToken& t = tokens[i];
+        if (t.kind == DateToken::Number) {
+            numbers.push_back(t);
+        } else if (t.kind == DateToken::Word) {
+            const int m = monthFromName(t.text);
+            if (m && !namedMonth)
+                namedMonth = m;
+            else if (!isWeekdayName(t.text))
+                return false;
+        } else if (t.kind == DateToken::Colon) {
+            return false;
+        }
+    }
+    bool hasDate = false;
+    int y = 0, m = 0, d = 0;
+    const int thisYear = QDate::currentDate().year();
+    if (namedMonth) {
+        m = namedMonth;
+        if (numbers.size() == 2) {
+            if (numbers[0].digits > 2 || numbers[0].value > 31) {
+                y = fullYear(numbers[0].value, numbers[0].digits);
+                d = numbers[1].value;
+            } else {
+                d = numbers[0].value;
+                y = fullYear(numbers[1].value, numbers[1].digits);
+            }
+        } else if (numbers.size() == 1) {
+            if (numbers[0].digits > 2 || numbers[0].value > 31) {
+                y = fullYear(numbers[0].value, numbers[0].digits);
+                d = 1;
+            } else {
+                d = numbers[0].value;
+                y = thisYear;
+            }
+        } else {
+            return false;
+        }
+        hasDate = true;
+    } else if (numbers.size() == 3) {
+        if (numbers[0].digits > 2 || numbers[0].value > 31) {
+            y = fullYear(numbers[0].value, numbers[0].digits);
+            m = numbers[1].value;
+            d = numbers[2].value;
+        } else {
+            m = numbers[0].value;
+            d = numbers[1].value;
+            y = fullYear(numbers[2].value, numbers[2].digits);
+            if (m > 12 && d <= 12)
+                std::swap(m, d); // 13/1/2006 can only be day/month
+        }
+        hasDate = true;
+    } else if (numbers.size() == 2) {
+        if (numbers[1].digits > 2 || numbers[1].value > 31) {
+            m = numbers[0].value; // month/year
+            y = fullYear(numbers[1].value, numbers[1].digits);
+            d = 1;
+        } else {
+            m = numbers[0].value;
+            d = numbers[1].value;
+            y = thisYear;
+            if (m > 12 && d <= 12)
+                std::swap(m, d);
+        }
+        hasDate = true;
+    } else if (!numbers.empty()) {
+        return false;
+    }
+    if (!hasDate && !hasTime)
+        return false;
+    double result = 0;
+    if (hasDate) {
+        if (!validDate(y, m, d))
+            return false;
+        result = dateFromParts(y, m, d);
+    }
+    if (hasTime) {
+        const double time = (hour * 3600 + minute * 60 + second) / kSecondsPerDay;
+        result = result >= 0 ? result + time : result - time;
+    }
+    out = result;
+    return true;
 }
 
 bool looksLikeDate(const Value& v) {

@@ -41,6 +41,9 @@ bool parseDate(QStringView text, double& out);
 bool looksNumeric(const Value& v);  // IsNumeric
 bool looksLikeDate(const Value& v); // IsDate
 
+// TypeName(): "Integer", "Variant()", "Nothing", an object's own name...
+QString typeNameOf(const Value& v);
+
 // CStr of numbers and dates.
 QString formatDouble(double d); // 15 significant digits, "1E+20" style exponents
 QString formatSingle(float f);  // 7 significant digits
@@ -59,5 +62,11 @@ struct DateParts {
     int dayOfWeek; // 1 = Sunday
 };
 DateParts dateToParts(double oleDate);
+// OLE dates as a plain time line (days, fraction = time of day even before 1899-12-30),
+// for date arithmetic; and back.
+double dateToLinear(double oleDate);
+double dateFromLinear(double linear);
+// The date/time now, as an OLE date (local time).
+double currentDate();
 
 } // namespace vbs

@@ -1,0 +1,46 @@
+#pragma once
+// Scripting.Dictionary: keys in insertion order, Item as the default member.
+
+#include "value.h"
+
+#include <QHash>
+#include <vector>
+
+namespace vbs {
+
+class Dictionary : public Object {
+public:
+    QString typeName() const override { return QStringLiteral("Dictionary"); }
+    Value invoke(const QString& name, InvokeKind kind, Args args) override;
+    void enumerate(std::vector<Value>& items) override;
+
+    int count() const { return m_count; }
+    bool exists(const Value& key) const;
+    void add(const Value& key, const Value& item); // 457 when the key is there
+    Value item(const Value& key);                  // adds Empty for a new key, as Item does
+    void setItem(const Value& key, const Value& item);
+    void remove(const Value& key); // 32811 when the key is not there
+    void removeAll();
+    Value keys() const;
+    Value items() const;
+    bool textCompare() const { return m_textCompare; }
+    void setCompareMode(int mode); // 5 once the dictionary holds something
+    void renameKey(const Value& oldKey, const Value& newKey);
+
+private:
+    struct Entry {
+        Value key;
+        Value item;
+        bool alive;
+    };
+    QString hashKey(const Value& key) const;
+    Entry& entryFor(const Value& key, bool create);
+    void compact();
+
+    std::vector<Entry> m_entries;
+    QHash<QString, qsizetype> m_index;
+    int m_count = 0;
+    bool m_textCompare = false;
+};
+
+} // namespace vbs
