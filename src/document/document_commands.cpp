@@ -1,26 +1,45 @@
-// Open, Save and Save As of the main window.
+// Open, Save and Save As of the main window, and the procedures they share with the transfer
+// commands.
+
+#include "document_commands.h"
 
 #include "app/form1.h"
-#include "file_commands.h"
 
-namespace {
-document::FileServices servicesOf(Form1& form) {
+namespace document {
+
+FileServices servicesOf(Form1& form) {
     return {form.cmndlg, *form.platform().messages, *form.platform().files};
 }
-} // namespace
+
+bool appendFileFromDialog(Form1& form, const QString& filter, QByteArrayView separator) {
+    const auto data = readThroughDialog(servicesOf(form), filter);
+    if (!data)
+        return false;
+    if (separator.isEmpty()) {
+        form.txtscript->appendBytes(*data);
+    } else {
+        QByteArray joined;
+        joined.reserve(separator.size() + data->size());
+        joined.append(separator).append(*data);
+        form.txtscript->appendBytes(joined);
+    }
+    form.txtscript->Refresh();
+    return true;
+}
+
+bool saveTextThroughDialog(Form1& form, const QString& filter) {
+    return saveThroughDialog(servicesOf(form), filter, [&form] { return form.txtscript->bytes(); });
+}
+
+} // namespace document
 
 void Form1::mnuopen_Click() {
     // The file's text is added after the document's, as one insertion.
-    const auto data = document::readThroughDialog(servicesOf(*this), document::documentFilter);
-    if (!data)
-        return;
-    txtscript->appendBytes(*data);
-    txtscript->Refresh();
+    document::appendFileFromDialog(*this, document::documentFilter);
 }
 
 bool Form1::saveDocument() {
-    return document::saveThroughDialog(servicesOf(*this), document::documentFilter,
-                                       [this] { return txtscript->bytes(); });
+    return document::saveTextThroughDialog(*this, document::documentFilter);
 }
 
 void Form1::mnusave_Click() {
