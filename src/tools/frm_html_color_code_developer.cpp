@@ -1,0 +1,83 @@
+#include "frm_html_color_code_developer.h"
+
+#include "app/form1.h"
+#include "app/window_rules.h"
+#include "color_code.h"
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+QRect twipsRect(int left, int top, int width, int height) {
+    constexpr int t = window_rules::twipsPerPixel;
+    return {left / t, top / t, width / t, height / t};
+}
+} // namespace
+
+frm_html_color_code_developer::frm_html_color_code_developer(Form1& editor)
+    : QWidget(nullptr, Qt::Window), CommonDialog1(*editor.platform().dialogs), m_editor(editor) {
+    setObjectName(QStringLiteral("frm_html_color_code_developer"));
+    setWindowTitle(QStringLiteral("HTML Color Code Developer"));
+    QFont face(QStringLiteral("Segoe UI"));
+    face.setPointSizeF(8.25);
+    setFont(face);
+    resize(4320 / window_rules::twipsPerPixel, 1470 / window_rules::twipsPerPixel);
+
+    Label4 = new QLabel(QStringLiteral("HTML Color:"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label4->setGeometry(twipsRect(1200, 360, 1335, 255));
+
+    Text4 = new QLineEdit(this);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    Text4->setGeometry(twipsRect(2160, 360, 1935, 285));
+
+    Command2 = new QPushButton(QStringLiteral("Send to HTML Editor"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+    Command2->setGeometry(twipsRect(120, 960, 3975, 375));
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    // A picture box with no picture: a sunken, empty area that only reacts to clicks.
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Picture1->setGeometry(twipsRect(120, 120, 975, 735));
+    Picture1->setCursor(Qt::PointingHandCursor);
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->installEventFilter(this);
+
+    setTabOrder(Text4, Command2);
+    setTabOrder(Command2, Picture1);
+    Form_Load();
+}
+
+bool frm_html_color_code_developer::eventFilter(QObject* watched, QEvent* event) {
+    // A click is a left-button release over the picture that was pressed there.
+    if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            Picture1->rect().contains(mouse->position().toPoint())) {
+            Picture1_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frm_html_color_code_developer::Form_Load() {
+    CommonDialog1.CancelError = VbTrue;
+}
+
+void frm_html_color_code_developer::Picture1_Click() {
+    // Cancel ends the pick: the code stays as it was.
+    if (!CommonDialog1.ShowColor())
+        return;
+    Text4->setText(color_code::htmlColorCode(qint32(CommonDialog1.Color)));
+}
+
+void frm_html_color_code_developer::Command2_Click() {
+    m_editor.txtscript->appendText(Text4->text());
+}
