@@ -1,0 +1,124 @@
+// Runs each corpus script through script-run. A script states what it expects in comments:
+//   ' expect: TEXT        one output line (MsgBox prompt), in order
+//   ' expect error N      the run ends with error N (optionally "at LINE")
+//   ' timeout: MS         run with that time limit
+//   ' input: TEXT         one line of standard input (InputBox)
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+struct Expectation {
+    QStringList output;
+    int errorNumber = 0;
+    int errorLine = 0;
+    int timeout = 0;
+    QStringList input;
+};
+
+Expectation readExpectation(const QString& path) {
+    Expectation e;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return e;
+    static const QRegularExpression errorRe(QStringLiteral("^'\\s*expect error (-?\\d+)(?: at (\\d+))?\\s*$"));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        QString t = line.trimmed();
+        if (t.startsWith(QLatin1String("' expect:"))) {
+            QString text = t.mid(9);
+            if (text.startsWith(QLatin1Char(' ')))
+                text = text.mid(1);
+            e.output << text;
+        } else if (auto m = errorRe.match(t); m.hasMatch()) {
+            e.errorNumber = m.captured(1).toInt();
+            e.errorLine = m.captured(2).toInt();
+        } else if (t.startsWith(QLatin1String("' timeout:"))) {
+            e.timeout = t.mid(10).trimmed().toInt();
+        } else if (t.startsWith(QLatin1String("' input:"))) {
+            QString text = t.mid(8);
+            if (text.startsWith(QLatin1Char(' ')))
+                text = text.mid(1);
+            e.input << text;
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+class ScriptCorpusTest : public QObject {
+    Q_OBJECT
+private slots:
+    void run_data();
+    void run();
+};
+
+void ScriptCorpusTest::run_data() {
+    QTest::addColumn<QString>("path");
+    QDir root(QStringLiteral(CORPUS_DIR));
+    QStringList files;
+    QDirIterator it(root.path(), {QStringLiteral("*.vbs")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    QVERIFY2(!files.isEmpty(), "no corpus scripts found");
+    for (const QString& f : files)
+        QTest::newRow(qPrintable(root.relativeFilePath(f))) << f;
+}
+
+void ScriptCorpusTest::run() {
+    QFETCH(QString, path);
+    Expectation e = readExpectation(path);
+    QStringList args{QStringLiteral("--error-number")};
+    if (e.timeout > 0)
+        args << QStringLiteral("--timeout") << QString::number(e.timeout);
+    args << path;
+    QProcess p;
+    p.start(QStringLiteral(SCRIPT_RUN), args);
+    QVERIFY(p.waitForStarted());
+    for (const QString& line : e.input)
+        p.write(line.toUtf8() + '\n');
+    p.closeWriteChannel();
+    QVERIFY2(p.waitForFinished(60000), "script-run did not finish");
+    QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QString err = QString::fromUtf8(p.readAllStandardError());
+    QStringList outLines = out.split(QLatin1Char('\n'));
+    if (!outLines.isEmpty() && outLines.last().isEmpty())
+        outLines.removeLast();
+    for (QString& l : outLines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    if (outLines != e.output) {
+        QString msg = QStringLiteral("output differs\n--- expected\n%1\n--- got\n%2\n--- stderr\n%3")
+                          .arg(e.output.join(QLatin1Char('\n')), outLines.join(QLatin1Char('\n')), err);
+        QFAIL(qPrintable(msg));
+    }
+    QVERIFY(p.exitStatus() == QProcess::NormalExit);
+    if (e.errorNumber == 0) {
+        QVERIFY2(p.exitCode() == 0, qPrintable(QStringLiteral("unexpected error: ") + err));
+        return;
+    }
+    QCOMPARE(p.exitCode(), 1);
+    static const QRegularExpression numRe(QStringLiteral("^error (-?\\d+)$"), QRegularExpression::MultilineOption);
+    auto m = numRe.match(err);
+    QVERIFY2(m.hasMatch(), qPrintable(err));
+    QVERIFY2(m.captured(1).toInt() == e.errorNumber, qPrintable(err));
+    if (e.errorLine > 0) {
+        static const QRegularExpression posRe(QStringLiteral(":(\\d+):(\\d+): "));
+        auto pm = posRe.match(err);
+        QVERIFY2(pm.hasMatch(), qPrintable(err));
+        QCOMPARE(pm.captured(1).toInt(), e.errorLine);
+    }
+}
+
+QTEST_GUILESS_MAIN(ScriptCorpusTest)
+#include "test_script_corpus.moc"

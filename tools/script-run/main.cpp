@@ -1,0 +1,120 @@
+// Console runner: loads script files into one module and runs them. MsgBox prints its prompt
+// to standard output, InputBox reads a line from standard input, an error ends the run with
+// "FILE:LINE:COLUMN: description" on standard error and exit code 1.
+
+#include "engine.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int usage() {
+    std::fputs("usage: script-run [--language VBScript|JScript] [--timeout MS] [--error-number] "
+               "FILE...\n",
+               stderr);
+    return 2;
+}
+
+// The value of the first button of a MsgBox style.
+int firstButton(int buttons) {
+    switch (buttons & 7) {
+    case 2: return 3; // vbAbortRetryIgnore: Abort
+    case 3:
+    case 4: return 6; // vbYesNoCancel, vbYesNo: Yes
+    case 5: return 4; // vbRetryCancel: Retry
+    default: return 1; // vbOK
+    }
+}
+
+void printLine(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    bytes.append('\n');
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString language;
+    int timeout = 0;
+    bool showNumber = false;
+    QStringList files;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--language") && i + 1 < args.size()) {
+            language = args[++i];
+        } else if (a == QLatin1String("--timeout") && i + 1 < args.size()) {
+            timeout = args[++i].toInt();
+        } else if (a == QLatin1String("--error-number")) {
+            showNumber = true;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return usage();
+        } else {
+            files << a;
+        }
+    }
+    if (files.isEmpty())
+        return usage();
+
+    vbs::Engine engine;
+    vbs::HostCallbacks callbacks;
+    callbacks.msgBox = [](const QString& prompt, int buttons, const QString&) {
+        printLine(prompt);
+        return firstButton(buttons);
+    };
+    callbacks.inputBox = [](const QString&, const QString&,
+                            const QString&) -> std::optional<QString> {
+        std::string line;
+        if (!std::getline(std::cin, line))
+            return std::nullopt;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return QString::fromStdString(line);
+    };
+    engine.setCallbacks(callbacks);
+    engine.setAllowUI(true);
+    engine.setTimeout(timeout);
+
+    for (const QString& file : files) {
+        QString lang = language;
+        if (lang.isEmpty())
+            lang = file.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)
+                       ? QStringLiteral("JScript")
+                       : QStringLiteral("VBScript");
+        if (lang.compare(QLatin1String("JScript"), Qt::CaseInsensitive) == 0) {
+            std::fprintf(stderr, "%s: JScript is not available in this runner yet\n",
+                         qPrintable(file));
+            return 2;
+        }
+        if (lang.compare(QLatin1String("VBScript"), Qt::CaseInsensitive) != 0) {
+            std::fprintf(stderr, "script-run: unknown language '%s'\n", qPrintable(lang));
+            return 2;
+        }
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: cannot read the file: %s\n", qPrintable(file),
+                         qPrintable(f.errorString()));
+            return 2;
+        }
+        QString text = QString::fromUtf8(f.readAll());
+        if (!engine.addCode(text)) {
+            const vbs::ScriptError& e = engine.lastError();
+            std::fprintf(stderr, "%s:%d:%d: %s\n", qPrintable(file), e.line, e.column,
+                         e.description.toUtf8().constData());
+            if (showNumber)
+                std::fprintf(stderr, "error %d\n", e.number);
+            return 1;
+        }
+    }
+    return 0;
+}

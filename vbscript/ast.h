@@ -1,0 +1,358 @@
+#pragma once
+// The syntax tree. The parser builds it; the resolver (compiler.cpp) fills the resolution fields
+// (slots, constants, builtin pointers) so that running it looks nothing up by name.
+
+#include "lexer.h"
+#include "value.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace vbs {
+
+class Frame;
+struct ClassDef;
+struct Procedure;
+struct BuiltinFunction;
+
+enum class ExprKind : uint8_t {
+    Literal,
+    Name,
+    Member,     // object.name
+    WithMember, // .name inside With
+    Call,       // callee(args): call or index
+    Unary,
+    Binary,
+    New,
+    Me,
+    Paren,
+    Missing, // omitted argument: f(1, , 3)
+};
+
+enum class Op : uint8_t {
+    Neg,
+    Not,
+    Pow,
+    Mul,
+    Div,
+    IntDiv,
+    Mod,
+    Add,
+    Sub,
+    Concat,
+    Eq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
+    Is,
+    And,
+    Or,
+    Xor,
+    Eqv,
+    Imp,
+};
+
+struct Expr {
+    explicit Expr(ExprKind k) : kind(k) {}
+    virtual ~Expr() = default;
+    ExprKind kind;
+    int line = 0;
+    int column = 0;
+};
+using ExprPtr = std::unique_ptr<Expr>;
+
+struct LiteralExpr : Expr {
+    LiteralExpr() : Expr(ExprKind::Literal) {}
+    Token token;  // what was written (number, string, date, True/False/Empty/Null/Nothing)
+    Value value;  // filled by the resolver
+};
+
+// How a bare name was bound by the resolver.
+enum class NameBinding : uint8_t {
+    Unresolved,
+    Local,         // slot in the frame
+    LocalOrGlobal, // implicit local unless a global of that name exists when run
+    Global,        // slot in the module
+    Field,         // field of Me
+    ClassMember,   // method or property of Me's class, called through Me
+    Constant,      // folded value
+    Builtin,       // built-in function
+    Dynamic,       // looked up by name at run time (code run by Execute inside a procedure)
+};
+
+struct NameExpr : Expr {
+    NameExpr() : Expr(ExprKind::Name) {}
+    QString name;
+    NameBinding binding = NameBinding::Unresolved;
+    int slot = -1;  // local, global or field index
+    int slot2 = -1; // LocalOrGlobal: the global slot
+    Value constant;
+    const BuiltinFunction* builtin = nullptr;
+};
+
+struct MemberExpr : Expr {
+    MemberExpr() : Expr(ExprKind::Member) {}
+    ExprPtr object;
+    QString name;
+    // Inline cache for script class instances
+    mutable const ClassDef* cacheClass = nullptr;
+    mutable int cacheIndex = -1;
+};
+
+struct WithMemberExpr : Expr {
+    WithMemberExpr() : Expr(ExprKind::WithMember) {}
+    QString name;
+    int withSlot = -1; // which With block (frame's with stack index)
+    mutable const ClassDef* cacheClass = nullptr;
+    mutable int cacheIndex = -1;
+};
+
+struct CallExpr : Expr {
+    CallExpr() : Expr(ExprKind::Call) {}
+    ExprPtr callee;
+    std::vector<ExprPtr> args;
+};
+
+struct UnaryExpr : Expr {
+    UnaryExpr() : Expr(ExprKind::Unary) {}
+    Op op = Op::Neg;
+    ExprPtr operand;
+};
+
+struct BinaryExpr : Expr {
+    BinaryExpr() : Expr(ExprKind::Binary) {}
+    Op op = Op::Add;
+    ExprPtr left;
+    ExprPtr right;
+};
+
+struct NewExpr : Expr {
+    NewExpr() : Expr(ExprKind::New) {}
+    QString className;
+};
+
+struct MeExpr : Expr {
+    MeExpr() : Expr(ExprKind::Me) {}
+};
+
+struct ParenExpr : Expr {
+    ParenExpr() : Expr(ExprKind::Paren) {}
+    ExprPtr inner;
+};
+
+struct MissingExpr : Expr {
+    MissingExpr() : Expr(ExprKind::Missing) {}
+};
+
+// ---- statements
+
+enum class StmtKind : uint8_t {
+    Assign,
+    Call,
+    Dim,
+    ReDim,
+    Erase,
+    Const,
+    If,
+    Select,
+    For,
+    ForEach,
+    Do,
+    While,
+    Exit,
+    OnError,
+    With,
+    Nop,
+};
+
+struct Stmt {
+    explicit Stmt(StmtKind k) : kind(k) {}
+    virtual ~Stmt() = default;
+    StmtKind kind;
+    int line = 0;
+    int column = 0;
+};
+using StmtPtr = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtPtr>;
+
+struct AssignStmt : Stmt {
+    AssignStmt() : Stmt(StmtKind::Assign) {}
+    bool isSet = false;
+    ExprPtr target; // Name, Member, WithMember or Call
+    ExprPtr value;
+};
+
+struct CallStmt : Stmt {
+    CallStmt() : Stmt(StmtKind::Call) {}
+    ExprPtr callee; // Name, Member or WithMember (or a Call for a(1)(2) forms)
+    std::vector<ExprPtr> args;
+};
+
+struct DimItem {
+    QString name;
+    int line = 0;
+    int column = 0;
+    bool isArray = false;              // "x()" or "x(3)"
+    std::vector<ExprPtr> bounds;       // empty for dynamic arrays
+    std::unique_ptr<NameExpr> target;  // resolved variable
+};
+
+struct DimStmt : Stmt {
+    DimStmt() : Stmt(StmtKind::Dim) {}
+    std::vector<DimItem> items;
+};
+
+struct ReDimItem {
+    ExprPtr target; // Name (or Member for fields through Me)
+    std::vector<ExprPtr> bounds;
+};
+
+struct ReDimStmt : Stmt {
+    ReDimStmt() : Stmt(StmtKind::ReDim) {}
+    bool preserve = false;
+    std::vector<ReDimItem> items;
+};
+
+struct EraseStmt : Stmt {
+    EraseStmt() : Stmt(StmtKind::Erase) {}
+    ExprPtr target;
+};
+
+struct ConstStmt : Stmt {
+    ConstStmt() : Stmt(StmtKind::Const) {}
+    struct Item {
+        QString name;
+        ExprPtr value;
+        std::unique_ptr<NameExpr> target;
+    };
+    std::vector<Item> items;
+};
+
+struct IfStmt : Stmt {
+    IfStmt() : Stmt(StmtKind::If) {}
+    struct Branch {
+        ExprPtr cond;
+        Block body;
+    };
+    std::vector<Branch> branches;
+    Block elseBody;
+};
+
+struct SelectStmt : Stmt {
+    SelectStmt() : Stmt(StmtKind::Select) {}
+    struct Case {
+        std::vector<ExprPtr> values;
+        Block body;
+    };
+    ExprPtr subject;
+    std::vector<Case> cases;
+    bool hasElse = false;
+    Block elseBody;
+};
+
+struct ForStmt : Stmt {
+    ForStmt() : Stmt(StmtKind::For) {}
+    ExprPtr var; // NameExpr
+    ExprPtr from;
+    ExprPtr to;
+    ExprPtr step; // may be null
+    Block body;
+};
+
+struct ForEachStmt : Stmt {
+    ForEachStmt() : Stmt(StmtKind::ForEach) {}
+    ExprPtr var;
+    ExprPtr collection;
+    Block body;
+};
+
+struct DoStmt : Stmt {
+    DoStmt() : Stmt(StmtKind::Do) {}
+    ExprPtr cond;
+    bool until = false;    // Until instead of While
+    bool condAtEnd = false; // Loop While/Until
+    Block body;
+};
+
+struct WhileStmt : Stmt {
+    WhileStmt() : Stmt(StmtKind::While) {}
+    ExprPtr cond;
+    Block body;
+};
+
+enum class ExitKind : uint8_t { Do, For, Sub, Function, Property };
+
+struct ExitStmt : Stmt {
+    ExitStmt() : Stmt(StmtKind::Exit) {}
+    ExitKind what = ExitKind::Do;
+};
+
+struct OnErrorStmt : Stmt {
+    OnErrorStmt() : Stmt(StmtKind::OnError) {}
+    bool resumeNext = false;
+};
+
+struct WithStmt : Stmt {
+    WithStmt() : Stmt(StmtKind::With) {}
+    ExprPtr object;
+    int withSlot = -1;
+    Block body;
+};
+
+struct NopStmt : Stmt {
+    NopStmt() : Stmt(StmtKind::Nop) {}
+};
+
+// ---- declarations
+
+enum class ProcKind : uint8_t { Sub, Function, PropertyGet, PropertyLet, PropertySet };
+
+struct ParamDecl {
+    QString name;
+    bool byVal = false;
+    bool isArray = false;
+};
+
+struct ProcDecl {
+    ProcKind kind = ProcKind::Sub;
+    QString name;
+    bool isPublic = true;
+    bool isDefault = false;
+    int line = 0;
+    int column = 0;
+    std::vector<ParamDecl> params;
+    Block body;
+};
+using ProcDeclPtr = std::unique_ptr<ProcDecl>;
+
+struct FieldDecl {
+    QString name;
+    bool isPublic = true;
+    bool isArray = false;
+    std::vector<ExprPtr> bounds;
+    int line = 0;
+    int column = 0;
+};
+
+struct ClassDecl {
+    QString name;
+    int line = 0;
+    int column = 0;
+    std::vector<FieldDecl> fields;
+    std::vector<ProcDeclPtr> procs;
+};
+using ClassDeclPtr = std::unique_ptr<ClassDecl>;
+
+// A parsed unit of code: what one addCode, Execute or ExecuteGlobal compiles.
+struct Program {
+    bool optionExplicit = false;
+    Block statements; // top-level statements, in order (global Dim/Const included)
+    std::vector<ProcDeclPtr> procs;
+    std::vector<ClassDeclPtr> classes;
+    std::vector<std::pair<QString, bool>> globals; // Dim/Public/Private at top level (name, public)
+};
+
+} // namespace vbs

@@ -1,0 +1,1142 @@
+#include "parser.h"
+
+
+namespace vbs {
+
+namespace {
+
+// Deeply nested input must end in a compile error, not in a stack overflow.
+constexpr int MaxNesting = 250;
+
+struct StackGuard {
+    StackGuard(int& depth, const Token& at) : m_depth(depth) {
+        if (++m_depth > MaxNesting) {
+            --m_depth;
+            throw CompileError{1001, at.line, at.column, {}};
+        }
+    }
+    ~StackGuard() { --m_depth; }
+    int& m_depth;
+};
+
+class Parser {
+public:
+    explicit Parser(std::vector<Token> tokens) : m_t(std::move(tokens)) {}
+
+    std::unique_ptr<Program> program() {
+        auto prog = std::make_unique<Program>();
+        m_prog = prog.get();
+        skipSeparators();
+        if (atKw(Kw::Option)) {
+            next();
+            if (!atKw(Kw::Explicit))
+                fail(1024); // "Expected statement"
+            next();
+            prog->optionExplicit = true;
+            endOfStatement();
+        }
+        while (true) {
+            skipSeparators();
+            if (at(Tok::Eof))
+                break;
+            topLevelItem();
+        }
+        return prog;
+    }
+
+    ExprPtr singleExpression() {
+        ExprPtr e = expression();
+        if (!at(Tok::Eof))
+            fail(1025);
+        return e;
+    }
+
+private:
+    // ---- token helpers
+    const Token& cur() const { return m_t[m_p]; }
+    const Token& peek(int n = 1) const {
+        size_t i = m_p + n;
+        return i < m_t.size() ? m_t[i] : m_t.back();
+    }
+    bool at(Tok k) const { return cur().kind == k; }
+    bool atKw(Kw k) const { return cur().kind == Tok::Ident && cur().kw == k; }
+    bool peekKw(Kw k, int n = 1) const { return peek(n).kind == Tok::Ident && peek(n).kw == k; }
+    const Token& next() {
+        const Token& t = m_t[m_p];
+        if (m_p + 1 < m_t.size())
+            ++m_p;
+        return t;
+    }
+    [[noreturn]] void fail(int number) const { failAt(number, cur()); }
+    [[noreturn]] static void failAt(int number, const Token& t) {
+        throw CompileError{number, t.line, t.column, {}};
+    }
+    void expectKw(Kw k, int err) {
+        if (!atKw(k))
+            fail(err);
+        next();
+    }
+    void expect(Tok k, int err) {
+        if (!at(k))
+            fail(err);
+        next();
+    }
+    QString name(int err = 1010) {
+        if (!isNameToken(cur()))
+            fail(err);
+        return next().text;
+    }
+    // After '.', any word names a member, keywords included.
+    QString memberName() {
+        if (!at(Tok::Ident))
+            fail(1010);
+        return next().text;
+    }
+    bool atEndOfStatement() const {
+        return at(Tok::Newline) || at(Tok::Colon) || at(Tok::Eof) || atKw(Kw::Else);
+    }
+    void endOfStatement() {
+        if (at(Tok::Newline) || at(Tok::Colon)) {
+            next();
+            return;
+        }
+        if (at(Tok::Eof))
+            return;
+        fail(1025);
+    }
+    void skipSeparators() {
+        while (at(Tok::Newline) || at(Tok::Colon))
+            next();
+    }
+    template <class T> std::unique_ptr<T> node(const Token& t) {
+        auto n = std::make_unique<T>();
+        n->line = t.line;
+        n->column = t.column;
+        return n;
+    }
+
+    // ---- top level and classes
+
+    void topLevelItem() {
+        const Token& start = cur();
+        bool isPublic = true;
+        bool hasVisibility = false;
+        if (atKw(Kw::Public) || atKw(Kw::Private)) {
+            isPublic = atKw(Kw::Public);
+            hasVisibility = true;
+            if (peekKw(Kw::Sub) || peekKw(Kw::Function) || peekKw(Kw::Property) ||
+                peekKw(Kw::Default)) {
+                next();
+            }
+        }
+        if (atKw(Kw::Default))
+            fail(1048); // "Must be defined inside a Class"
+        if (atKw(Kw::Sub) || atKw(Kw::Function) || (atKw(Kw::Property) && isPropertyStart())) {
+            if (atKw(Kw::Property))
+                fail(1048);
+            m_prog->procs.push_back(procedure(isPublic, false));
+            return;
+        }
+        if (atKw(Kw::Class)) {
+            if (hasVisibility)
+                fail(1024);
+            m_prog->classes.push_back(classDecl());
+            return;
+        }
+        (void)start;
+        m_prog->statements.push_back(statement(true));
+        endOfStatementOrFail();
+    }
+
+    bool isPropertyStart() const { return peekKw(Kw::Get) || peekKw(Kw::Let) || peekKw(Kw::Set); }
+
+    void endOfStatementOrFail() {
+        if (atKw(Kw::Else))
+            fail(1024);
+        endOfStatement();
+    }
+
+    ProcDeclPtr procedure(bool isPublic, bool isDefault) {
+        auto proc = std::make_unique<ProcDecl>();
+        proc->isPublic = isPublic;
+        proc->isDefault = isDefault;
+        proc->line = cur().line;
+        proc->column = cur().column;
+        Kw endKw;
+        if (atKw(Kw::Sub)) {
+            proc->kind = ProcKind::Sub;
+            endKw = Kw::Sub;
+        } else if (atKw(Kw::Function)) {
+            proc->kind = ProcKind::Function;
+            endKw = Kw::Function;
+        } else {
+            next(); // Property
+            endKw = Kw::Property;
+            if (atKw(Kw::Get))
+                proc->kind = ProcKind::PropertyGet;
+            else if (atKw(Kw::Let))
+                proc->kind = ProcKind::PropertyLet;
+            else if (atKw(Kw::Set))
+                proc->kind = ProcKind::PropertySet;
+            else
+                fail(1049);
+        }
+        next();
+        proc->name = name();
+        if (at(Tok::LParen)) {
+            next();
+            if (!at(Tok::RParen)) {
+                while (true) {
+                    ParamDecl p;
+                    if (atKw(Kw::ByVal)) {
+                        p.byVal = true;
+                        next();
+                    } else if (atKw(Kw::ByRef)) {
+                        next();
+                    }
+                    p.name = name();
+                    if (at(Tok::LParen)) {
+                        next();
+                        expect(Tok::RParen, 1006);
+                        p.isArray = true;
+                    }
+                    for (const ParamDecl& q : proc->params)
+                        if (q.name.compare(p.name, Qt::CaseInsensitive) == 0)
+                            fail(1041);
+                    proc->params.push_back(std::move(p));
+                    if (at(Tok::Comma)) {
+                        next();
+                        continue;
+                    }
+                    break;
+                }
+            }
+            expect(Tok::RParen, 1006);
+        }
+        if ((proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet) &&
+            proc->params.empty())
+            fail(1054);
+        endOfStatement();
+        ProcKind saved = m_procKind;
+        bool savedIn = m_inProc;
+        int savedFor = m_forDepth, savedDo = m_doDepth;
+        m_procKind = proc->kind;
+        m_inProc = true;
+        m_forDepth = m_doDepth = 0;
+        proc->body = block();
+        m_procKind = saved;
+        m_inProc = savedIn;
+        m_forDepth = savedFor;
+        m_doDepth = savedDo;
+        if (!atKw(Kw::End))
+            fail(at(Tok::Eof) ? 1014 : 1024);
+        next();
+        if (!atKw(endKw))
+            fail(endKw == Kw::Sub ? 1016 : endKw == Kw::Function ? 1015 : 1050);
+        next();
+        endOfStatement();
+        return proc;
+    }
+
+    ClassDeclPtr classDecl() {
+        auto cls = std::make_unique<ClassDecl>();
+        cls->line = cur().line;
+        cls->column = cur().column;
+        next(); // Class
+        cls->name = name();
+        endOfStatement();
+        bool haveDefault = false;
+        while (true) {
+            skipSeparators();
+            if (atKw(Kw::End)) {
+                next();
+                expectKw(Kw::Class, 1047);
+                endOfStatement();
+                return cls;
+            }
+            if (at(Tok::Eof))
+                fail(1014);
+            bool isPublic = true;
+            bool isDefault = false;
+            bool visibility = false;
+            if (atKw(Kw::Public) || atKw(Kw::Private)) {
+                isPublic = atKw(Kw::Public);
+                visibility = true;
+                next();
+                if (atKw(Kw::Default)) {
+                    if (!isPublic)
+                        fail(1057);
+                    isDefault = true;
+                    next();
+                    if (!atKw(Kw::Sub) && !atKw(Kw::Function) && !atKw(Kw::Property))
+                        fail(1056);
+                }
+            } else if (atKw(Kw::Default)) {
+                fail(1057);
+            }
+            if (atKw(Kw::Sub) || atKw(Kw::Function) || atKw(Kw::Property)) {
+                if (atKw(Kw::Property) && !isPropertyStart()) {
+                    next();
+                    fail(1049);
+                }
+                ProcDeclPtr proc = procedure(isPublic, isDefault);
+                if (isDefault) {
+                    if (proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet)
+                        failAt(1058, m_t[m_p > 0 ? m_p - 1 : 0]);
+                    if (haveDefault)
+                        throw CompileError{1052, proc->line, proc->column, {}};
+                    haveDefault = true;
+                }
+                if ((proc->name.compare(QLatin1String("Class_Initialize"), Qt::CaseInsensitive) ==
+                         0 ||
+                     proc->name.compare(QLatin1String("Class_Terminate"), Qt::CaseInsensitive) ==
+                         0) &&
+                    !proc->params.empty())
+                    throw CompileError{1053, proc->line, proc->column, {}};
+                cls->procs.push_back(std::move(proc));
+                continue;
+            }
+            if (atKw(Kw::Dim) && !visibility)
+                next();
+            else if (!visibility)
+                fail(1024);
+            // fields
+            while (true) {
+                FieldDecl f;
+                f.line = cur().line;
+                f.column = cur().column;
+                f.isPublic = isPublic;
+                f.name = name();
+                if (at(Tok::LParen)) {
+                    f.isArray = true;
+                    f.bounds = boundsList();
+                }
+                cls->fields.push_back(std::move(f));
+                if (at(Tok::Comma)) {
+                    next();
+                    continue;
+                }
+                break;
+            }
+            endOfStatement();
+        }
+    }
+
+    // ---- blocks and statements
+
+    static bool isBlockEnd(const Token& t) {
+        if (t.kind == Tok::Eof)
+            return true;
+        if (t.kind != Tok::Ident)
+            return false;
+        switch (t.kw) {
+        case Kw::End:
+        case Kw::Else:
+        case Kw::ElseIf:
+        case Kw::Case:
+        case Kw::Loop:
+        case Kw::Next:
+        case Kw::Wend:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    Block block() {
+        Block body;
+        while (true) {
+            skipSeparators();
+            if (isBlockEnd(cur()))
+                return body;
+            if (atKw(Kw::Sub) || atKw(Kw::Function) || atKw(Kw::Class) ||
+                ((atKw(Kw::Public) || atKw(Kw::Private)) && m_inProc))
+                fail(1024);
+            body.push_back(statement(false));
+            if (!atKw(Kw::Else))
+                endOfStatement();
+            else if (!m_singleLineIf)
+                fail(1025);
+            else
+                return body;
+        }
+    }
+
+    StmtPtr statement(bool topLevel) {
+        StackGuard guard(m_depth, cur());
+        const Token& t = cur();
+        if (t.kind == Tok::Ident) {
+            switch (t.kw) {
+            case Kw::Dim:
+                next();
+                return dim(t, topLevel, true);
+            case Kw::Public:
+            case Kw::Private:
+                if (!topLevel)
+                    fail(1024);
+                next();
+                if (atKw(Kw::Const))
+                    return constant(t, topLevel);
+                return dim(t, topLevel, t.kw == Kw::Public);
+            case Kw::ReDim:
+                return redim();
+            case Kw::Const:
+                return constant(t, topLevel);
+            case Kw::Set: {
+                next();
+                auto s = node<AssignStmt>(t);
+                s->isSet = true;
+                s->target = callChain(false);
+                expect(Tok::Eq, 1011);
+                s->value = expression();
+                return s;
+            }
+            case Kw::Call: {
+                next();
+                auto s = node<CallStmt>(t);
+                ExprPtr chain = callChain(false);
+                splitCall(*s, std::move(chain), true);
+                return s;
+            }
+            case Kw::If:
+                return ifStatement();
+            case Kw::Select:
+                return selectStatement();
+            case Kw::For:
+                return forStatement();
+            case Kw::Do:
+                return doStatement();
+            case Kw::While:
+                return whileStatement();
+            case Kw::Exit:
+                return exitStatement();
+            case Kw::On:
+                return onError();
+            case Kw::With:
+                return withStatement();
+            case Kw::Erase: {
+                next();
+                auto s = node<EraseStmt>(t);
+                s->target = callChain(false);
+                return s;
+            }
+            case Kw::Stop:
+                next();
+                return node<NopStmt>(t);
+            case Kw::Option:
+                fail(1024);
+            case Kw::Loop:
+                fail(1038);
+            case Kw::Next:
+                fail(1055);
+            case Kw::Me:
+                break;
+            default:
+                if (!isNameToken(t))
+                    fail(1024);
+            }
+        } else if (t.kind != Tok::Dot) {
+            fail(1024);
+        }
+        return assignmentOrCall();
+    }
+
+    StmtPtr dim(const Token& t, bool topLevel, bool isPublic) {
+        auto s = node<DimStmt>(t);
+        while (true) {
+            DimItem item;
+            item.line = cur().line;
+            item.column = cur().column;
+            item.name = name();
+            if (at(Tok::LParen)) {
+                item.isArray = true;
+                item.bounds = boundsList();
+            }
+            if (topLevel)
+                m_prog->globals.emplace_back(item.name, isPublic);
+            s->items.push_back(std::move(item));
+            if (at(Tok::Comma)) {
+                next();
+                continue;
+            }
+            return s;
+        }
+    }
+
+    std::vector<ExprPtr> boundsList() {
+        std::vector<ExprPtr> bounds;
+        expect(Tok::LParen, 1005);
+        if (at(Tok::RParen)) {
+            next();
+            return bounds;
+        }
+        while (true) {
+            bounds.push_back(expression());
+            if (at(Tok::Comma)) {
+                next();
+                continue;
+            }
+            break;
+        }
+        expect(Tok::RParen, 1006);
+        if (bounds.size() > 60)
+            fail(1002);
+        return bounds;
+    }
+
+    StmtPtr redim() {
+        auto s = node<ReDimStmt>(cur());
+        next();
+        if (atKw(Kw::Preserve)) {
+            s->preserve = true;
+            next();
+        }
+        while (true) {
+            ReDimItem item;
+            const Token& nt = cur();
+            auto target = node<NameExpr>(nt);
+            target->name = name();
+            item.target = std::move(target);
+            item.bounds = boundsList();
+            if (item.bounds.empty())
+                fail(1023);
+            s->items.push_back(std::move(item));
+            if (at(Tok::Comma)) {
+                next();
+                continue;
+            }
+            return s;
+        }
+    }
+
+    StmtPtr constant(const Token& t, bool topLevel) {
+        next(); // Const
+        auto s = node<ConstStmt>(t);
+        while (true) {
+            ConstStmt::Item item;
+            item.name = name();
+            expect(Tok::Eq, 1011);
+            item.value = expression();
+            if (topLevel)
+                m_prog->globals.emplace_back(item.name, true);
+            s->items.push_back(std::move(item));
+            if (at(Tok::Comma)) {
+                next();
+                continue;
+            }
+            return s;
+        }
+    }
+
+    StmtPtr ifStatement() {
+        auto s = node<IfStmt>(cur());
+        next();
+        IfStmt::Branch first;
+        first.cond = expression();
+        expectKw(Kw::Then, 1017);
+        if (at(Tok::Newline) || at(Tok::Eof)) {
+            first.body = block();
+            s->branches.push_back(std::move(first));
+            while (true) {
+                if (atKw(Kw::ElseIf)) {
+                    next();
+                    IfStmt::Branch b;
+                    b.cond = expression();
+                    expectKw(Kw::Then, 1017);
+                    b.body = block();
+                    s->branches.push_back(std::move(b));
+                    continue;
+                }
+                if (atKw(Kw::Else)) {
+                    next();
+                    s->elseBody = block();
+                    if (!atKw(Kw::End))
+                        fail(at(Tok::Eof) ? 1014 : 1012);
+                }
+                if (atKw(Kw::End)) {
+                    next();
+                    expectKw(Kw::If, 1012);
+                    return s;
+                }
+                fail(at(Tok::Eof) ? 1014 : 1012);
+            }
+        }
+        // Single-line form: statements up to the end of the line, optional Else part.
+        bool saved = m_singleLineIf;
+        m_singleLineIf = true;
+        first.body = lineStatements();
+        s->branches.push_back(std::move(first));
+        if (atKw(Kw::Else)) {
+            next();
+            s->elseBody = lineStatements();
+        }
+        m_singleLineIf = saved;
+        if (atKw(Kw::End) && peekKw(Kw::If)) { // tolerated: "If a Then b End If"
+            next();
+            next();
+        }
+        return s;
+    }
+
+    Block lineStatements() {
+        Block body;
+        while (true) {
+            if (at(Tok::Newline) || at(Tok::Eof) || atKw(Kw::Else))
+                return body;
+            if (at(Tok::Colon)) {
+                next();
+                continue;
+            }
+            if (atKw(Kw::End) && peekKw(Kw::If))
+                return body;
+            body.push_back(statement(false));
+            if (!at(Tok::Colon) && !at(Tok::Newline) && !at(Tok::Eof) && !atKw(Kw::Else) &&
+                !(atKw(Kw::End) && peekKw(Kw::If)))
+                fail(1025);
+        }
+    }
+
+    StmtPtr selectStatement() {
+        auto s = node<SelectStmt>(cur());
+        next();
+        expectKw(Kw::Case, 1021);
+        s->subject = expression();
+        endOfStatement();
+        skipSeparators();
+        while (atKw(Kw::Case)) {
+            next();
+            if (atKw(Kw::Else)) {
+                next();
+                s->hasElse = true;
+                s->elseBody = block();
+                break;
+            }
+            SelectStmt::Case c;
+            while (true) {
+                c.values.push_back(expression());
+                if (at(Tok::Comma)) {
+                    next();
+                    continue;
+                }
+                break;
+            }
+            c.body = block();
+            s->cases.push_back(std::move(c));
+        }
+        if (!atKw(Kw::End))
+            fail(at(Tok::Eof) ? 1014 : 1021);
+        next();
+        expectKw(Kw::Select, 1022);
+        return s;
+    }
+
+    StmtPtr forStatement() {
+        const Token& t = cur();
+        next();
+        if (atKw(Kw::Each)) {
+            next();
+            auto s = node<ForEachStmt>(t);
+            auto var = node<NameExpr>(cur());
+            var->name = name(1040);
+            s->var = std::move(var);
+            expectKw(Kw::In, 1046);
+            s->collection = expression();
+            endOfStatement();
+            ++m_forDepth;
+            s->body = block();
+            --m_forDepth;
+            closeNext();
+            return s;
+        }
+        auto s = node<ForStmt>(t);
+        auto var = node<NameExpr>(cur());
+        var->name = name(1040);
+        s->var = std::move(var);
+        expect(Tok::Eq, 1011);
+        s->from = expression();
+        expectKw(Kw::To, 1013);
+        s->to = expression();
+        if (atKw(Kw::Step)) {
+            next();
+            s->step = expression();
+        }
+        endOfStatement();
+        ++m_forDepth;
+        s->body = block();
+        --m_forDepth;
+        closeNext();
+        return s;
+    }
+
+    void closeNext() {
+        if (!atKw(Kw::Next))
+            fail(1020);
+        next();
+        // "Next i" names the variable; VBScript accepts only the bare form but be lenient.
+        if (isNameToken(cur()) && !atEndOfStatement())
+            next();
+    }
+
+    StmtPtr doStatement() {
+        auto s = node<DoStmt>(cur());
+        next();
+        if (atKw(Kw::While) || atKw(Kw::Until)) {
+            s->until = atKw(Kw::Until);
+            next();
+            s->cond = expression();
+        }
+        endOfStatement();
+        ++m_doDepth;
+        s->body = block();
+        --m_doDepth;
+        if (!atKw(Kw::Loop))
+            fail(1019);
+        next();
+        if (atKw(Kw::While) || atKw(Kw::Until)) {
+            if (s->cond)
+                fail(1025);
+            s->until = atKw(Kw::Until);
+            s->condAtEnd = true;
+            next();
+            s->cond = expression();
+        }
+        return s;
+    }
+
+    StmtPtr whileStatement() {
+        auto s = node<WhileStmt>(cur());
+        next();
+        s->cond = expression();
+        endOfStatement();
+        s->body = block();
+        if (!atKw(Kw::Wend))
+            fail(1018);
+        next();
+        return s;
+    }
+
+    StmtPtr exitStatement() {
+        auto s = node<ExitStmt>(cur());
+        next();
+        bool ok = false;
+        if (atKw(Kw::Do)) {
+            s->what = ExitKind::Do;
+            ok = m_doDepth > 0;
+        } else if (atKw(Kw::For)) {
+            s->what = ExitKind::For;
+            ok = m_forDepth > 0;
+        } else if (atKw(Kw::Sub)) {
+            s->what = ExitKind::Sub;
+            ok = m_inProc && m_procKind == ProcKind::Sub;
+        } else if (atKw(Kw::Function)) {
+            s->what = ExitKind::Function;
+            ok = m_inProc && m_procKind == ProcKind::Function;
+        } else if (atKw(Kw::Property)) {
+            s->what = ExitKind::Property;
+            ok = m_inProc && (m_procKind == ProcKind::PropertyGet ||
+                              m_procKind == ProcKind::PropertyLet ||
+                              m_procKind == ProcKind::PropertySet);
+        } else {
+            fail(1039);
+        }
+        if (!ok)
+            fail(1039);
+        next();
+        return s;
+    }
+
+    StmtPtr onError() {
+        auto s = node<OnErrorStmt>(cur());
+        next();
+        expectKw(Kw::Error, 1002);
+        if (atKw(Kw::Resume)) {
+            next();
+            expectKw(Kw::Next, 1002);
+            s->resumeNext = true;
+            return s;
+        }
+        expectKw(Kw::GoTo, 1002);
+        if (!at(Tok::Integer) || cur().intValue != 0)
+            fail(1002);
+        next();
+        return s;
+    }
+
+    StmtPtr withStatement() {
+        auto s = node<WithStmt>(cur());
+        next();
+        s->object = expression();
+        endOfStatement();
+        s->body = block();
+        if (!atKw(Kw::End))
+            fail(at(Tok::Eof) ? 1014 : 1029);
+        next();
+        expectKw(Kw::With, 1029);
+        return s;
+    }
+
+    // Statement starting with a name: an assignment or a call.
+    StmtPtr assignmentOrCall() {
+        const Token& start = cur();
+        size_t lastParen = 0;
+        ExprPtr chain = callChain(true, &lastParen);
+        if (at(Tok::Eq)) {
+            next();
+            auto s = node<AssignStmt>(start);
+            if (chain->kind == ExprKind::Me)
+                failAt(1037, start);
+            s->target = std::move(chain);
+            s->value = expression();
+            return s;
+        }
+        auto s = node<CallStmt>(start);
+        if (atEndOfStatement()) {
+            if (chain->kind == ExprKind::Call) {
+                auto* call = static_cast<CallExpr*>(chain.get());
+                if (call->args.size() > 1)
+                    failAt(1044, m_t[lastParen]);
+                if (call->args.size() == 1 && call->args[0]->kind != ExprKind::Missing) {
+                    // "f(x)" as a statement: the parentheses make x an expression (ByVal).
+                    auto paren = std::make_unique<ParenExpr>();
+                    paren->line = call->args[0]->line;
+                    paren->column = call->args[0]->column;
+                    paren->inner = std::move(call->args[0]);
+                    call->args[0] = std::move(paren);
+                }
+            }
+            splitCall(*s, std::move(chain), false);
+            return s;
+        }
+        // Arguments without parentheses follow. When the chain ended in "(...)" that group
+        // was in fact the start of the first argument: "f (1) + 2, 3".
+        if (chain->kind == ExprKind::Call && lastParen != 0) {
+            auto* call = static_cast<CallExpr*>(chain.get());
+            ExprPtr callee = std::move(call->callee);
+            m_p = lastParen;
+            s->callee = std::move(callee);
+        } else {
+            s->callee = std::move(chain);
+        }
+        s->args = statementArgs();
+        return s;
+    }
+
+    void splitCall(CallStmt& s, ExprPtr chain, bool viaCall) {
+        if (chain->kind == ExprKind::Call) {
+            auto* call = static_cast<CallExpr*>(chain.get());
+            s.callee = std::move(call->callee);
+            s.args = std::move(call->args);
+        } else {
+            s.callee = std::move(chain);
+        }
+        if (viaCall && !atEndOfStatement())
+            fail(1025);
+    }
+
+    std::vector<ExprPtr> statementArgs() {
+        std::vector<ExprPtr> args;
+        while (true) {
+            if (at(Tok::Comma)) {
+                auto m = node<MissingExpr>(cur());
+                args.push_back(std::move(m));
+                next();
+                if (atEndOfStatement())
+                    args.push_back(node<MissingExpr>(cur()));
+                continue;
+            }
+            args.push_back(expression());
+            if (at(Tok::Comma)) {
+                next();
+                if (atEndOfStatement())
+                    args.push_back(node<MissingExpr>(cur()));
+                continue;
+            }
+            break;
+        }
+        if (!atEndOfStatement())
+            fail(1025);
+        return args;
+    }
+
+    // name ( "(" args ")" | "." name )*; in statement position a '.' after a space starts
+    // an argument instead ("Foo .x" in With).
+    ExprPtr callChain(bool statementStart, size_t* lastParen = nullptr) {
+        const Token& t = cur();
+        ExprPtr e;
+        if (at(Tok::Dot)) {
+            next();
+            auto w = node<WithMemberExpr>(t);
+            w->name = memberName();
+            e = std::move(w);
+        } else if (atKw(Kw::Me)) {
+            next();
+            e = node<MeExpr>(t);
+        } else {
+            auto n = node<NameExpr>(t);
+            n->name = name(1024);
+            e = std::move(n);
+        }
+        while (true) {
+            if (at(Tok::LParen)) {
+                if (lastParen)
+                    *lastParen = m_p;
+                const Token& pt = cur();
+                auto c = node<CallExpr>(pt);
+                c->callee = std::move(e);
+                c->args = parenArgs();
+                e = std::move(c);
+                continue;
+            }
+            if (at(Tok::Dot) && !(statementStart && cur().spaceBefore)) {
+                next();
+                auto m = node<MemberExpr>(cur());
+                m->object = std::move(e);
+                m->name = memberName();
+                e = std::move(m);
+                if (lastParen)
+                    *lastParen = 0;
+                continue;
+            }
+            return e;
+        }
+    }
+
+    std::vector<ExprPtr> parenArgs() {
+        std::vector<ExprPtr> args;
+        next(); // (
+        if (at(Tok::RParen)) {
+            next();
+            return args;
+        }
+        while (true) {
+            if (at(Tok::Comma) || at(Tok::RParen))
+                args.push_back(node<MissingExpr>(cur()));
+            else
+                args.push_back(expression());
+            if (at(Tok::Comma)) {
+                next();
+                continue;
+            }
+            break;
+        }
+        expect(Tok::RParen, 1006);
+        return args;
+    }
+
+    // ---- expressions, lowest precedence first
+
+    ExprPtr expression() {
+        StackGuard guard(m_depth, cur());
+        return binaryLevel(0);
+    }
+
+    struct Level {
+        Tok tok;
+        Kw kw;
+        Op op;
+    };
+
+    static int levelOf(const Token& t, Op& op) {
+        switch (t.kind) {
+        case Tok::Ident:
+            switch (t.kw) {
+            case Kw::Imp: op = Op::Imp; return 0;
+            case Kw::Eqv: op = Op::Eqv; return 1;
+            case Kw::Xor: op = Op::Xor; return 2;
+            case Kw::Or: op = Op::Or; return 3;
+            case Kw::And: op = Op::And; return 4;
+            case Kw::Is: op = Op::Is; return 6;
+            case Kw::Mod: op = Op::Mod; return 9;
+            default: return -1;
+            }
+        case Tok::Eq: op = Op::Eq; return 6;
+        case Tok::Ne: op = Op::Ne; return 6;
+        case Tok::Lt: op = Op::Lt; return 6;
+        case Tok::Gt: op = Op::Gt; return 6;
+        case Tok::Le: op = Op::Le; return 6;
+        case Tok::Ge: op = Op::Ge; return 6;
+        case Tok::Amp: op = Op::Concat; return 7;
+        case Tok::Plus: op = Op::Add; return 8;
+        case Tok::Minus: op = Op::Sub; return 8;
+        case Tok::Backslash: op = Op::IntDiv; return 10;
+        case Tok::Star: op = Op::Mul; return 11;
+        case Tok::Slash: op = Op::Div; return 11;
+        default: return -1;
+        }
+    }
+
+    // Levels: 0 Imp, 1 Eqv, 2 Xor, 3 Or, 4 And, 5 Not, 6 comparisons, 7 &, 8 + -, 9 Mod,
+    // 10 \, 11 * /, 12 unary minus and ^.
+    ExprPtr binaryLevel(int level) {
+        if (level == 5) {
+            if (atKw(Kw::Not)) {
+                StackGuard guard(m_depth, cur());
+                auto u = node<UnaryExpr>(cur());
+                next();
+                u->op = Op::Not;
+                u->operand = binaryLevel(5);
+                return u;
+            }
+            return binaryLevel(6);
+        }
+        if (level == 12)
+            return power();
+        ExprPtr left = binaryLevel(level + 1);
+        while (true) {
+            Op op;
+            int l = levelOf(cur(), op);
+            if (l != level)
+                return left;
+            const Token& t = next();
+            auto b = node<BinaryExpr>(t);
+            b->op = op;
+            b->left = std::move(left);
+            b->right = binaryLevel(level + 1);
+            left = std::move(b);
+        }
+    }
+
+    ExprPtr power() {
+        ExprPtr left = unary();
+        while (at(Tok::Caret)) {
+            const Token& t = next();
+            auto b = node<BinaryExpr>(t);
+            b->op = Op::Pow;
+            b->left = std::move(left);
+            b->right = unary();
+            left = std::move(b);
+        }
+        return left;
+    }
+
+    ExprPtr unary() {
+        StackGuard guard(m_depth, cur());
+        if (at(Tok::Minus)) {
+            auto u = node<UnaryExpr>(cur());
+            next();
+            u->op = Op::Neg;
+            u->operand = unary();
+            return u;
+        }
+        if (at(Tok::Plus)) {
+            next();
+            return unary();
+        }
+        if (atKw(Kw::Not)) {
+            auto u = node<UnaryExpr>(cur());
+            next();
+            u->op = Op::Not;
+            u->operand = binaryLevel(5);
+            return u;
+        }
+        return primary();
+    }
+
+    ExprPtr primary() {
+        const Token& t = cur();
+        ExprPtr e;
+        switch (t.kind) {
+        case Tok::Integer:
+        case Tok::Float:
+        case Tok::String:
+        case Tok::Date: {
+            auto lit = node<LiteralExpr>(t);
+            lit->token = t;
+            next();
+            return lit;
+        }
+        case Tok::LParen: {
+            next();
+            auto p = node<ParenExpr>(t);
+            p->inner = expression();
+            expect(Tok::RParen, 1006);
+            e = std::move(p);
+            break;
+        }
+        case Tok::Dot: {
+            next();
+            auto w = node<WithMemberExpr>(t);
+            w->name = memberName();
+            e = std::move(w);
+            break;
+        }
+        case Tok::Ident:
+            switch (t.kw) {
+            case Kw::True:
+            case Kw::False:
+            case Kw::Empty:
+            case Kw::Null:
+            case Kw::Nothing: {
+                auto lit = node<LiteralExpr>(t);
+                lit->token = t;
+                next();
+                return lit;
+            }
+            case Kw::New: {
+                next();
+                auto n = node<NewExpr>(t);
+                n->className = name();
+                return n;
+            }
+            case Kw::Me:
+                next();
+                e = node<MeExpr>(t);
+                break;
+            default:
+                if (!isNameToken(t))
+                    fail(1023);
+                {
+                    auto n = node<NameExpr>(t);
+                    n->name = t.text;
+                    next();
+                    e = std::move(n);
+                }
+            }
+            break;
+        default:
+            fail(1023);
+        }
+        while (true) {
+            if (at(Tok::LParen)) {
+                auto c = node<CallExpr>(cur());
+                c->callee = std::move(e);
+                c->args = parenArgs();
+                e = std::move(c);
+                continue;
+            }
+            if (at(Tok::Dot)) {
+                next();
+                auto m = node<MemberExpr>(cur());
+                m->object = std::move(e);
+                m->name = memberName();
+                e = std::move(m);
+                continue;
+            }
+            return e;
+        }
+    }
+
+    std::vector<Token> m_t;
+    size_t m_p = 0;
+    Program* m_prog = nullptr;
+    int m_depth = 0;
+    bool m_singleLineIf = false;
+    bool m_inProc = false;
+    ProcKind m_procKind = ProcKind::Sub;
+    int m_forDepth = 0;
+    int m_doDepth = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Program> parseProgram(const QString& source) {
+    Parser p(tokenize(source));
+    return p.program();
+}
+
+ExprPtr parseExpression(const QString& source) {
+    Parser p(tokenize(source));
+    return p.singleExpression();
+}
+
+} // namespace vbs

@@ -1,0 +1,14 @@
+#pragma once
+// Recursive-descent parser from tokens to the syntax tree. Throws CompileError with the
+// position of the offending token.
+
+#include "ast.h"
+
+namespace vbs {
+
+// Parses a whole unit of code (addCode, Execute, ExecuteGlobal).
+std::unique_ptr<Program> parseProgram(const QString& source);
+// Parses a single expression (Eval); trailing tokens are a syntax error.
+ExprPtr parseExpression(const QString& source);
+
+} // namespace vbs
