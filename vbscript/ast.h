@@ -14,7 +14,8 @@ namespace vbs {
 class Frame;
 struct ClassDef;
 struct Procedure;
-struct BuiltinFunction;
+struct Builtin;
+struct Global;
 
 enum class ExprKind : uint8_t {
     Literal,
@@ -66,8 +67,8 @@ using ExprPtr = std::unique_ptr<Expr>;
 
 struct LiteralExpr : Expr {
     LiteralExpr() : Expr(ExprKind::Literal) {}
-    Token token;  // what was written (number, string, date, True/False/Empty/Null/Nothing)
-    Value value;  // filled by the resolver
+    Token token; // what was written (number, string, date, True/False/Empty/Null/Nothing)
+    Value value; // filled by the resolver
 };
 
 // How a bare name was bound by the resolver.
@@ -87,10 +88,11 @@ struct NameExpr : Expr {
     NameExpr() : Expr(ExprKind::Name) {}
     QString name;
     NameBinding binding = NameBinding::Unresolved;
-    int slot = -1;  // local, global or field index
-    int slot2 = -1; // LocalOrGlobal: the global slot
+    int slot = -1;            // local or field index, or class member index
+    Global* global = nullptr; // Global, LocalOrGlobal
     Value constant;
-    const BuiltinFunction* builtin = nullptr;
+    const Builtin* builtin = nullptr; // Builtin: a function of the values' table...
+    int hostFunction = -1;            // ...or one the interpreter provides (Eval, MsgBox...)
 };
 
 struct MemberExpr : Expr {
@@ -195,9 +197,9 @@ struct DimItem {
     QString name;
     int line = 0;
     int column = 0;
-    bool isArray = false;              // "x()" or "x(3)"
-    std::vector<ExprPtr> bounds;       // empty for dynamic arrays
-    std::unique_ptr<NameExpr> target;  // resolved variable
+    bool isArray = false;             // "x()" or "x(3)"
+    std::vector<ExprPtr> bounds;      // empty for dynamic arrays
+    std::unique_ptr<NameExpr> target; // resolved variable
 };
 
 struct DimStmt : Stmt {
@@ -272,7 +274,7 @@ struct ForEachStmt : Stmt {
 struct DoStmt : Stmt {
     DoStmt() : Stmt(StmtKind::Do) {}
     ExprPtr cond;
-    bool until = false;    // Until instead of While
+    bool until = false;     // Until instead of While
     bool condAtEnd = false; // Loop While/Until
     Block body;
 };

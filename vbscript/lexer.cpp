@@ -9,35 +9,80 @@ namespace {
 
 const QHash<QString, Kw>& keywordTable() {
     static const QHash<QString, Kw> table = {
-        {"and", Kw::And},           {"byref", Kw::ByRef},     {"byval", Kw::ByVal},
-        {"call", Kw::Call},         {"case", Kw::Case},       {"class", Kw::Class},
-        {"const", Kw::Const},       {"dim", Kw::Dim},         {"do", Kw::Do},
-        {"each", Kw::Each},         {"else", Kw::Else},       {"elseif", Kw::ElseIf},
-        {"empty", Kw::Empty},       {"end", Kw::End},         {"eqv", Kw::Eqv},
-        {"erase", Kw::Erase},       {"exit", Kw::Exit},       {"false", Kw::False},
-        {"for", Kw::For},           {"function", Kw::Function}, {"if", Kw::If},
-        {"imp", Kw::Imp},           {"in", Kw::In},           {"is", Kw::Is},
-        {"loop", Kw::Loop},         {"me", Kw::Me},           {"mod", Kw::Mod},
-        {"new", Kw::New},           {"next", Kw::Next},       {"not", Kw::Not},
-        {"nothing", Kw::Nothing},   {"null", Kw::Null},       {"on", Kw::On},
-        {"option", Kw::Option},     {"or", Kw::Or},           {"private", Kw::Private},
-        {"public", Kw::Public},     {"redim", Kw::ReDim},     {"select", Kw::Select},
-        {"set", Kw::Set},           {"stop", Kw::Stop},       {"sub", Kw::Sub},
-        {"then", Kw::Then},         {"to", Kw::To},           {"true", Kw::True},
-        {"until", Kw::Until},       {"wend", Kw::Wend},       {"while", Kw::While},
-        {"with", Kw::With},         {"xor", Kw::Xor},         {"default", Kw::Default},
-        {"error", Kw::Error},       {"explicit", Kw::Explicit}, {"get", Kw::Get},
-        {"goto", Kw::GoTo},         {"let", Kw::Let},         {"preserve", Kw::Preserve},
-        {"property", Kw::Property}, {"resume", Kw::Resume},   {"step", Kw::Step},
+        {"and", Kw::And},
+        {"byref", Kw::ByRef},
+        {"byval", Kw::ByVal},
+        {"call", Kw::Call},
+        {"case", Kw::Case},
+        {"class", Kw::Class},
+        {"const", Kw::Const},
+        {"dim", Kw::Dim},
+        {"do", Kw::Do},
+        {"each", Kw::Each},
+        {"else", Kw::Else},
+        {"elseif", Kw::ElseIf},
+        {"empty", Kw::Empty},
+        {"end", Kw::End},
+        {"eqv", Kw::Eqv},
+        {"erase", Kw::Erase},
+        {"exit", Kw::Exit},
+        {"false", Kw::False},
+        {"for", Kw::For},
+        {"function", Kw::Function},
+        {"if", Kw::If},
+        {"imp", Kw::Imp},
+        {"in", Kw::In},
+        {"is", Kw::Is},
+        {"loop", Kw::Loop},
+        {"me", Kw::Me},
+        {"mod", Kw::Mod},
+        {"new", Kw::New},
+        {"next", Kw::Next},
+        {"not", Kw::Not},
+        {"nothing", Kw::Nothing},
+        {"null", Kw::Null},
+        {"on", Kw::On},
+        {"option", Kw::Option},
+        {"or", Kw::Or},
+        {"private", Kw::Private},
+        {"public", Kw::Public},
+        {"redim", Kw::ReDim},
+        {"select", Kw::Select},
+        {"set", Kw::Set},
+        {"stop", Kw::Stop},
+        {"sub", Kw::Sub},
+        {"then", Kw::Then},
+        {"to", Kw::To},
+        {"true", Kw::True},
+        {"until", Kw::Until},
+        {"wend", Kw::Wend},
+        {"while", Kw::While},
+        {"with", Kw::With},
+        {"xor", Kw::Xor},
+        {"default", Kw::Default},
+        {"error", Kw::Error},
+        {"explicit", Kw::Explicit},
+        {"get", Kw::Get},
+        {"goto", Kw::GoTo},
+        {"let", Kw::Let},
+        {"preserve", Kw::Preserve},
+        {"property", Kw::Property},
+        {"resume", Kw::Resume},
+        {"step", Kw::Step},
     };
     return table;
 }
 
 bool isLetter(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c.unicode() > 127 && c.isLetter());
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+           (c.unicode() > 127 && c.isLetter());
 }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0xA0) || c == u'\f' || c == u'\v'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+bool isSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == QChar(0xA0) || c == u'\f' || c == u'\v';
+}
 
 class Lexer {
 public:
@@ -143,19 +188,45 @@ public:
             }
             ++m_i;
             switch (c.unicode()) {
-            case ':': t.kind = Tok::Colon; break;
-            case '(': t.kind = Tok::LParen; break;
-            case ')': t.kind = Tok::RParen; break;
-            case ',': t.kind = Tok::Comma; break;
-            case '.': t.kind = Tok::Dot; break;
-            case '+': t.kind = Tok::Plus; break;
-            case '-': t.kind = Tok::Minus; break;
-            case '*': t.kind = Tok::Star; break;
-            case '/': t.kind = Tok::Slash; break;
-            case '\\': t.kind = Tok::Backslash; break;
-            case '^': t.kind = Tok::Caret; break;
-            case '&': t.kind = Tok::Amp; break;
-            case '=': t.kind = Tok::Eq; break;
+            case ':':
+                t.kind = Tok::Colon;
+                break;
+            case '(':
+                t.kind = Tok::LParen;
+                break;
+            case ')':
+                t.kind = Tok::RParen;
+                break;
+            case ',':
+                t.kind = Tok::Comma;
+                break;
+            case '.':
+                t.kind = Tok::Dot;
+                break;
+            case '+':
+                t.kind = Tok::Plus;
+                break;
+            case '-':
+                t.kind = Tok::Minus;
+                break;
+            case '*':
+                t.kind = Tok::Star;
+                break;
+            case '/':
+                t.kind = Tok::Slash;
+                break;
+            case '\\':
+                t.kind = Tok::Backslash;
+                break;
+            case '^':
+                t.kind = Tok::Caret;
+                break;
+            case '&':
+                t.kind = Tok::Amp;
+                break;
+            case '=':
+                t.kind = Tok::Eq;
+                break;
             case '<':
                 if (m_i < m_n && m_s[m_i] == u'>') {
                     ++m_i;
@@ -175,7 +246,8 @@ public:
                     t.kind = Tok::Gt;
                 }
                 break;
-            default: fail(1032, t);
+            default:
+                fail(1032, t);
             }
             out.push_back(std::move(t));
         }
@@ -335,6 +407,8 @@ private:
 
 } // namespace
 
-std::vector<Token> tokenize(const QString& source) { return Lexer(source).run(); }
+std::vector<Token> tokenize(const QString& source) {
+    return Lexer(source).run();
+}
 
 } // namespace vbs

@@ -1,6 +1,5 @@
 #include "parser.h"
 
-
 namespace vbs {
 
 namespace {
@@ -733,9 +732,9 @@ private:
             ok = m_inProc && m_procKind == ProcKind::Function;
         } else if (atKw(Kw::Property)) {
             s->what = ExitKind::Property;
-            ok = m_inProc && (m_procKind == ProcKind::PropertyGet ||
-                              m_procKind == ProcKind::PropertyLet ||
-                              m_procKind == ProcKind::PropertySet);
+            ok = m_inProc &&
+                 (m_procKind == ProcKind::PropertyGet || m_procKind == ProcKind::PropertyLet ||
+                  m_procKind == ProcKind::PropertySet);
         } else {
             fail(1039);
         }
@@ -940,28 +939,68 @@ private:
         switch (t.kind) {
         case Tok::Ident:
             switch (t.kw) {
-            case Kw::Imp: op = Op::Imp; return 0;
-            case Kw::Eqv: op = Op::Eqv; return 1;
-            case Kw::Xor: op = Op::Xor; return 2;
-            case Kw::Or: op = Op::Or; return 3;
-            case Kw::And: op = Op::And; return 4;
-            case Kw::Is: op = Op::Is; return 6;
-            case Kw::Mod: op = Op::Mod; return 9;
-            default: return -1;
+            case Kw::Imp:
+                op = Op::Imp;
+                return 0;
+            case Kw::Eqv:
+                op = Op::Eqv;
+                return 1;
+            case Kw::Xor:
+                op = Op::Xor;
+                return 2;
+            case Kw::Or:
+                op = Op::Or;
+                return 3;
+            case Kw::And:
+                op = Op::And;
+                return 4;
+            case Kw::Is:
+                op = Op::Is;
+                return 6;
+            case Kw::Mod:
+                op = Op::Mod;
+                return 9;
+            default:
+                return -1;
             }
-        case Tok::Eq: op = Op::Eq; return 6;
-        case Tok::Ne: op = Op::Ne; return 6;
-        case Tok::Lt: op = Op::Lt; return 6;
-        case Tok::Gt: op = Op::Gt; return 6;
-        case Tok::Le: op = Op::Le; return 6;
-        case Tok::Ge: op = Op::Ge; return 6;
-        case Tok::Amp: op = Op::Concat; return 7;
-        case Tok::Plus: op = Op::Add; return 8;
-        case Tok::Minus: op = Op::Sub; return 8;
-        case Tok::Backslash: op = Op::IntDiv; return 10;
-        case Tok::Star: op = Op::Mul; return 11;
-        case Tok::Slash: op = Op::Div; return 11;
-        default: return -1;
+        case Tok::Eq:
+            op = Op::Eq;
+            return 6;
+        case Tok::Ne:
+            op = Op::Ne;
+            return 6;
+        case Tok::Lt:
+            op = Op::Lt;
+            return 6;
+        case Tok::Gt:
+            op = Op::Gt;
+            return 6;
+        case Tok::Le:
+            op = Op::Le;
+            return 6;
+        case Tok::Ge:
+            op = Op::Ge;
+            return 6;
+        case Tok::Amp:
+            op = Op::Concat;
+            return 7;
+        case Tok::Plus:
+            op = Op::Add;
+            return 8;
+        case Tok::Minus:
+            op = Op::Sub;
+            return 8;
+        case Tok::Backslash:
+            op = Op::IntDiv;
+            return 10;
+        case Tok::Star:
+            op = Op::Mul;
+            return 11;
+        case Tok::Slash:
+            op = Op::Div;
+            return 11;
+        default:
+            return -1;
         }
     }
 

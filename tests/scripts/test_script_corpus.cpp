@@ -26,18 +26,21 @@ Expectation readExpectation(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return e;
-    static const QRegularExpression errorRe(QStringLiteral("^'\\s*expect error (-?\\d+)(?: at (\\d+))?\\s*$"));
+    static const QRegularExpression errorRe(
+        QStringLiteral("^'\\s*expect error (-?\\d+)(?: at (\\d+))?\\s*$"));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        QString t = line.trimmed();
+        QString t = line;
+        while (!t.isEmpty() && t.front().isSpace())
+            t.remove(0, 1);
         if (t.startsWith(QLatin1String("' expect:"))) {
             QString text = t.mid(9);
             if (text.startsWith(QLatin1Char(' ')))
                 text = text.mid(1);
             e.output << text;
-        } else if (auto m = errorRe.match(t); m.hasMatch()) {
+        } else if (auto m = errorRe.match(t.trimmed()); m.hasMatch()) {
             e.errorNumber = m.captured(1).toInt();
             e.errorLine = m.captured(2).toInt();
         } else if (t.startsWith(QLatin1String("' timeout:"))) {
@@ -98,8 +101,9 @@ void ScriptCorpusTest::run() {
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
     if (outLines != e.output) {
-        QString msg = QStringLiteral("output differs\n--- expected\n%1\n--- got\n%2\n--- stderr\n%3")
-                          .arg(e.output.join(QLatin1Char('\n')), outLines.join(QLatin1Char('\n')), err);
+        QString msg =
+            QStringLiteral("output differs\n--- expected\n%1\n--- got\n%2\n--- stderr\n%3")
+                .arg(e.output.join(QLatin1Char('\n')), outLines.join(QLatin1Char('\n')), err);
         QFAIL(qPrintable(msg));
     }
     QVERIFY(p.exitStatus() == QProcess::NormalExit);
@@ -108,7 +112,8 @@ void ScriptCorpusTest::run() {
         return;
     }
     QCOMPARE(p.exitCode(), 1);
-    static const QRegularExpression numRe(QStringLiteral("^error (-?\\d+)$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression numRe(QStringLiteral("^error (-?\\d+)$"),
+                                          QRegularExpression::MultilineOption);
     auto m = numRe.match(err);
     QVERIFY2(m.hasMatch(), qPrintable(err));
     QVERIFY2(m.captured(1).toInt() == e.errorNumber, qPrintable(err));

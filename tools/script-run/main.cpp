@@ -25,11 +25,15 @@ int usage() {
 // The value of the first button of a MsgBox style.
 int firstButton(int buttons) {
     switch (buttons & 7) {
-    case 2: return 3; // vbAbortRetryIgnore: Abort
+    case 2:
+        return 3; // vbAbortRetryIgnore: Abort
     case 3:
-    case 4: return 6; // vbYesNoCancel, vbYesNo: Yes
-    case 5: return 4; // vbRetryCancel: Retry
-    default: return 1; // vbOK
+    case 4:
+        return 6; // vbYesNoCancel, vbYesNo: Yes
+    case 5:
+        return 4; // vbRetryCancel: Retry
+    default:
+        return 1; // vbOK
     }
 }
 

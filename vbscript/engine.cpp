@@ -1,0 +1,75 @@
+#include "engine.h"
+
+#include "errors.h"
+#include "interpreter.h"
+
+namespace vbs {
+
+struct Engine::Impl {
+    Interpreter interp;
+    ScriptError last;
+};
+
+Engine::Engine() : d(std::make_unique<Impl>()) {}
+
+Engine::~Engine() = default;
+
+bool Engine::addCode(const QString& text) {
+    ScriptError& last = d->last;
+    last = ScriptError();
+    Interpreter& in = d->interp;
+    try {
+        in.addCode(text);
+        return true;
+    } catch (const CompileError& e) {
+        last.number = e.number;
+        last.description = errorDescription(e.number);
+        last.source = QStringLiteral("Microsoft VBScript compilation error");
+        last.line = e.line;
+        last.column = e.column;
+        return false;
+    } catch (const ScriptException& e) {
+        last.number = e.number();
+        last.description = e.description();
+        last.source =
+            e.source.isEmpty() ? QStringLiteral("Microsoft VBScript runtime error") : e.source;
+        in.setErr(e);
+    } catch (const AbortException& e) {
+        last.number = e.number;
+        last.description = e.description;
+        last.source = QStringLiteral("Script host");
+    } catch (const std::bad_alloc&) {
+        last.number = err::OutOfMemory;
+        last.description = errorDescription(err::OutOfMemory);
+        last.source = QStringLiteral("Microsoft VBScript runtime error");
+    } catch (const std::exception&) {
+        last.number = 51;
+        last.description = errorDescription(51);
+        last.source = QStringLiteral("Microsoft VBScript runtime error");
+    }
+    last.line = in.currentLine();
+    last.column = in.currentColumn();
+    return false;
+}
+
+const ScriptError& Engine::lastError() const {
+    return d->last;
+}
+
+void Engine::setAllowUI(bool allow) {
+    d->interp.allowUI = allow;
+}
+
+void Engine::setCallbacks(HostCallbacks callbacks) {
+    d->interp.callbacks = std::move(callbacks);
+}
+
+void Engine::setTimeout(int milliseconds) {
+    d->interp.timeoutMs = milliseconds;
+}
+
+void Engine::interrupt() {
+    d->interp.interruptRequested.store(true);
+}
+
+} // namespace vbs

@@ -1,0 +1,236 @@
+// Eval, Execute, ExecuteGlobal, GetRef, MsgBox, InputBox and the Err object.
+
+#include "hostfunctions.h"
+
+#include "convert.h"
+#include "interpreter.h"
+#include "parser.h"
+
+#include <QHash>
+
+namespace vbs {
+
+int hostFunctionId(const QString& lowerName) {
+    static const QHash<QString, int> ids = {
+        {QStringLiteral("eval"), Eval},
+        {QStringLiteral("execute"), Execute},
+        {QStringLiteral("executeglobal"), ExecuteGlobal},
+        {QStringLiteral("getref"), GetRef},
+        {QStringLiteral("msgbox"), MsgBox},
+        {QStringLiteral("inputbox"), InputBox},
+    };
+    return ids.value(lowerName, -1);
+}
+
+namespace {
+
+// What GetRef returns: calling it (or reading it) calls the procedure.
+class FunctionRef : public Object {
+public:
+    FunctionRef(Interpreter* in, Procedure* p) : m_in(in), m_proc(p) {}
+    QString typeName() const override { return QStringLiteral("Object"); }
+    Value invoke(const QString& name, InvokeKind kind, Args args) override {
+        if (!name.isEmpty() || kind == InvokeKind::PropertyLet || kind == InvokeKind::PropertySet)
+            return Object::invoke(name, kind, args);
+        return m_in->callProcedure(m_proc, nullptr, args.data(), int(args.size()), 0);
+    }
+
+private:
+    Interpreter* m_in;
+    Procedure* m_proc;
+};
+
+class ErrObject : public Object {
+public:
+    explicit ErrObject(Interpreter* in) : m_in(in) {}
+    QString typeName() const override { return QStringLiteral("ErrObject"); }
+    Value invoke(const QString& name, InvokeKind kind, Args args) override {
+        Interpreter::ErrState& e = m_in->err;
+        QString n = name.toLower();
+        bool set = kind == InvokeKind::PropertyLet;
+        if (set && args.size() != 1)
+            raise(err::WrongArgumentCount);
+        if (n.isEmpty() || n == QLatin1String("number")) {
+            if (set) {
+                e.number = toLong(*args[0]);
+                return Value();
+            }
+            return Value::fromLong(e.number);
+        }
+        if (n == QLatin1String("description")) {
+            if (set) {
+                e.description = toString(*args[0]);
+                return Value();
+            }
+            return Value(e.description);
+        }
+        if (n == QLatin1String("source")) {
+            if (set) {
+                e.source = toString(*args[0]);
+                return Value();
+            }
+            return Value(e.source);
+        }
+        if (n == QLatin1String("helpfile")) {
+            if (set) {
+                e.helpFile = toString(*args[0]);
+                return Value();
+            }
+            return Value(e.helpFile);
+        }
+        if (n == QLatin1String("helpcontext")) {
+            if (set) {
+                e.helpContext = toLong(*args[0]);
+                return Value();
+            }
+            return Value::fromLong(e.helpContext);
+        }
+        if (kind == InvokeKind::Method || kind == InvokeKind::PropertyGet) {
+            if (n == QLatin1String("clear")) {
+                if (!args.empty())
+                    raise(err::WrongArgumentCount);
+                m_in->clearErr();
+                return Value();
+            }
+            if (n == QLatin1String("raise")) {
+                if (args.empty() || args.size() > 5)
+                    raise(err::WrongArgumentCount);
+                if (args[0]->isMissing())
+                    raise(err::ArgumentNotOptional);
+                int32_t number = toLong(*args[0]);
+                auto given = [&](size_t i) { return args.size() > i && !args[i]->isMissing(); };
+                QString desc = given(2) ? toString(*args[2]) : QString();
+                if (!given(2) && number > 0 && number <= 65535)
+                    desc = errorDescription(number);
+                ScriptException ex(number, desc);
+                if (given(1))
+                    ex.source = toString(*args[1]);
+                throw ex;
+            }
+        }
+        return Object::invoke(name, kind, args);
+    }
+
+private:
+    Interpreter* m_in;
+};
+
+} // namespace
+
+ObjectRef makeErrObject(Interpreter* interp) {
+    return ObjectRef(new ErrObject(interp));
+}
+
+ObjectRef createBuiltinObject(const QString&) {
+    return ObjectRef();
+}
+
+Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Frame& f) {
+    size_t argc = args.size();
+    auto need = [&](size_t lo, size_t hi) {
+        if (argc < lo || argc > hi)
+            raise(err::WrongArgumentCount);
+    };
+    std::vector<Value> v;
+    v.reserve(argc);
+    for (const ExprPtr& a : args)
+        v.push_back(eval(a.get(), f));
+    auto given = [&](size_t i) { return i < argc && !v[i].isMissing(); };
+    switch (id) {
+    case Eval: {
+        need(1, 1);
+        if (!v[0].isString())
+            return v[0];
+        ExprPtr e;
+        try {
+            e = compileExpression(v[0].stringValue(), f);
+        } catch (const CompileError&) {
+            raise(err::SyntaxError); // Eval reports every compile error as a syntax error
+        }
+        return eval(e.get(), f);
+    }
+    case Execute:
+    case ExecuteGlobal: {
+        need(1, 1);
+        if (!v[0].isString())
+            raise(err::TypeMismatch);
+        bool local = id == Execute && f.proc;
+        Unit* unit = nullptr;
+        try {
+            unit = compileUnit(parseProgram(v[0].stringValue()), local ? &f : nullptr);
+        } catch (const CompileError& ce) {
+            raise(ce.number);
+        }
+        int line = m_line, column = m_column;
+        checkStack();
+        try {
+            runUnit(unit, local ? &f : nullptr);
+        } catch (...) {
+            m_line = line;
+            m_column = column;
+            throw;
+        }
+        m_line = line;
+        m_column = column;
+        if (unit->procs.empty() && unit->classes.empty()) {
+            for (auto it = m_units.begin(); it != m_units.end(); ++it) {
+                if (it->get() == unit) {
+                    m_units.erase(it);
+                    break;
+                }
+            }
+        }
+        return Value();
+    }
+    case GetRef: {
+        need(1, 1);
+        Global* g = findGlobal(toString(v[0]).toLower());
+        if (!g || g->kind != Global::Proc)
+            raise(err::InvalidProcedureCall);
+        return Value::fromObject(ObjectRef(new FunctionRef(this, g->proc)));
+    }
+    case MsgBox: {
+        need(1, 5);
+        QString prompt = toString(v[0]);
+        int buttons = given(1) ? toLong(v[1]) : 0;
+        QString title = given(2) ? toString(v[2]) : QStringLiteral("VBScript");
+        if (!allowUI)
+            raise(70); // Permission denied
+        int result = 1;
+        if (callbacks.msgBox) {
+            pauseClock();
+            try {
+                result = callbacks.msgBox(prompt, buttons, title);
+            } catch (...) {
+                resumeClock();
+                throw;
+            }
+            resumeClock();
+        }
+        return Value::fromIntegral(result);
+    }
+    case InputBox: {
+        need(1, 7);
+        QString prompt = toString(v[0]);
+        QString title = given(1) ? toString(v[1]) : QStringLiteral("VBScript");
+        QString def = given(2) ? toString(v[2]) : QString();
+        if (!allowUI)
+            raise(70);
+        std::optional<QString> text;
+        if (callbacks.inputBox) {
+            pauseClock();
+            try {
+                text = callbacks.inputBox(prompt, title, def);
+            } catch (...) {
+                resumeClock();
+                throw;
+            }
+            resumeClock();
+        }
+        return Value(text.value_or(QString()));
+    }
+    }
+    raise(err::SubNotDefined);
+}
+
+} // namespace vbs

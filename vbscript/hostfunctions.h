@@ -1,0 +1,23 @@
+#pragma once
+// Built-ins that need the interpreter or the host: Eval, Execute, ExecuteGlobal, GetRef,
+// MsgBox, InputBox; and the Err object.
+
+#include "value.h"
+
+#include <QString>
+
+namespace vbs {
+
+class Interpreter;
+
+enum HostFunction : int { Eval, Execute, ExecuteGlobal, GetRef, MsgBox, InputBox };
+
+// -1 when the lower-case name is not one of them.
+int hostFunctionId(const QString& lowerName);
+
+ObjectRef makeErrObject(Interpreter* interp);
+
+// Classes the language provides for New (RegExp); null for other names.
+ObjectRef createBuiltinObject(const QString& className);
+
+} // namespace vbs

@@ -1,0 +1,1464 @@
+// Running the resolved tree: statements, expressions, variables and calls.
+
+#include "interpreter.h"
+
+#include "convert.h"
+#include "hostfunctions.h"
+#include "operators.h"
+#include "parser.h"
+
+#include <pthread.h>
+
+namespace vbs {
+
+// Arguments of one call: pointers to the caller's variables (ByRef) or to temporaries.
+struct ArgPack {
+    static constexpr int Inline = 6;
+    Value tempsInline[Inline];
+    Value* ptrsInline[Inline];
+    std::unique_ptr<Value[]> tempsHeap;
+    std::unique_ptr<Value*[]> ptrsHeap;
+    Value* temps = tempsInline;
+    Value** ptrs = ptrsInline;
+    int count = 0;
+    uint64_t tempMask = 0;
+    std::vector<std::unique_ptr<ArrayLock>> locks;
+
+    void reserve(int n) {
+        count = n;
+        if (n > Inline) {
+            tempsHeap = std::make_unique<Value[]>(n);
+            ptrsHeap = std::make_unique<Value*[]>(n);
+            temps = tempsHeap.get();
+            ptrs = ptrsHeap.get();
+        }
+    }
+    void setTemp(int i, Value v) {
+        temps[i] = std::move(v);
+        ptrs[i] = &temps[i];
+        if (i < 64)
+            tempMask |= uint64_t(1) << i;
+    }
+    Args args() const { return Args(ptrs, size_t(count)); }
+};
+
+namespace {
+
+BinaryOp toBinaryOp(Op op) {
+    switch (op) {
+    case Op::Pow:
+        return BinaryOp::Pow;
+    case Op::Mul:
+        return BinaryOp::Mul;
+    case Op::Div:
+        return BinaryOp::Div;
+    case Op::IntDiv:
+        return BinaryOp::IntDiv;
+    case Op::Mod:
+        return BinaryOp::Mod;
+    case Op::Add:
+        return BinaryOp::Add;
+    case Op::Sub:
+        return BinaryOp::Sub;
+    case Op::Concat:
+        return BinaryOp::Concat;
+    case Op::Eq:
+        return BinaryOp::Eq;
+    case Op::Ne:
+        return BinaryOp::Ne;
+    case Op::Lt:
+        return BinaryOp::Lt;
+    case Op::Gt:
+        return BinaryOp::Gt;
+    case Op::Le:
+        return BinaryOp::Le;
+    case Op::Ge:
+        return BinaryOp::Ge;
+    case Op::And:
+        return BinaryOp::And;
+    case Op::Or:
+        return BinaryOp::Or;
+    case Op::Xor:
+        return BinaryOp::Xor;
+    case Op::Eqv:
+        return BinaryOp::Eqv;
+    default:
+        return BinaryOp::Imp;
+    }
+}
+
+bool isIntType(const Value& v) {
+    return v.type() == Type::Integer || v.type() == Type::Long;
+}
+int64_t intOf(const Value& v) {
+    return v.type() == Type::Integer ? v.integerValue() : v.longValue();
+}
+
+// Integer -> Long -> Double promotion of an exact integer result.
+Value integral(int64_t r, bool bothInteger) {
+    if (bothInteger && r >= -32768 && r <= 32767)
+        return Value::fromInteger(int16_t(r));
+    if (r >= INT32_MIN && r <= INT32_MAX)
+        return Value::fromLong(int32_t(r));
+    return Value::fromDouble(double(r));
+}
+
+// The common numeric cases of + - * and comparisons, without conversions; false when the
+// general rules are needed.
+bool fastBinary(Op op, const Value& a, const Value& b, Value& out) {
+    if (isIntType(a) && isIntType(b)) {
+        int64_t x = intOf(a), y = intOf(b);
+        bool bothInteger = a.type() == Type::Integer && b.type() == Type::Integer;
+        switch (op) {
+        case Op::Add:
+            out = integral(x + y, bothInteger);
+            return true;
+        case Op::Sub:
+            out = integral(x - y, bothInteger);
+            return true;
+        case Op::Mul:
+            out = integral(x * y, bothInteger);
+            return true;
+        case Op::Eq:
+            out = Value::fromBool(x == y);
+            return true;
+        case Op::Ne:
+            out = Value::fromBool(x != y);
+            return true;
+        case Op::Lt:
+            out = Value::fromBool(x < y);
+            return true;
+        case Op::Gt:
+            out = Value::fromBool(x > y);
+            return true;
+        case Op::Le:
+            out = Value::fromBool(x <= y);
+            return true;
+        case Op::Ge:
+            out = Value::fromBool(x >= y);
+            return true;
+        default:
+            return false;
+        }
+    }
+    bool ad = a.type() == Type::Double, bd = b.type() == Type::Double;
+    if ((ad && (bd || isIntType(b))) || (bd && isIntType(a))) {
+        double x = ad ? a.doubleValue() : double(intOf(a));
+        double y = bd ? b.doubleValue() : double(intOf(b));
+        switch (op) {
+        case Op::Add:
+            out = Value::fromDouble(x + y);
+            return true;
+        case Op::Sub:
+            out = Value::fromDouble(x - y);
+            return true;
+        case Op::Mul:
+            out = Value::fromDouble(x * y);
+            return true;
+        case Op::Lt:
+            out = Value::fromBool(x < y);
+            return true;
+        case Op::Gt:
+            out = Value::fromBool(x > y);
+            return true;
+        case Op::Le:
+            out = Value::fromBool(x <= y);
+            return true;
+        case Op::Ge:
+            out = Value::fromBool(x >= y);
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+bool condition(const Value& v) {
+    if (v.type() == Type::Boolean)
+        return v.boolValue();
+    return isTrue(v);
+}
+
+double numberOf(const Value& v) {
+    switch (v.type()) {
+    case Type::Integer:
+        return v.integerValue();
+    case Type::Long:
+        return v.longValue();
+    case Type::Double:
+        return v.doubleValue();
+    default:
+        return toDouble(v);
+    }
+}
+
+// The string inside a Value, taken out so that appending does not copy it.
+QString takeString(Value& v) {
+    QString s = std::move(const_cast<QString&>(v.stringValue()));
+    v = Value();
+    return s;
+}
+
+constexpr qsizetype MaxStringLength = qsizetype(1) << 28;
+
+struct CallDepth {
+    explicit CallDepth(int& d) : m_d(d) { ++m_d; }
+    ~CallDepth() { --m_d; }
+    int& m_d;
+};
+
+} // namespace
+
+// ---- lifetime and top level
+
+Interpreter::Interpreter() {
+    m_errObject = makeErrObject(this);
+    m_errValue = Value::fromObject(m_errObject);
+    m_clock.start();
+}
+
+Interpreter::~Interpreter() {
+    // Release the module's variables first so that Class_Terminate still finds everything.
+    m_running = true;
+    timeoutMs = 0;
+    for (Global& g : m_globals) {
+        Value v = std::move(g.value);
+        g.kind = Global::Undeclared;
+    }
+    m_pendingRelease.clear();
+}
+
+void Interpreter::addCode(const QString& text) {
+    bool outermost = !m_running;
+    if (outermost) {
+        interruptRequested.store(false);
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            void* addr = nullptr;
+            size_t size = 0;
+            pthread_attr_getstack(&attr, &addr, &size);
+            pthread_attr_destroy(&attr);
+            size_t margin = std::max<size_t>(512 * 1024, size / 8);
+            if (size > margin * 2)
+                m_stackLimit = static_cast<const char*>(addr) + margin;
+        }
+        m_pausedMs = 0;
+        m_clock.restart();
+        m_deadline = timeoutMs;
+        m_line = m_column = 0;
+    }
+    std::unique_ptr<Program> prog = parseProgram(text);
+    Unit* unit = compileUnit(std::move(prog), nullptr);
+    struct Running {
+        bool& r;
+        bool saved;
+        explicit Running(bool& b) : r(b), saved(b) { r = true; }
+        ~Running() { r = saved; }
+    } running(m_running);
+    runUnit(unit, nullptr);
+}
+
+void Interpreter::runUnit(Unit* unit, Frame* localFrame) {
+    Program& prog = *unit->program;
+    bool localCode = localFrame && localFrame->proc;
+    // Declarations first: procedures and classes exist before any statement runs.
+    if (!localCode) {
+        for (const StmtPtr& s : prog.statements) {
+            if (s->kind == StmtKind::Dim) {
+                for (const DimItem& item : static_cast<const DimStmt*>(s.get())->items) {
+                    Global* g = item.target->global;
+                    if (g && g->kind != Global::Variable) {
+                        g->kind = Global::Variable;
+                        g->value = Value();
+                    }
+                }
+            } else if (s->kind == StmtKind::Const) {
+                for (const auto& item : static_cast<const ConstStmt*>(s.get())->items) {
+                    Global* g = item.target->global;
+                    if (g) {
+                        g->kind = Global::Constant;
+                        g->value = item.target->constant;
+                    }
+                }
+            }
+        }
+    }
+    for (auto& p : unit->procs) {
+        Global* g = global(p->name);
+        g->kind = Global::Proc;
+        g->proc = p.get();
+        g->value = Value();
+    }
+    for (auto& c : unit->classes) {
+        Global* g = global(c->name);
+        g->kind = Global::Class;
+        g->cls = c.get();
+        g->value = Value();
+    }
+
+    Frame f;
+    if (localFrame) {
+        f.proc = localFrame->proc;
+        f.refs = localFrame->refs;
+        f.me = localFrame->me;
+        f.dynamics = localFrame->dynamics;
+    }
+    f.optionExplicit = prog.optionExplicit || (localFrame && localFrame->optionExplicit);
+    std::vector<Value> withs(size_t(unit->withCount));
+    f.withValues = withs.data();
+    execBlock(prog.statements, f);
+}
+
+// ---- limits
+
+void Interpreter::slowCheck() {
+    if (interruptRequested.exchange(false))
+        throw AbortException{hosterr::Interrupted, QStringLiteral("The script was stopped")};
+    if (timeoutMs <= 0 || m_pauseDepth > 0)
+        return;
+    qint64 running = m_clock.elapsed() - m_pausedMs;
+    if (running < m_deadline)
+        return;
+    bool keepGoing = false;
+    if (callbacks.timeoutReached) {
+        pauseClock();
+        keepGoing = callbacks.timeoutReached();
+        resumeClock();
+    }
+    if (!keepGoing)
+        throw AbortException{
+            hosterr::Timeout,
+            QStringLiteral("The script ran longer than its time limit of %1 ms").arg(timeoutMs)};
+    m_deadline = m_clock.elapsed() - m_pausedMs + timeoutMs;
+}
+
+void Interpreter::checkStack() {
+    char probe;
+    if (m_stackLimit && &probe < m_stackLimit)
+        raise(err::OutOfStackSpace);
+}
+
+void Interpreter::pauseClock() {
+    if (m_pauseDepth++ == 0)
+        m_pauseStart = m_clock.elapsed();
+}
+
+void Interpreter::resumeClock() {
+    if (--m_pauseDepth == 0)
+        m_pausedMs += m_clock.elapsed() - m_pauseStart;
+}
+
+void Interpreter::setErr(const ScriptException& e) {
+    err.number = e.number();
+    err.description = e.description();
+    err.source = e.source.isEmpty() ? QStringLiteral("Microsoft VBScript runtime error") : e.source;
+    err.helpFile.clear();
+    err.helpContext = 0;
+}
+
+void Interpreter::deferRelease(std::vector<Value>&& values) {
+    for (Value& v : values)
+        if (v.isObject() || v.isArray())
+            m_pendingRelease.push_back(std::move(v));
+    values.clear();
+    if (m_releasing)
+        return;
+    m_releasing = true;
+    while (!m_pendingRelease.empty()) {
+        Value v = std::move(m_pendingRelease.back());
+        m_pendingRelease.pop_back();
+    }
+    m_releasing = false;
+}
+
+// ---- statements
+
+Flow Interpreter::execBlock(const Block& block, Frame& f) {
+    for (const StmtPtr& sp : block) {
+        const Stmt* s = sp.get();
+        m_line = s->line;
+        m_column = s->column;
+        if (!f.resumeNext) {
+            Flow fl = exec(s, f);
+            if (fl != Flow::Normal)
+                return fl;
+            continue;
+        }
+        try {
+            Flow fl = exec(s, f);
+            if (fl != Flow::Normal)
+                return fl;
+        } catch (const ScriptException& e) {
+            setErr(e);
+        } catch (const std::bad_alloc&) {
+            setErr(ScriptException(err::OutOfMemory));
+        }
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::exec(const Stmt* s, Frame& f) {
+    switch (s->kind) {
+    case StmtKind::Assign: {
+        auto* a = static_cast<const AssignStmt*>(s);
+        // "s = s & x" appends in place instead of copying s each time.
+        if (!a->isSet && a->target->kind == ExprKind::Name && a->value->kind == ExprKind::Binary) {
+            auto* b = static_cast<const BinaryExpr*>(a->value.get());
+            auto* t = static_cast<const NameExpr*>(a->target.get());
+            if (b->op == Op::Concat && b->left->kind == ExprKind::Name &&
+                (t->binding == NameBinding::Local || t->binding == NameBinding::Global)) {
+                auto* l = static_cast<const NameExpr*>(b->left.get());
+                if (l->binding == t->binding && l->slot == t->slot && l->global == t->global) {
+                    Value right = eval(b->right.get(), f);
+                    Value* ref = variableRef(t, f, true);
+                    if (ref && ref->isString() && !right.isObject()) {
+                        QString r = toStringOrEmpty(right);
+                        QString str = takeString(*ref);
+                        if (str.size() + r.size() > MaxStringLength)
+                            raise(err::OutOfMemory);
+                        str.append(r);
+                        *ref = Value(std::move(str));
+                        return Flow::Normal;
+                    }
+                    Value left = eval(l, f);
+                    assign(a->target.get(), binaryOp(BinaryOp::Concat, left, right), false, f);
+                    return Flow::Normal;
+                }
+            }
+        }
+        Value v = eval(a->value.get(), f);
+        assign(a->target.get(), std::move(v), a->isSet, f);
+        return Flow::Normal;
+    }
+    case StmtKind::Call: {
+        auto* c = static_cast<const CallStmt*>(s);
+        const Expr* callee = c->callee.get();
+        switch (callee->kind) {
+        case ExprKind::Name:
+            callNameWithArgs(static_cast<const NameExpr*>(callee), c->args, f);
+            break;
+        case ExprKind::Member: {
+            auto* m = static_cast<const MemberExpr*>(callee);
+            Value obj = eval(m->object.get(), f);
+            invokeObject(obj, m->name, InvokeKind::Method, c->args, f, &m->cacheClass,
+                         &m->cacheIndex);
+            break;
+        }
+        case ExprKind::WithMember: {
+            auto* w = static_cast<const WithMemberExpr*>(callee);
+            Value obj = withObject(w, f);
+            invokeObject(obj, w->name, InvokeKind::Method, c->args, f, &w->cacheClass,
+                         &w->cacheIndex);
+            break;
+        }
+        default: {
+            Value v = eval(callee, f);
+            callValue(v, c->args, f, QString());
+        }
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::Dim:
+        execDim(static_cast<const DimStmt*>(s), f);
+        return Flow::Normal;
+    case StmtKind::ReDim:
+        execReDim(static_cast<const ReDimStmt*>(s), f);
+        return Flow::Normal;
+    case StmtKind::Erase: {
+        Value* ref = lvalueRef(static_cast<const EraseStmt*>(s)->target.get(), f, nullptr);
+        if (!ref)
+            raise(err::TypeMismatch);
+        eraseArray(*ref);
+        return Flow::Normal;
+    }
+    case StmtKind::Const: {
+        for (const auto& item : static_cast<const ConstStmt*>(s)->items) {
+            if (item.target->binding == NameBinding::Dynamic) {
+                if (Value* ref = dynamicRef(item.name, f, true))
+                    *ref = item.target->constant;
+            }
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::If: {
+        auto* i = static_cast<const IfStmt*>(s);
+        for (const IfStmt::Branch& b : i->branches) {
+            bool c;
+            if (f.resumeNext) {
+                // With Resume Next an error in the condition runs the Then part.
+                try {
+                    c = condition(eval(b.cond.get(), f));
+                } catch (const ScriptException& e) {
+                    setErr(e);
+                    c = true;
+                }
+            } else {
+                c = condition(eval(b.cond.get(), f));
+            }
+            if (c)
+                return execBlock(b.body, f);
+        }
+        return execBlock(i->elseBody, f);
+    }
+    case StmtKind::Select: {
+        auto* sel = static_cast<const SelectStmt*>(s);
+        Value subject = eval(sel->subject.get(), f);
+        for (const SelectStmt::Case& c : sel->cases) {
+            for (const ExprPtr& e : c.values) {
+                Value v = eval(e.get(), f);
+                Value eq = binaryOp(BinaryOp::Eq, subject, v);
+                if (eq.type() == Type::Boolean && eq.boolValue())
+                    return execBlock(c.body, f);
+            }
+        }
+        return execBlock(sel->elseBody, f);
+    }
+    case StmtKind::For:
+        return execFor(static_cast<const ForStmt*>(s), f);
+    case StmtKind::ForEach:
+        return execForEach(static_cast<const ForEachStmt*>(s), f);
+    case StmtKind::Do:
+        return execDo(static_cast<const DoStmt*>(s), f);
+    case StmtKind::While: {
+        auto* w = static_cast<const WhileStmt*>(s);
+        while (condition(eval(w->cond.get(), f))) {
+            Flow fl = execBlock(w->body, f);
+            if (fl != Flow::Normal)
+                return fl;
+            tick();
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::Exit:
+        switch (static_cast<const ExitStmt*>(s)->what) {
+        case ExitKind::Do:
+            return Flow::ExitDo;
+        case ExitKind::For:
+            return Flow::ExitFor;
+        default:
+            return Flow::ExitProc;
+        }
+    case StmtKind::OnError:
+        f.resumeNext = static_cast<const OnErrorStmt*>(s)->resumeNext;
+        clearErr();
+        return Flow::Normal;
+    case StmtKind::With: {
+        auto* w = static_cast<const WithStmt*>(s);
+        Value obj = eval(w->object.get(), f);
+        if (!obj.isObject())
+            raise(err::ObjectRequired);
+        f.withValues[w->withSlot] = std::move(obj);
+        Flow fl = execBlock(w->body, f);
+        f.withValues[w->withSlot] = Value();
+        return fl;
+    }
+    case StmtKind::Nop:
+        return Flow::Normal;
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
+    Value from = resolveDefault(eval(s->from.get(), f));
+    Value to = resolveDefault(eval(s->to.get(), f));
+    Value step = s->step ? resolveDefault(eval(s->step.get(), f)) : Value::fromInteger(1);
+    double toD = numberOf(to);
+    double stepD = numberOf(step);
+    (void)numberOf(from);
+    bool up = stepD >= 0;
+    {
+        Value* ref = lvalueRef(s->var.get(), f, nullptr);
+        if (!ref)
+            raise(err::IllegalAssignment);
+        *ref = from;
+    }
+    while (true) {
+        Value* ref = lvalueRef(s->var.get(), f, nullptr);
+        double cur = numberOf(*ref);
+        if (up ? cur > toD : cur < toD)
+            break;
+        Flow fl = execBlock(s->body, f);
+        if (fl == Flow::ExitFor)
+            break;
+        if (fl != Flow::Normal)
+            return fl;
+        tick();
+        ref = lvalueRef(s->var.get(), f, nullptr);
+        Value next;
+        if (!fastBinary(Op::Add, *ref, step, next))
+            next = binaryOp(BinaryOp::Add, *ref, step);
+        *ref = std::move(next);
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
+    Value coll = eval(s->collection.get(), f);
+    std::vector<Value> items;
+    if (coll.isArray()) {
+        items = coll.array()->elements();
+    } else if (coll.isObject()) {
+        if (!coll.object())
+            raise(err::ObjectNotSet);
+        coll.object()->enumerate(items);
+    } else {
+        raise(err::NotACollection);
+    }
+    for (Value& item : items) {
+        Value* ref = lvalueRef(s->var.get(), f, nullptr);
+        if (!ref)
+            raise(err::IllegalAssignment);
+        *ref = std::move(item);
+        Flow fl = execBlock(s->body, f);
+        if (fl == Flow::ExitFor)
+            break;
+        if (fl != Flow::Normal)
+            return fl;
+        tick();
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::execDo(const DoStmt* s, Frame& f) {
+    while (true) {
+        if (s->cond && !s->condAtEnd) {
+            bool c = condition(eval(s->cond.get(), f));
+            if (s->until ? c : !c)
+                break;
+        }
+        Flow fl = execBlock(s->body, f);
+        if (fl == Flow::ExitDo)
+            break;
+        if (fl != Flow::Normal)
+            return fl;
+        tick();
+        if (s->cond && s->condAtEnd) {
+            bool c = condition(eval(s->cond.get(), f));
+            if (s->until ? c : !c)
+                break;
+        }
+    }
+    return Flow::Normal;
+}
+
+void Interpreter::execDim(const DimStmt* s, Frame& f) {
+    for (const DimItem& item : s->items) {
+        NameExpr* t = item.target.get();
+        if (t->binding == NameBinding::Global && t->global->kind == Global::Undeclared)
+            t->global->kind = Global::Variable;
+        if (!item.isArray) {
+            if (t->binding == NameBinding::Dynamic)
+                dynamicRef(t->name, f, true);
+            continue;
+        }
+        Value arr;
+        if (item.bounds.empty()) {
+            arr = Value::fromArray(Array::unallocated());
+        } else {
+            std::vector<int32_t> uppers = evalIndices(item.bounds, f);
+            arr = Value::fromArray(Array::create(uppers));
+        }
+        Value* ref = variableRef(t, f, true);
+        if (!ref)
+            raise(err::IllegalAssignment);
+        *ref = std::move(arr);
+        ref->setFixedArray(!item.bounds.empty());
+    }
+}
+
+void Interpreter::execReDim(const ReDimStmt* s, Frame& f) {
+    for (const ReDimItem& item : s->items) {
+        std::vector<int32_t> uppers = evalIndices(item.bounds, f);
+        Value* ref = lvalueRef(item.target.get(), f, nullptr);
+        if (!ref)
+            raise(err::IllegalAssignment);
+        if (ref->isArray()) {
+            if (ref->isFixedArray() || ref->array()->isLocked())
+                raise(err::ArrayFixedOrLocked);
+            if (s->preserve && ref->array()->rank() > 0) {
+                ref->arrayForWrite().redim(uppers, true);
+                continue;
+            }
+        }
+        *ref = Value::fromArray(Array::create(uppers));
+    }
+}
+
+// ---- variables
+
+Value* Interpreter::dynamicRef(const QString& name, Frame& f, bool create) {
+    QString key = name.toLower();
+    if (f.dynamics) {
+        auto it = f.dynamics->constFind(key);
+        if (it != f.dynamics->constEnd())
+            return it.value().get();
+    }
+    if (Global* g = findGlobal(key)) {
+        if (g->kind == Global::Variable)
+            return &g->value;
+        if (g->kind != Global::Undeclared)
+            return nullptr;
+    }
+    if (!create)
+        return nullptr;
+    if (f.optionExplicit)
+        throw ScriptException::withName(err::VariableUndefined, name);
+    if (!f.dynamics) {
+        if (Global* g = global(name)) {
+            g->kind = Global::Variable;
+            return &g->value;
+        }
+    }
+    auto v = std::make_shared<Value>();
+    Value* p = v.get();
+    f.dynamics->insert(key, std::move(v));
+    return p;
+}
+
+Value* Interpreter::variableRef(const NameExpr* n, Frame& f, bool forWrite) {
+    switch (n->binding) {
+    case NameBinding::Local:
+        return f.refs[n->slot];
+    case NameBinding::Global: {
+        Global* g = n->global;
+        if (g->kind == Global::Variable)
+            return &g->value;
+        if (g->kind == Global::Undeclared) {
+            if (f.optionExplicit)
+                throw ScriptException::withName(err::VariableUndefined, n->name);
+            g->kind = Global::Variable;
+            return &g->value;
+        }
+        return nullptr;
+    }
+    case NameBinding::Field:
+        return &f.me->fields[n->slot];
+    case NameBinding::LocalOrGlobal: {
+        Global* g = n->global;
+        if (g->kind == Global::Variable)
+            return &g->value;
+        if (g->kind != Global::Undeclared)
+            return nullptr;
+        return f.refs[n->slot];
+    }
+    case NameBinding::Dynamic:
+        return dynamicRef(n->name, f, forWrite || !f.optionExplicit);
+    default:
+        return nullptr;
+    }
+}
+
+Value* Interpreter::lvalueRef(const Expr* e, Frame& f,
+                              std::vector<std::unique_ptr<ArrayLock>>* locks) {
+    if (e->kind == ExprKind::Name)
+        return variableRef(static_cast<const NameExpr*>(e), f, true);
+    if (e->kind != ExprKind::Call)
+        return nullptr;
+    auto* c = static_cast<const CallExpr*>(e);
+    if (c->args.empty())
+        return nullptr;
+    if (c->callee->kind == ExprKind::Name) {
+        auto* n = static_cast<const NameExpr*>(c->callee.get());
+        if (n->binding == NameBinding::Global && n->global->kind != Global::Variable &&
+            n->global->kind != Global::Undeclared)
+            return nullptr;
+        if (n->binding == NameBinding::ClassMember || n->binding == NameBinding::Builtin ||
+            n->binding == NameBinding::Constant)
+            return nullptr;
+    } else if (c->callee->kind != ExprKind::Call) {
+        return nullptr;
+    }
+    Value* base = lvalueRef(c->callee.get(), f, locks);
+    if (!base || !base->isArray())
+        return nullptr;
+    std::vector<int32_t> idx = evalIndices(c->args, f);
+    base = lvalueRef(c->callee.get(), f, locks); // the indices may have changed the variable
+    if (!base || !base->isArray())
+        raise(err::TypeMismatch);
+    Array& a = base->arrayForWrite();
+    Value* el = &a.at(idx);
+    if (locks)
+        locks->push_back(std::make_unique<ArrayLock>(a));
+    return el;
+}
+
+void Interpreter::assignTo(Value& slot, Value value, bool isSet) {
+    if (isSet) {
+        if (!value.isObject())
+            raise(err::ObjectRequired);
+        slot = std::move(value);
+        return;
+    }
+    if (value.isObject())
+        value = resolveDefault(value);
+    slot = std::move(value);
+}
+
+void Interpreter::assign(const Expr* target, Value value, bool isSet, Frame& f) {
+    static const std::vector<ExprPtr> noArgs;
+    switch (target->kind) {
+    case ExprKind::Name: {
+        auto* n = static_cast<const NameExpr*>(target);
+        if (n->binding == NameBinding::ClassMember) {
+            Value* arg = &value;
+            invokeInstance(f.me, f.me->classDef()->members[n->slot].name,
+                           isSet ? InvokeKind::PropertySet : InvokeKind::PropertyLet, Args(&arg, 1),
+                           true);
+            return;
+        }
+        Value* ref = variableRef(n, f, true);
+        if (!ref)
+            throw ScriptException::withName(err::IllegalAssignment, n->name);
+        assignTo(*ref, std::move(value), isSet);
+        return;
+    }
+    case ExprKind::Member: {
+        auto* m = static_cast<const MemberExpr*>(target);
+        Value obj = eval(m->object.get(), f);
+        invokeObject(obj, m->name, isSet ? InvokeKind::PropertySet : InvokeKind::PropertyLet,
+                     noArgs, f, &m->cacheClass, &m->cacheIndex, &value);
+        return;
+    }
+    case ExprKind::WithMember: {
+        auto* w = static_cast<const WithMemberExpr*>(target);
+        Value obj = withObject(w, f);
+        invokeObject(obj, w->name, isSet ? InvokeKind::PropertySet : InvokeKind::PropertyLet,
+                     noArgs, f, &w->cacheClass, &w->cacheIndex, &value);
+        return;
+    }
+    case ExprKind::Call: {
+        auto* c = static_cast<const CallExpr*>(target);
+        InvokeKind kind = isSet ? InvokeKind::PropertySet : InvokeKind::PropertyLet;
+        const Expr* callee = c->callee.get();
+        if (callee->kind == ExprKind::Member) {
+            auto* m = static_cast<const MemberExpr*>(callee);
+            Value obj = eval(m->object.get(), f);
+            invokeObject(obj, m->name, kind, c->args, f, &m->cacheClass, &m->cacheIndex, &value);
+            return;
+        }
+        if (callee->kind == ExprKind::WithMember) {
+            auto* w = static_cast<const WithMemberExpr*>(callee);
+            Value obj = withObject(w, f);
+            invokeObject(obj, w->name, kind, c->args, f, &w->cacheClass, &w->cacheIndex, &value);
+            return;
+        }
+        if (callee->kind == ExprKind::Name) {
+            auto* n = static_cast<const NameExpr*>(callee);
+            if (n->binding == NameBinding::ClassMember) {
+                Value me = Value::fromObject(ObjectRef(f.me));
+                invokeObject(me, f.me->classDef()->members[n->slot].name, kind, c->args, f, nullptr,
+                             nullptr, &value);
+                return;
+            }
+        }
+        Value* base = lvalueRef(callee, f, nullptr);
+        if (!base) {
+            if (callee->kind == ExprKind::Name)
+                throw ScriptException::withName(err::IllegalAssignment,
+                                                static_cast<const NameExpr*>(callee)->name);
+            raise(err::IllegalAssignment);
+        }
+        if (base->isArray()) {
+            std::vector<int32_t> idx = evalIndices(c->args, f);
+            Value* again = lvalueRef(callee, f, nullptr);
+            if (!again || !again->isArray())
+                raise(err::TypeMismatch);
+            if (isSet && !value.isObject())
+                raise(err::ObjectRequired);
+            if (!isSet && value.isObject())
+                value = resolveDefault(value);
+            again->arrayForWrite().at(idx) = std::move(value);
+            return;
+        }
+        if (base->isObject()) {
+            Value obj = *base;
+            invokeObject(obj, QString(), kind, c->args, f, nullptr, nullptr, &value);
+            return;
+        }
+        raise(err::TypeMismatch);
+    }
+    default:
+        raise(err::IllegalAssignment);
+    }
+}
+
+std::vector<int32_t> Interpreter::evalIndices(const std::vector<ExprPtr>& args, Frame& f) {
+    std::vector<int32_t> idx;
+    idx.reserve(args.size());
+    for (const ExprPtr& a : args) {
+        if (a->kind == ExprKind::Missing)
+            raise(err::SubscriptOutOfRange);
+        Value v = eval(a.get(), f);
+        if (v.type() == Type::Integer)
+            idx.push_back(v.integerValue());
+        else if (v.type() == Type::Long)
+            idx.push_back(v.longValue());
+        else
+            idx.push_back(toLong(v));
+    }
+    return idx;
+}
+
+Value Interpreter::indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f) {
+    std::vector<int32_t> idx = evalIndices(args, f);
+    const Array* a = v.array();
+    if (int(idx.size()) != a->rank())
+        raise(err::SubscriptOutOfRange);
+    return a->at(idx);
+}
+
+// ---- expressions
+
+Value Interpreter::eval(const Expr* e, Frame& f) {
+    switch (e->kind) {
+    case ExprKind::Literal:
+        return static_cast<const LiteralExpr*>(e)->value;
+    case ExprKind::Name: {
+        auto* n = static_cast<const NameExpr*>(e);
+        if (n->binding == NameBinding::Local)
+            return *f.refs[n->slot];
+        return evalName(n, f);
+    }
+    case ExprKind::Binary: {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        checkStack();
+        Value l = eval(b->left.get(), f);
+        Value r = eval(b->right.get(), f);
+        if (b->op == Op::Is)
+            return Value::fromBool(isSameObject(l, r));
+        Value out;
+        if (fastBinary(b->op, l, r, out))
+            return out;
+        if (b->op == Op::Concat && l.isString() && r.isString()) {
+            if (l.stringValue().size() + r.stringValue().size() > MaxStringLength)
+                raise(err::OutOfMemory);
+            return Value(l.stringValue() + r.stringValue());
+        }
+        return binaryOp(toBinaryOp(b->op), l, r);
+    }
+    case ExprKind::Unary: {
+        auto* u = static_cast<const UnaryExpr*>(e);
+        Value v = eval(u->operand.get(), f);
+        return u->op == Op::Neg ? negate(v) : logicalNot(v);
+    }
+    case ExprKind::Call:
+        return evalCall(static_cast<const CallExpr*>(e), f);
+    case ExprKind::Member: {
+        auto* m = static_cast<const MemberExpr*>(e);
+        Value obj = eval(m->object.get(), f);
+        static const std::vector<ExprPtr> noArgs;
+        return invokeObject(obj, m->name, InvokeKind::PropertyGet, noArgs, f, &m->cacheClass,
+                            &m->cacheIndex);
+    }
+    case ExprKind::WithMember: {
+        auto* w = static_cast<const WithMemberExpr*>(e);
+        Value obj = withObject(w, f);
+        static const std::vector<ExprPtr> noArgs;
+        return invokeObject(obj, w->name, InvokeKind::PropertyGet, noArgs, f, &w->cacheClass,
+                            &w->cacheIndex);
+    }
+    case ExprKind::Paren:
+        return eval(static_cast<const ParenExpr*>(e)->inner.get(), f);
+    case ExprKind::New:
+        return newObject(static_cast<const NewExpr*>(e));
+    case ExprKind::Me:
+        return Value::fromObject(ObjectRef(f.me));
+    case ExprKind::Missing:
+        return Value::missing();
+    }
+    return Value();
+}
+
+Value Interpreter::withObject(const WithMemberExpr* w, Frame& f) {
+    if (w->withSlot < 0)
+        raise(505); // Invalid or unqualified reference
+    return f.withValues[w->withSlot];
+}
+
+Value Interpreter::evalName(const NameExpr* n, Frame& f) {
+    static const std::vector<ExprPtr> noArgs;
+    switch (n->binding) {
+    case NameBinding::Local:
+        return *f.refs[n->slot];
+    case NameBinding::Constant:
+        return n->constant;
+    case NameBinding::Field:
+        return f.me->fields[n->slot];
+    case NameBinding::LocalOrGlobal:
+        if (n->global->kind == Global::Undeclared)
+            return *f.refs[n->slot];
+        [[fallthrough]];
+    case NameBinding::Global: {
+        Global* g = n->global;
+        switch (g->kind) {
+        case Global::Variable:
+        case Global::Constant:
+            return g->value;
+        case Global::Proc:
+            return callWithExprs(g->proc, nullptr, noArgs, f);
+        case Global::Class:
+            throw ScriptException::withName(err::TypeMismatch, n->name);
+        case Global::Undeclared:
+            if (f.optionExplicit)
+                throw ScriptException::withName(err::VariableUndefined, n->name);
+            return Value();
+        }
+        return Value();
+    }
+    case NameBinding::ClassMember:
+    case NameBinding::Builtin:
+        return callNameWithArgs(n, noArgs, f);
+    case NameBinding::Dynamic: {
+        if (f.dynamics) {
+            auto it = f.dynamics->constFind(n->name.toLower());
+            if (it != f.dynamics->constEnd())
+                return *it.value();
+        }
+        if (Global* g = findGlobal(n->name.toLower())) {
+            if (g->kind == Global::Variable || g->kind == Global::Constant)
+                return g->value;
+            if (g->kind == Global::Proc)
+                return callWithExprs(g->proc, nullptr, noArgs, f);
+        }
+        if (f.optionExplicit)
+            throw ScriptException::withName(err::VariableUndefined, n->name);
+        return Value();
+    }
+    case NameBinding::Unresolved:
+        break;
+    }
+    return Value();
+}
+
+Value Interpreter::evalCall(const CallExpr* c, Frame& f) {
+    checkStack();
+    const Expr* callee = c->callee.get();
+    switch (callee->kind) {
+    case ExprKind::Name:
+        return callNameWithArgs(static_cast<const NameExpr*>(callee), c->args, f);
+    case ExprKind::Member: {
+        auto* m = static_cast<const MemberExpr*>(callee);
+        Value obj = eval(m->object.get(), f);
+        return invokeObject(obj, m->name, InvokeKind::PropertyGet, c->args, f, &m->cacheClass,
+                            &m->cacheIndex);
+    }
+    case ExprKind::WithMember: {
+        auto* w = static_cast<const WithMemberExpr*>(callee);
+        Value obj = withObject(w, f);
+        return invokeObject(obj, w->name, InvokeKind::PropertyGet, c->args, f, &w->cacheClass,
+                            &w->cacheIndex);
+    }
+    default: {
+        Value v = eval(callee, f);
+        return callValue(v, c->args, f, QString());
+    }
+    }
+}
+
+Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f) {
+    switch (n->binding) {
+    case NameBinding::Builtin: {
+        if (!n->builtin)
+            return callHostFunction(n->hostFunction, args, f);
+        Value inlineArgs[6];
+        std::vector<Value> heapArgs;
+        Value* vals = inlineArgs;
+        if (args.size() > 6) {
+            heapArgs.resize(args.size());
+            vals = heapArgs.data();
+        }
+        for (size_t i = 0; i < args.size(); ++i)
+            vals[i] = eval(args[i].get(), f);
+        return callBuiltin(*n->builtin, *this, std::span<const Value>(vals, args.size()));
+    }
+    case NameBinding::ClassMember: {
+        Value me = Value::fromObject(ObjectRef(f.me));
+        ClassDef* cls = f.me->classDef();
+        const ClassDef* cacheClass = cls;
+        int cacheIndex = n->slot;
+        return invokeObject(me, cls->members[n->slot].name, InvokeKind::Method, args, f,
+                            &cacheClass, &cacheIndex);
+    }
+    case NameBinding::Global:
+    case NameBinding::LocalOrGlobal: {
+        Global* g = n->global;
+        if (g->kind == Global::Proc)
+            return callWithExprs(g->proc, nullptr, args, f);
+        if (g->kind == Global::Class)
+            throw ScriptException::withName(err::TypeMismatch, n->name);
+        if (g->kind == Global::Undeclared && n->binding == NameBinding::Global) {
+            if (f.optionExplicit)
+                throw ScriptException::withName(err::VariableUndefined, n->name);
+            if (!args.empty())
+                throw ScriptException::withName(err::SubNotDefined, n->name);
+        }
+        break;
+    }
+    case NameBinding::Dynamic: {
+        if (!f.dynamics || !f.dynamics->contains(n->name.toLower())) {
+            Global* g = findGlobal(n->name.toLower());
+            if (g && g->kind == Global::Proc)
+                return callWithExprs(g->proc, nullptr, args, f);
+            if (!g || g->kind == Global::Undeclared) {
+                if (f.optionExplicit)
+                    throw ScriptException::withName(err::VariableUndefined, n->name);
+                throw ScriptException::withName(err::SubNotDefined, n->name);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    Value v = evalName(n, f);
+    return callValue(v, args, f, n->name);
+}
+
+Value Interpreter::callValue(const Value& target, const std::vector<ExprPtr>& args, Frame& f,
+                             const QString& name) {
+    if (target.isArray()) {
+        if (args.empty())
+            return target;
+        return indexValue(target, args, f);
+    }
+    if (target.isObject()) {
+        if (args.empty())
+            return target;
+        return invokeObject(target, QString(), InvokeKind::Method, args, f, nullptr, nullptr);
+    }
+    if (args.empty())
+        return target;
+    if (name.isEmpty())
+        raise(err::TypeMismatch);
+    throw ScriptException::withName(err::TypeMismatch, name);
+}
+
+void Interpreter::packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack,
+                           const Value* extra) {
+    int n = int(args.size()) + (extra ? 1 : 0);
+    pack.reserve(n);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Expr* a = args[i].get();
+        if (a->kind == ExprKind::Missing) {
+            pack.setTemp(int(i), Value::missing());
+            continue;
+        }
+        if (a->kind == ExprKind::Name || a->kind == ExprKind::Call) {
+            if (Value* p = lvalueRef(a, f, &pack.locks)) {
+                pack.ptrs[i] = p;
+                continue;
+            }
+        }
+        pack.setTemp(int(i), eval(a, f));
+    }
+    if (extra)
+        pack.setTemp(n - 1, *extra);
+}
+
+Value Interpreter::callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
+                                 Frame& f) {
+    if (int(args.size()) != p->paramCount)
+        throw ScriptException::withName(err::WrongArgumentCount, p->name);
+    ArgPack pack;
+    int n = int(args.size());
+    pack.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const Expr* a = args[i].get();
+        if (!p->byVal[i] && (a->kind == ExprKind::Name || a->kind == ExprKind::Call)) {
+            if (Value* ptr = lvalueRef(a, f, &pack.locks)) {
+                pack.ptrs[i] = ptr;
+                continue;
+            }
+        }
+        if (a->kind == ExprKind::Missing)
+            pack.setTemp(i, Value::missing());
+        else
+            pack.setTemp(i, eval(a, f));
+    }
+    return callProcedure(p, me, pack.ptrs, n, pack.tempMask);
+}
+
+Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* args, int argc,
+                                 uint64_t tempMask) {
+    if (argc != p->paramCount)
+        throw ScriptException::withName(err::WrongArgumentCount, p->name);
+    checkStack();
+    tick();
+    int n = p->slotCount();
+    constexpr int Inline = 8;
+    Value storageInline[Inline];
+    Value* refsInline[Inline];
+    std::unique_ptr<Value[]> storageHeap;
+    std::unique_ptr<Value*[]> refsHeap;
+    Value* storage = storageInline;
+    Value** refs = refsInline;
+    if (n > Inline) {
+        storageHeap = std::make_unique<Value[]>(n);
+        refsHeap = std::make_unique<Value*[]>(n);
+        storage = storageHeap.get();
+        refs = refsHeap.get();
+    }
+    for (int i = 0; i < argc; ++i) {
+        if (p->byVal[i]) {
+            if (i < 64 && (tempMask >> i) & 1)
+                storage[i] = std::move(*args[i]);
+            else
+                storage[i] = *args[i];
+            refs[i] = &storage[i];
+        } else {
+            refs[i] = args[i];
+        }
+    }
+    for (int i = argc; i < n; ++i)
+        refs[i] = &storage[i];
+    std::vector<Value> withs;
+    Frame nf;
+    nf.proc = p;
+    nf.refs = refs;
+    nf.me = me;
+    nf.optionExplicit = p->optionExplicit;
+    if (p->withCount > 0) {
+        withs.resize(size_t(p->withCount));
+        nf.withValues = withs.data();
+    }
+    DynamicVars dynamics;
+    nf.dynamics = &dynamics;
+    ObjectRef keepMe(me);
+    int line = m_line, column = m_column;
+    {
+        CallDepth depth(m_callDepth);
+        execBlock(p->decl->body, nf);
+    }
+    m_line = line;
+    m_column = column;
+    if (p->resultSlot >= 0)
+        return std::move(storage[p->resultSlot]);
+    return Value();
+}
+
+// ---- objects
+
+Value Interpreter::newObject(const NewExpr* n) {
+    Global* g = findGlobal(n->className.toLower());
+    if (!g || g->kind != Global::Class) {
+        if (ObjectRef builtin = createBuiltinObject(n->className))
+            return Value::fromObject(builtin);
+        throw ScriptException::withName(err::ClassNotDefined, n->className);
+    }
+    ClassDef* cls = g->cls;
+    auto* inst = new ClassInstance(cls);
+    Value v = Value::fromObject(ObjectRef(inst));
+    for (size_t i = 0; i < cls->fields.size(); ++i) {
+        if (!cls->fieldBounds[i].empty()) {
+            inst->fields[i] = Value::fromArray(Array::create(cls->fieldBounds[i]));
+            inst->fields[i].setFixedArray(true);
+        } else if (cls->fields[i]->isArray) {
+            inst->fields[i] = Value::fromArray(Array::unallocated());
+        }
+    }
+    if (cls->initialize)
+        callProcedure(cls->initialize, inst, nullptr, 0, 0);
+    return v;
+}
+
+Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKind kind,
+                                const std::vector<ExprPtr>& args, Frame& f,
+                                const ClassDef** cacheClass, int* cacheIndex, const Value* extra) {
+    if (!obj.isObject())
+        throw ScriptException::withName(err::ObjectRequired, name);
+    Object* o = obj.object();
+    if (!o)
+        raise(err::ObjectNotSet);
+    ObjectRef keep(o);
+    auto* inst = dynamic_cast<ClassInstance*>(o);
+    if (inst) {
+        ClassDef* cls = inst->classDef();
+        int idx;
+        if (name.isEmpty()) {
+            idx = cls->defaultMember;
+        } else if (cacheClass && *cacheClass == cls) {
+            idx = *cacheIndex;
+        } else {
+            idx = cls->findMember(name);
+            if (cacheClass) {
+                *cacheClass = cls;
+                *cacheIndex = idx;
+            }
+        }
+        if (idx < 0) {
+            if (name.isEmpty()) {
+                if (args.empty() && !extra && kind != InvokeKind::PropertyLet &&
+                    kind != InvokeKind::PropertySet)
+                    return obj;
+                raise(err::NoSuchMember);
+            }
+            throw ScriptException::withName(err::NoSuchMember, name);
+        }
+        const ClassMember& m = cls->members[idx];
+        bool inside = f.me && f.me->classDef() == cls;
+        if (!m.isPublic && !inside)
+            throw ScriptException::withName(err::NoSuchMember, name);
+        if (m.field < 0) {
+            Procedure* p = nullptr;
+            switch (kind) {
+            case InvokeKind::Method:
+            case InvokeKind::PropertyGet:
+                p = m.method ? m.method : m.get;
+                break;
+            case InvokeKind::PropertyLet:
+                p = m.let;
+                break;
+            case InvokeKind::PropertySet:
+                p = m.set;
+                break;
+            }
+            int argc = int(args.size()) + (extra ? 1 : 0);
+            if (p && p->paramCount == argc) {
+                // Methods and property procedures get the caller's variables (ByRef).
+                if (argc == 0)
+                    return callProcedure(p, inst, nullptr, 0, 0);
+                if (!extra)
+                    return callWithExprs(p, inst, args, f);
+                ArgPack pack;
+                packArgs(args, f, pack, extra);
+                return callProcedure(p, inst, pack.ptrs, pack.count, pack.tempMask);
+            }
+        }
+    }
+    ArgPack pack;
+    packArgs(args, f, pack, extra);
+    if (inst)
+        return invokeInstance(inst, name, kind, pack.args(),
+                              f.me && f.me->classDef() == inst->classDef());
+    return o->invoke(name, kind, pack.args());
+}
+
+Value Interpreter::invokeInstance(ClassInstance* obj, const QString& name, InvokeKind kind,
+                                  Args args, bool fromInside) {
+    ClassDef* cls = obj->classDef();
+    int idx = name.isEmpty() ? cls->defaultMember : cls->findMember(name);
+    if (idx < 0) {
+        if (name.isEmpty() && args.empty() &&
+            (kind == InvokeKind::PropertyGet || kind == InvokeKind::Method))
+            return Value::fromObject(ObjectRef(obj));
+        if (name.isEmpty())
+            raise(err::NoSuchMember);
+        throw ScriptException::withName(err::NoSuchMember, name);
+    }
+    const ClassMember& m = cls->members[idx];
+    if (!m.isPublic && !fromInside)
+        throw ScriptException::withName(err::NoSuchMember, name);
+    ObjectRef keep(obj);
+    if (m.field >= 0) {
+        Value& field = obj->fields[m.field];
+        if (kind == InvokeKind::PropertyLet || kind == InvokeKind::PropertySet) {
+            bool isSet = kind == InvokeKind::PropertySet;
+            if (args.empty())
+                raise(err::WrongArgumentCount);
+            Value value = *args.back();
+            if (args.size() == 1) {
+                assignTo(field, std::move(value), isSet);
+                return Value();
+            }
+            if (!field.isArray())
+                raise(err::TypeMismatch);
+            std::vector<int32_t> idxs;
+            for (size_t i = 0; i + 1 < args.size(); ++i)
+                idxs.push_back(toLong(*args[i]));
+            if (isSet && !value.isObject())
+                raise(err::ObjectRequired);
+            if (!isSet && value.isObject())
+                value = resolveDefault(value);
+            field.arrayForWrite().at(idxs) = std::move(value);
+            return Value();
+        }
+        if (args.empty())
+            return field;
+        if (field.isArray()) {
+            std::vector<int32_t> idxs;
+            for (Value* a : args)
+                idxs.push_back(toLong(*a));
+            if (int(idxs.size()) != field.array()->rank())
+                raise(err::SubscriptOutOfRange);
+            return field.array()->at(idxs);
+        }
+        if (field.isObject() && field.object()) {
+            Value inner = field;
+            return inner.object()->invoke(QString(), kind, args);
+        }
+        raise(err::TypeMismatch);
+    }
+    Procedure* p = nullptr;
+    switch (kind) {
+    case InvokeKind::Method:
+    case InvokeKind::PropertyGet:
+        p = m.method ? m.method : m.get;
+        break;
+    case InvokeKind::PropertyLet:
+        p = m.let;
+        break;
+    case InvokeKind::PropertySet:
+        p = m.set;
+        break;
+    }
+    if (!p) {
+        if (kind == InvokeKind::PropertyLet || kind == InvokeKind::PropertySet) {
+            // Assigning to a Get-only property, or "x.prop(1) = v" on a Get returning an array
+            throw ScriptException::withName(err::WrongArgumentCount, m.name);
+        }
+        throw ScriptException::withName(err::NoSuchMember, name);
+    }
+    if ((kind == InvokeKind::PropertyGet || kind == InvokeKind::Method) &&
+        int(args.size()) > p->paramCount) {
+        // "obj.Items(2)" where Items takes no arguments: index its result.
+        Value r = callProcedure(p, obj, args.data(), p->paramCount, 0);
+        std::span<Value* const> rest = args.subspan(size_t(p->paramCount));
+        if (r.isArray()) {
+            std::vector<int32_t> idxs;
+            for (Value* a : rest)
+                idxs.push_back(toLong(*a));
+            if (int(idxs.size()) != r.array()->rank())
+                raise(err::SubscriptOutOfRange);
+            return r.array()->at(idxs);
+        }
+        if (r.isObject() && r.object())
+            return r.object()->invoke(QString(), kind, rest);
+        raise(err::WrongArgumentCount);
+    }
+    return callProcedure(p, obj, args.data(), int(args.size()), 0);
+}
+
+// ---- class instances
+
+ClassInstance::ClassInstance(ClassDef* cls) : m_class(cls) {
+    fields.resize(cls->fields.size());
+}
+
+ClassInstance::~ClassInstance() {
+    m_class->interp->deferRelease(std::move(fields));
+}
+
+Value ClassInstance::invoke(const QString& name, InvokeKind kind, Args args) {
+    return m_class->interp->invokeInstance(this, name, kind, args, false);
+}
+
+void ClassInstance::terminate() {
+    m_class->interp->runTerminate(this);
+}
+
+void Interpreter::runTerminate(ClassInstance* obj) {
+    Procedure* p = obj->classDef()->terminate;
+    if (!p)
+        return;
+    int line = m_line, column = m_column;
+    try {
+        callProcedure(p, obj, nullptr, 0, 0);
+    } catch (...) {
+        // Errors in Class_Terminate are not reported, as in the language.
+    }
+    m_line = line;
+    m_column = column;
+}
+
+} // namespace vbs

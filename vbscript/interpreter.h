@@ -1,0 +1,254 @@
+#pragma once
+// The evaluator: runs resolved syntax trees. One Interpreter is one global module.
+
+#include "ast.h"
+#include "builtins.h"
+#include "engine.h"
+#include "errors.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace vbs {
+
+class Interpreter;
+class ClassInstance;
+struct ArgPack;
+
+// Stops a script for good: On Error Resume Next does not catch it (time limit, interrupt).
+struct AbortException {
+    int number;
+    QString description;
+};
+
+// Errors the engine raises that the language has no number for.
+namespace hosterr {
+enum : int { Timeout = 3000, Interrupted = 3001 };
+}
+
+struct Procedure {
+    const ProcDecl* decl = nullptr;
+    QString name;
+    ProcKind kind = ProcKind::Sub;
+    bool isPublic = true;
+    ClassDef* owner = nullptr;
+    int paramCount = 0;
+    std::vector<uint8_t> byVal;
+    int resultSlot = -1; // Function and Property Get: the variable named like the procedure
+    int withCount = 0;
+    bool optionExplicit = false;
+    std::vector<QString> slotNames;
+    QHash<QString, int> slotIndex;   // lower-case name -> slot
+    QHash<QString, Value> constants; // lower-case name -> value (local Const)
+    int slotCount() const { return int(slotNames.size()); }
+};
+
+struct ClassMember {
+    QString name;
+    bool isPublic = true;
+    int field = -1;
+    Procedure* method = nullptr; // Sub or Function
+    Procedure* get = nullptr;
+    Procedure* let = nullptr;
+    Procedure* set = nullptr;
+};
+
+struct ClassDef {
+    QString name;
+    Interpreter* interp = nullptr;
+    std::vector<ClassMember> members;
+    QHash<QString, int> memberIndex; // lower-case name -> members index
+    std::vector<const FieldDecl*> fields;
+    std::vector<std::vector<int32_t>> fieldBounds; // fixed array fields
+    Procedure* initialize = nullptr;
+    Procedure* terminate = nullptr;
+    int defaultMember = -1;
+    std::vector<std::unique_ptr<Procedure>> procs;
+    int findMember(const QString& name) const;
+};
+
+class ClassInstance : public Object {
+public:
+    explicit ClassInstance(ClassDef* cls);
+    ~ClassInstance() override;
+    QString typeName() const override { return m_class->name; }
+    Value invoke(const QString& name, InvokeKind kind, Args args) override;
+    ClassDef* classDef() const { return m_class; }
+    std::vector<Value> fields;
+
+protected:
+    void terminate() override;
+
+private:
+    ClassDef* m_class;
+};
+
+struct Global {
+    enum Kind : uint8_t { Undeclared, Variable, Constant, Proc, Class };
+    QString name;
+    Kind kind = Undeclared;
+    Value value;
+    Procedure* proc = nullptr;
+    ClassDef* cls = nullptr;
+};
+
+// Variables created at run time by Execute inside a procedure.
+using DynamicVars = QHash<QString, std::shared_ptr<Value>>;
+
+struct Frame {
+    Procedure* proc = nullptr; // null for top-level code
+    Value** refs = nullptr;    // one per slot: the slot's storage or a ByRef target
+    ClassInstance* me = nullptr;
+    Value* withValues = nullptr;
+    DynamicVars* dynamics = nullptr;
+    bool resumeNext = false;
+    bool optionExplicit = false;
+};
+
+// A piece of code compiled from one addCode, Execute or ExecuteGlobal.
+struct Unit {
+    std::unique_ptr<Program> program;
+    std::vector<std::unique_ptr<Procedure>> procs;
+    std::vector<std::unique_ptr<ClassDef>> classes;
+    int withCount = 0;
+};
+
+enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
+
+// Where the resolver is: what names mean there.
+struct Scope {
+    Procedure* proc = nullptr;
+    ClassDef* cls = nullptr;
+    bool optionExplicit = false;
+    bool dynamic = false; // Execute/Eval inside a procedure
+    DynamicVars* dynamics = nullptr;
+    const QHash<QString, int>* pending = nullptr; // globals the unit declares
+    int withDepth = 0;
+    int* withMax = nullptr;
+    int loopDepth = 0;
+};
+
+class Interpreter : public Context {
+public:
+    Interpreter();
+    ~Interpreter() override;
+
+    // Compiles and runs one addCode text. Throws CompileError, ScriptException, AbortException.
+    void addCode(const QString& text);
+
+    HostCallbacks callbacks;
+    bool allowUI = false;
+    int timeoutMs = 0;
+    std::atomic<bool> interruptRequested{false};
+
+    // Position of the statement that is running (or that raised the last error).
+    int currentLine() const { return m_line; }
+    int currentColumn() const { return m_column; }
+
+    // Err object state
+    struct ErrState {
+        int number = 0;
+        QString description;
+        QString source;
+        QString helpFile;
+        int helpContext = 0;
+    } err;
+    void setErr(const ScriptException& e);
+    void clearErr() { err = ErrState(); }
+
+    // Calls used by objects and references
+    Value callProcedure(Procedure* p, ClassInstance* me, Value* const* args, int argc,
+                        uint64_t tempMask);
+    Value invokeInstance(ClassInstance* obj, const QString& name, InvokeKind kind, Args args,
+                         bool fromInside);
+    void runTerminate(ClassInstance* obj);
+    void deferRelease(std::vector<Value>&& values);
+
+    // Time spent in host dialogs does not count against the time limit.
+    void pauseClock();
+    void resumeClock();
+
+private:
+    friend class Resolver;
+    friend struct HostFunctions;
+
+    // compiler.cpp
+    Unit* compileUnit(std::unique_ptr<Program> program, Frame* localFrame);
+    ExprPtr compileExpression(const QString& text, Frame& frame);
+    Global* global(const QString& name);
+    Global* findGlobal(const QString& name) const;
+
+    // interpreter.cpp
+    void runUnit(Unit* unit, Frame* localFrame);
+    Flow execBlock(const Block& block, Frame& f);
+    Flow exec(const Stmt* s, Frame& f);
+    Value eval(const Expr* e, Frame& f);
+    Value evalName(const NameExpr* n, Frame& f);
+    Value evalCall(const CallExpr* c, Frame& f);
+    Value callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
+                        Frame& f);
+    Value callValue(const Value& target, const std::vector<ExprPtr>& args, Frame& f,
+                    const QString& nameForErrors);
+    Value invokeObject(const Value& obj, const QString& name, InvokeKind kind,
+                       const std::vector<ExprPtr>& args, Frame& f, const ClassDef** cacheClass,
+                       int* cacheIndex, const Value* extra = nullptr);
+    Value evalMember(const Value& obj, const QString& name, const std::vector<ExprPtr>* args,
+                     Frame& f);
+    Value callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f);
+    Value callHostFunction(int id, const std::vector<ExprPtr>& args, Frame& f);
+    Value* variableRef(const NameExpr* n, Frame& f, bool forWrite);
+    Value* lvalueRef(const Expr* e, Frame& f, std::vector<std::unique_ptr<ArrayLock>>* locks);
+    void assign(const Expr* target, Value value, bool isSet, Frame& f);
+    void assignTo(Value& slot, Value value, bool isSet);
+    Value withObject(const WithMemberExpr* w, Frame& f);
+    Value newObject(const NewExpr* n);
+    std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);
+    Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
+    Value* dynamicRef(const QString& name, Frame& f, bool create);
+    void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
+
+    Flow execFor(const ForStmt* s, Frame& f);
+    Flow execForEach(const ForEachStmt* s, Frame& f);
+    Flow execDo(const DoStmt* s, Frame& f);
+    void execDim(const DimStmt* s, Frame& f);
+    void execReDim(const ReDimStmt* s, Frame& f);
+
+    inline void tick() {
+        if ((++m_ticks & 0x3FF) == 0)
+            slowCheck();
+    }
+    void slowCheck();
+    void checkStack();
+
+    void setPosition(int line, int column) {
+        m_line = line;
+        m_column = column;
+    }
+
+    std::deque<Global> m_globals;
+    QHash<QString, Global*> m_globalIndex;
+    std::vector<std::unique_ptr<Unit>> m_units;
+    ObjectRef m_errObject;
+    Value m_errValue;
+
+    int m_line = 0;
+    int m_column = 0;
+    uint32_t m_ticks = 0;
+    QElapsedTimer m_clock;
+    qint64 m_pausedMs = 0;
+    qint64 m_pauseStart = 0;
+    int m_pauseDepth = 0;
+    qint64 m_deadline = 0; // running milliseconds at which the time limit is reached
+    const char* m_stackLimit = nullptr;
+    int m_callDepth = 0;
+    bool m_running = false;
+
+    std::vector<Value> m_pendingRelease;
+    bool m_releasing = false;
+};
+
+} // namespace vbs
