@@ -24,8 +24,10 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 } // namespace
 
 frm_doc_prop::frm_doc_prop(Form1& form)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    // A title and a close button only: no minimize or maximize button, no resizing.
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
       m_form(form) {
     setObjectName(QStringLiteral("frm_doc_prop"));
     setWindowTitle(QStringLiteral("Document Properties"));

@@ -18,6 +18,7 @@ fail() {
 start_app() {
     "$EDITOR_BIN" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
+    echo "$APP_PID" >"$WORK/app.pid"
 }
 
 # Waits until a visible window whose title matches the pattern exists; prints its id.

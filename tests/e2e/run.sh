@@ -34,7 +34,8 @@ for scenario in "${scenarios[@]}"; do
         [ -f "$WORK/app.log" ] && sed 's/^/  app: /' "$WORK/app.log" | tail -20
         status=1
     fi
-    pkill -x "$(basename "$EDITOR_BIN")" 2>/dev/null
+    # Only the program this scenario started: other runs may share the machine.
+    [ -f "$WORK/app.pid" ] && kill "$(cat "$WORK/app.pid")" 2>/dev/null
     sleep 0.3
 done
 exit $status
