@@ -293,7 +293,116 @@ int compareValues(const Value& ain, const Value& bin, bool textCompare) {
     raise(err::TypeMismatch);
 }
 
+namespace {
+
+bool isSmallInteger(const Value& v) {
+    return v.type() == Type::Integer || v.type() == Type::Long;
+}
+
+std::int64_t smallIntegerOf(const Value& v) {
+    return v.type() == Type::Integer ? v.integerValue() : v.longValue();
+}
+
+Value comparisonResult(BinaryOp op, int c) {
+    switch (op) {
+    case BinaryOp::Eq:
+        return Value::fromBool(c == 0);
+    case BinaryOp::Ne:
+        return Value::fromBool(c != 0);
+    case BinaryOp::Lt:
+        return Value::fromBool(c < 0);
+    case BinaryOp::Gt:
+        return Value::fromBool(c > 0);
+    case BinaryOp::Le:
+        return Value::fromBool(c <= 0);
+    default:
+        return Value::fromBool(c >= 0);
+    }
+}
+
+// The common cases of loops and string building, without the general conversions.
+bool fastPath(BinaryOp op, const Value& a, const Value& b, Value& out) {
+    if (isSmallInteger(a) && isSmallInteger(b)) {
+        const std::int64_t x = smallIntegerOf(a);
+        const std::int64_t y = smallIntegerOf(b);
+        const Num kind =
+            a.type() == Type::Long || b.type() == Type::Long ? Num::Long : Num::Integer;
+        switch (op) {
+        case BinaryOp::Add:
+            out = integral(kind, x + y);
+            return true;
+        case BinaryOp::Sub:
+            out = integral(kind, x - y);
+            return true;
+        case BinaryOp::Mul:
+            out = integral(kind, x * y);
+            return true;
+        case BinaryOp::Eq:
+        case BinaryOp::Ne:
+        case BinaryOp::Lt:
+        case BinaryOp::Gt:
+        case BinaryOp::Le:
+        case BinaryOp::Ge:
+            out = comparisonResult(op, x < y ? -1 : x > y ? 1 : 0);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (a.type() == Type::Double && b.type() == Type::Double) {
+        const double x = a.doubleValue();
+        const double y = b.doubleValue();
+        switch (op) {
+        case BinaryOp::Add:
+            out = floating(Num::Double, x + y);
+            return true;
+        case BinaryOp::Sub:
+            out = floating(Num::Double, x - y);
+            return true;
+        case BinaryOp::Mul:
+            out = floating(Num::Double, x * y);
+            return true;
+        case BinaryOp::Eq:
+        case BinaryOp::Ne:
+        case BinaryOp::Lt:
+        case BinaryOp::Gt:
+        case BinaryOp::Le:
+        case BinaryOp::Ge:
+            out = comparisonResult(op, x < y ? -1 : x > y ? 1 : 0);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (a.isString() && b.isString()) {
+        switch (op) {
+        case BinaryOp::Concat:
+        case BinaryOp::Add:
+            out = Value(a.stringValue() + b.stringValue());
+            return true;
+        case BinaryOp::Eq:
+        case BinaryOp::Ne:
+        case BinaryOp::Lt:
+        case BinaryOp::Gt:
+        case BinaryOp::Le:
+        case BinaryOp::Ge: {
+            const int c = a.stringValue().compare(b.stringValue());
+            out = comparisonResult(op, c < 0 ? -1 : c > 0 ? 1 : 0);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 Value binaryOp(BinaryOp op, const Value& ain, const Value& bin) {
+    Value fast;
+    if (fastPath(op, ain, bin, fast))
+        return fast;
     if (op == BinaryOp::Concat) {
         if (ain.isNull() && bin.isNull())
             return Value::null();
@@ -317,20 +426,7 @@ Value binaryOp(BinaryOp op, const Value& ain, const Value& bin) {
         const int c = compareValues(a, b);
         if (c == 2)
             return Value::null();
-        switch (op) {
-        case BinaryOp::Eq:
-            return Value::fromBool(c == 0);
-        case BinaryOp::Ne:
-            return Value::fromBool(c != 0);
-        case BinaryOp::Lt:
-            return Value::fromBool(c < 0);
-        case BinaryOp::Gt:
-            return Value::fromBool(c > 0);
-        case BinaryOp::Le:
-            return Value::fromBool(c <= 0);
-        default:
-            return Value::fromBool(c >= 0);
-        }
+        return comparisonResult(op, c);
     }
     default:
         break;
@@ -355,6 +451,18 @@ Value binaryOp(BinaryOp op, const Value& ain, const Value& bin) {
     default:
         raise(err::TypeMismatch);
     }
+}
+
+void concatInPlace(Value& target, const Value& rhs) {
+    if (target.isString() && (rhs.isString() || rhs.isNumericType() || rhs.isEmpty() ||
+                              rhs.isNull() || rhs.type() == Type::Date)) {
+        if (rhs.isString())
+            target.stringForWrite().append(rhs.stringValue());
+        else if (!rhs.isNull() && !rhs.isEmpty())
+            target.stringForWrite().append(toString(rhs));
+        return;
+    }
+    target = binaryOp(BinaryOp::Concat, target, rhs);
 }
 
 Value negate(const Value& in) {

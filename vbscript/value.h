@@ -161,6 +161,7 @@ public:
     double doubleValue() const { return m_u.d; } // Double and Date
     std::int64_t currencyValue() const { return m_u.cy; }
     const QString& stringValue() const { return *reinterpret_cast<const QString*>(m_u.str); }
+    QString& stringForWrite() { return *reinterpret_cast<QString*>(m_u.str); } // isString()
     Object* object() const { return m_type == Type::Object ? m_u.obj : nullptr; }
     ObjectRef objectRef() const { return ObjectRef(object()); }
 
