@@ -79,9 +79,11 @@ Value fnDateSerial(Context&, BArgs a) {
     return Value::fromDate(dateFromParts(intArg(a[0]), intArg(a[1]), intArg(a[2])));
 }
 
+double checkedDate(double ole);
+
 Value fnTimeSerial(Context&, BArgs a) {
     const double total = intArg(a[0]) * 3600.0 + intArg(a[1]) * 60.0 + intArg(a[2]);
-    return Value::fromDate(dateFromLinear(total / 86400.0));
+    return Value::fromDate(checkedDate(dateFromLinear(total / 86400.0)));
 }
 
 double dateArg(const Value& v) {

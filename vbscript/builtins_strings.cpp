@@ -7,10 +7,6 @@ namespace vbs {
 
 namespace {
 
-// Upper bound for strings built by Space/String/Replace, to answer "Out of memory" instead
-// of trying to allocate it.
-constexpr qint64 kMaxStringLength = qint64(1) << 28;
-
 void checkLength(qint64 n) {
     if (n > kMaxStringLength)
         raise(err::OutOfMemory);

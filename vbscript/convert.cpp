@@ -432,6 +432,8 @@ double dateFromParts(int year, int month, int day, int hour, int minute, double 
 }
 
 DateParts dateToParts(double ole) {
+    if (!(ole >= kMinDate && ole < kMaxDate + 1))
+        raise(err::Overflow); // no calendar date (only reachable through arithmetic)
     double days = ole < 0 ? std::ceil(ole) : std::floor(ole);
     double frac = std::fabs(ole - days);
     qint64 secs = qint64(std::llround(frac * kSecondsPerDay));

@@ -10,6 +10,16 @@ namespace vbs {
 
 namespace {
 
+void checkConcatLength(qsizetype a, qsizetype b) {
+    if (a + b > kMaxStringLength)
+        raise(err::OutOfMemory);
+}
+
+QString concatenated(const QString& a, const QString& b) {
+    checkConcatLength(a.size(), b.size());
+    return a + b;
+}
+
 // Kinds an arithmetic operand can have after its conversion, narrowest first.
 enum class Num { Byte, Integer, Long, Single, Double, Currency, Date };
 
@@ -134,7 +144,7 @@ Value arithmetic(BinaryOp op, const Value& av, const Value& bv) {
 
 Value add(const Value& a, const Value& b) {
     if (a.isString() && b.isString())
-        return Value(a.stringValue() + b.stringValue());
+        return Value(concatenated(a.stringValue(), b.stringValue()));
     if ((a.isString() && b.isEmpty()) || (a.isEmpty() && b.isString()))
         return a.isString() ? a : b;
     return arithmetic(BinaryOp::Add, a, b);
@@ -378,7 +388,7 @@ bool fastPath(BinaryOp op, const Value& a, const Value& b, Value& out) {
         switch (op) {
         case BinaryOp::Concat:
         case BinaryOp::Add:
-            out = Value(a.stringValue() + b.stringValue());
+            out = Value(concatenated(a.stringValue(), b.stringValue()));
             return true;
         case BinaryOp::Eq:
         case BinaryOp::Ne:
@@ -406,7 +416,8 @@ Value binaryOp(BinaryOp op, const Value& ain, const Value& bin) {
     if (op == BinaryOp::Concat) {
         if (ain.isNull() && bin.isNull())
             return Value::null();
-        return Value(toStringOrEmpty(resolveDefault(ain)) + toStringOrEmpty(resolveDefault(bin)));
+        return Value(concatenated(toStringOrEmpty(resolveDefault(ain)),
+                                  toStringOrEmpty(resolveDefault(bin))));
     }
     const Value a = resolveDefault(ain);
     const Value b = resolveDefault(bin);
@@ -456,10 +467,14 @@ Value binaryOp(BinaryOp op, const Value& ain, const Value& bin) {
 void concatInPlace(Value& target, const Value& rhs) {
     if (target.isString() && (rhs.isString() || rhs.isNumericType() || rhs.isEmpty() ||
                               rhs.isNull() || rhs.type() == Type::Date)) {
-        if (rhs.isString())
+        if (rhs.isString()) {
+            checkConcatLength(target.stringValue().size(), rhs.stringValue().size());
             target.stringForWrite().append(rhs.stringValue());
-        else if (!rhs.isNull() && !rhs.isEmpty())
-            target.stringForWrite().append(toString(rhs));
+        } else if (!rhs.isNull() && !rhs.isEmpty()) {
+            const QString text = toString(rhs);
+            checkConcatLength(target.stringValue().size(), text.size());
+            target.stringForWrite().append(text);
+        }
         return;
     }
     target = binaryOp(BinaryOp::Concat, target, rhs);

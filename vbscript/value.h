@@ -51,6 +51,9 @@
 
 namespace vbs {
 
+// Strings longer than this (in UTF-16 units) raise "Out of memory" (7) instead of being built.
+constexpr qsizetype kMaxStringLength = qsizetype(1) << 27;
+
 class Value;
 class Object;
 class Array;

@@ -165,6 +165,8 @@ void TstBuiltins::calls_data() {
     row("RTrim", "s:  a ", "String:  a");
     row("Space", "i:3", "String:   ");
     row("Space", "i:-1", "error 5");
+    row("Space", "l:200000000", "error 7");
+    row("String", "l:200000000|s:x", "error 7");
     row("String", "i:3|s:xy", "String:xxx");
     row("String", "i:2|i:65", "String:AA");
     row("StrReverse", "i:123", "String:321");
@@ -288,6 +290,7 @@ void TstBuiltins::calls_data() {
     row("DateSerial", "i:5|i:1|i:1", "Date:1/1/2005");
     row("TimeSerial", "i:25|i:0|i:0", "Date:12/31/1899 1:00:00 AM");
     row("TimeSerial", "i:12|i:-1|i:0", "Date:11:59:00 AM");
+    row("TimeSerial", "l:2000000000|i:0|i:0", "error 5");
     row("DateValue", "s:1/2/2006 3:00 PM", "Date:1/2/2006");
     row("TimeValue", "s:1/2/2006 3:00 PM", "Date:3:00:00 PM");
     row("DateAdd", "s:m|i:1|t:1/31/2006", "Date:2/28/2006");
