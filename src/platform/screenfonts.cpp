@@ -2,6 +2,17 @@
 
 #include <QFontDatabase>
 
+QString bareFamilyName(const QString& qtFamily) {
+    if (!qtFamily.endsWith(QLatin1Char(']')))
+        return qtFamily;
+    const qsizetype open = qtFamily.lastIndexOf(QLatin1String(" ["));
+    return open > 0 ? qtFamily.left(open) : qtFamily;
+}
+
 QStringList QtScreenFonts::families() {
-    return QFontDatabase::families();
+    // One name per family and foundry, so a family from two foundries is listed twice.
+    QStringList names;
+    for (const QString& family : QFontDatabase::families())
+        names << bareFamilyName(family);
+    return names;
 }

@@ -13,3 +13,7 @@ class QtScreenFonts : public ScreenFonts {
 public:
     QStringList families() override;
 };
+
+// Qt tells apart a family offered by several foundries as "Family [foundry]"; the face name
+// that a page or a font dialog knows is "Family".
+QString bareFamilyName(const QString& qtFamily);

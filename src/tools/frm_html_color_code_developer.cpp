@@ -14,6 +14,20 @@ QRect twipsRect(int left, int top, int width, int height) {
     constexpr int t = window_rules::twipsPerPixel;
     return {left / t, top / t, width / t, height / t};
 }
+
+// A substitute face can be wider than the one the layout was made for: condense the caption
+// just enough to end before `limit`, the next control's left edge.
+void keepCaptionClear(QLabel* label, int limit) {
+    const int room = limit - label->x();
+    QFont font = label->font();
+    for (int stretch = 100; stretch >= 80; stretch -= 2) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) < room)
+            break;
+    }
+    if (font.stretch() != 100)
+        label->setFont(font);
+}
 } // namespace
 
 frm_html_color_code_developer::frm_html_color_code_developer(Form1& editor)
@@ -33,6 +47,7 @@ frm_html_color_code_developer::frm_html_color_code_developer(Form1& editor)
     Text4 = new QLineEdit(this);
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setGeometry(twipsRect(2160, 360, 1935, 285));
+    keepCaptionClear(Label4, Text4->x());
 
     Command2 = new QPushButton(QStringLiteral("Send to HTML Editor"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

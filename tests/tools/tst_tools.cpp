@@ -32,6 +32,8 @@ private slots:
     void colorDeveloperLayout();
     void colorDeveloperFromMenu();
 
+    void bareFamilyNames_data();
+    void bareFamilyNames();
     void fontListIsPlatformList();
     void clickChangesOnlySampleFace();
     void sendFontNameTwice();
@@ -238,6 +240,9 @@ void TestTools::colorDeveloperLayout() {
     QCOMPARE(window.font().pointSizeF(), 8.25);
     QCOMPARE(window.Label4->text(), QStringLiteral("HTML Color:"));
     QCOMPARE(window.Command2->text(), QStringLiteral("Send to HTML Editor"));
+    // The caption ends before the text box, whatever face draws it.
+    QVERIFY(QFontMetrics(window.Label4->font()).horizontalAdvance(window.Label4->text()) <
+            window.Text4->x() - window.Label4->x());
     const QList<QPair<QWidget*, QRect>> places = {{window.Picture1, pixels(120, 120, 975, 735)},
                                                   {window.Label4, pixels(1200, 360, 1335, 255)},
                                                   {window.Text4, pixels(2160, 360, 1935, 285)},
@@ -284,6 +289,27 @@ void TestTools::colorDeveloperFromMenu() {
 }
 
 // ---- fonts library ----
+
+void TestTools::bareFamilyNames_data() {
+    QTest::addColumn<QString>("qtFamily");
+    QTest::addColumn<QString>("bare");
+    QTest::newRow("plain") << "DejaVu Sans"
+                           << "DejaVu Sans";
+    QTest::newRow("foundry") << "C059 [urw]"
+                             << "C059";
+    QTest::newRow("foundry with a space") << "D050000L [URW ]"
+                                          << "D050000L";
+    QTest::newRow("bracket inside the name") << "Odd [x] Sans"
+                                             << "Odd [x] Sans";
+    QTest::newRow("only a bracket part") << "[urw]"
+                                         << "[urw]";
+}
+
+void TestTools::bareFamilyNames() {
+    QFETCH(QString, qtFamily);
+    QFETCH(QString, bare);
+    QCOMPARE(bareFamilyName(qtFamily), bare);
+}
 
 void TestTools::fontListIsPlatformList() {
     ScriptedPlatform p;
