@@ -5,6 +5,7 @@
 #include "convert.h"
 #include "interpreter.h"
 #include "parser.h"
+#include "regexp.h"
 
 #include <QHash>
 
@@ -121,7 +122,9 @@ ObjectRef makeErrObject(Interpreter* interp) {
     return ObjectRef(new ErrObject(interp));
 }
 
-ObjectRef createBuiltinObject(const QString&) {
+ObjectRef createBuiltinObject(const QString& className) {
+    if (className.compare(QLatin1String("RegExp"), Qt::CaseInsensitive) == 0)
+        return ObjectRef(new RegExp);
     return ObjectRef();
 }
 

@@ -11,6 +11,15 @@
 
 namespace vbs {
 
+// Indices of one element access, without a heap allocation for the usual ranks.
+struct IndexList {
+    int32_t inlineBuf[4];
+    std::vector<int32_t> heap;
+    int32_t* data = inlineBuf;
+    size_t size = 0;
+    std::span<const int32_t> span() const { return {data, size}; }
+};
+
 // Arguments of one call: pointers to the caller's variables (ByRef) or to temporaries.
 struct ArgPack {
     static constexpr int Inline = 6;
@@ -103,75 +112,78 @@ Value integral(int64_t r, bool bothInteger) {
     return Value::fromDouble(double(r));
 }
 
-// The common numeric cases of + - * and comparisons, without conversions; false when the
-// general rules are needed.
-bool fastBinary(Op op, const Value& a, const Value& b, Value& out) {
+// The common numeric cases of + - * and comparisons need no conversions.
+inline bool fastTypes(const Value& a, const Value& b) {
+    Type ta = a.type(), tb = b.type();
+    bool ai = ta == Type::Integer || ta == Type::Long, bi = tb == Type::Integer || tb == Type::Long;
+    return (ai || ta == Type::Double) && (bi || tb == Type::Double);
+}
+
+inline bool fastOp(Op op) {
+    switch (op) {
+    case Op::Add:
+    case Op::Sub:
+    case Op::Mul:
+    case Op::Eq:
+    case Op::Ne:
+    case Op::Lt:
+    case Op::Gt:
+    case Op::Le:
+    case Op::Ge:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Only for fastTypes() operands and a fastOp().
+Value fastBinary(Op op, const Value& a, const Value& b) {
     if (isIntType(a) && isIntType(b)) {
         int64_t x = intOf(a), y = intOf(b);
         bool bothInteger = a.type() == Type::Integer && b.type() == Type::Integer;
         switch (op) {
         case Op::Add:
-            out = integral(x + y, bothInteger);
-            return true;
+            return integral(x + y, bothInteger);
         case Op::Sub:
-            out = integral(x - y, bothInteger);
-            return true;
+            return integral(x - y, bothInteger);
         case Op::Mul:
-            out = integral(x * y, bothInteger);
-            return true;
+            return integral(x * y, bothInteger);
         case Op::Eq:
-            out = Value::fromBool(x == y);
-            return true;
+            return Value::fromBool(x == y);
         case Op::Ne:
-            out = Value::fromBool(x != y);
-            return true;
+            return Value::fromBool(x != y);
         case Op::Lt:
-            out = Value::fromBool(x < y);
-            return true;
+            return Value::fromBool(x < y);
         case Op::Gt:
-            out = Value::fromBool(x > y);
-            return true;
+            return Value::fromBool(x > y);
         case Op::Le:
-            out = Value::fromBool(x <= y);
-            return true;
-        case Op::Ge:
-            out = Value::fromBool(x >= y);
-            return true;
+            return Value::fromBool(x <= y);
         default:
-            return false;
+            return Value::fromBool(x >= y);
         }
     }
-    bool ad = a.type() == Type::Double, bd = b.type() == Type::Double;
-    if ((ad && (bd || isIntType(b))) || (bd && isIntType(a))) {
-        double x = ad ? a.doubleValue() : double(intOf(a));
-        double y = bd ? b.doubleValue() : double(intOf(b));
-        switch (op) {
-        case Op::Add:
-            out = Value::fromDouble(x + y);
-            return true;
-        case Op::Sub:
-            out = Value::fromDouble(x - y);
-            return true;
-        case Op::Mul:
-            out = Value::fromDouble(x * y);
-            return true;
-        case Op::Lt:
-            out = Value::fromBool(x < y);
-            return true;
-        case Op::Gt:
-            out = Value::fromBool(x > y);
-            return true;
-        case Op::Le:
-            out = Value::fromBool(x <= y);
-            return true;
-        case Op::Ge:
-            out = Value::fromBool(x >= y);
-            return true;
-        default:
-            return false;
-        }
+    double x = a.type() == Type::Double ? a.doubleValue() : double(intOf(a));
+    double y = b.type() == Type::Double ? b.doubleValue() : double(intOf(b));
+    switch (op) {
+    case Op::Add:
+        return Value::fromDouble(x + y);
+    case Op::Sub:
+        return Value::fromDouble(x - y);
+    case Op::Mul:
+        return Value::fromDouble(x * y);
+    case Op::Eq:
+        return Value::fromBool(x == y);
+    case Op::Ne:
+        return Value::fromBool(x != y);
+    case Op::Lt:
+        return Value::fromBool(x < y);
+    case Op::Gt:
+        return Value::fromBool(x > y);
+    case Op::Le:
+        return Value::fromBool(x <= y);
+    default:
+        return Value::fromBool(x >= y);
     }
-    return false;
 }
 
 bool condition(const Value& v) {
@@ -585,10 +597,10 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
             return fl;
         tick();
         ref = lvalueRef(s->var.get(), f, nullptr);
-        Value next;
-        if (!fastBinary(Op::Add, *ref, step, next))
-            next = binaryOp(BinaryOp::Add, *ref, step);
-        *ref = std::move(next);
+        if (fastTypes(*ref, step))
+            *ref = fastBinary(Op::Add, *ref, step);
+        else
+            *ref = binaryOp(BinaryOp::Add, *ref, step);
     }
     return Flow::Normal;
 }
@@ -772,12 +784,13 @@ Value* Interpreter::lvalueRef(const Expr* e, Frame& f,
     Value* base = lvalueRef(c->callee.get(), f, locks);
     if (!base || !base->isArray())
         return nullptr;
-    std::vector<int32_t> idx = evalIndices(c->args, f);
+    IndexList idx;
+    evalIndexList(c->args, f, idx);
     base = lvalueRef(c->callee.get(), f, locks); // the indices may have changed the variable
     if (!base || !base->isArray())
         raise(err::TypeMismatch);
     Array& a = base->arrayForWrite();
-    Value* el = &a.at(idx);
+    Value* el = &a.at(idx.span());
     if (locks)
         locks->push_back(std::make_unique<ArrayLock>(a));
     return el;
@@ -860,7 +873,8 @@ void Interpreter::assign(const Expr* target, Value value, bool isSet, Frame& f) 
             raise(err::IllegalAssignment);
         }
         if (base->isArray()) {
-            std::vector<int32_t> idx = evalIndices(c->args, f);
+            IndexList idx;
+            evalIndexList(c->args, f, idx);
             Value* again = lvalueRef(callee, f, nullptr);
             if (!again || !again->isArray())
                 raise(err::TypeMismatch);
@@ -868,7 +882,7 @@ void Interpreter::assign(const Expr* target, Value value, bool isSet, Frame& f) 
                 raise(err::ObjectRequired);
             if (!isSet && value.isObject())
                 value = resolveDefault(value);
-            again->arrayForWrite().at(idx) = std::move(value);
+            again->arrayForWrite().at(idx.span()) = std::move(value);
             return;
         }
         if (base->isObject()) {
@@ -910,6 +924,93 @@ Value Interpreter::indexValue(const Value& v, const std::vector<ExprPtr>& args, 
 
 // ---- expressions
 
+void Interpreter::evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out) {
+    out.size = args.size();
+    if (out.size > 4) {
+        out.heap.resize(out.size);
+        out.data = out.heap.data();
+    }
+    for (size_t i = 0; i < out.size; ++i) {
+        const Expr* a = args[i].get();
+        if (a->kind == ExprKind::Missing)
+            raise(err::SubscriptOutOfRange);
+        if (const Value* p = peekOperand(a, f)) {
+            if (p->type() == Type::Long) {
+                out.data[i] = p->longValue();
+                continue;
+            }
+            if (p->type() == Type::Integer) {
+                out.data[i] = p->integerValue();
+                continue;
+            }
+        }
+        Value v = eval(a, f);
+        if (v.type() == Type::Integer)
+            out.data[i] = v.integerValue();
+        else if (v.type() == Type::Long)
+            out.data[i] = v.longValue();
+        else
+            out.data[i] = toLong(v);
+    }
+}
+
+// A literal or a variable, read in place; null for anything that needs evaluating.
+const Value* Interpreter::peekOperand(const Expr* e, Frame& f) {
+    if (e->kind == ExprKind::Literal)
+        return &static_cast<const LiteralExpr*>(e)->value;
+    if (e->kind == ExprKind::Name) {
+        auto* n = static_cast<const NameExpr*>(e);
+        if (n->binding == NameBinding::Constant)
+            return &n->constant;
+        return peekVariable(n, f);
+    }
+    if (e->kind == ExprKind::Call) {
+        // a(i, j) with plain indices: the element itself
+        auto* c = static_cast<const CallExpr*>(e);
+        if (c->callee->kind != ExprKind::Name || c->args.empty() || c->args.size() > 4)
+            return nullptr;
+        const Value* var = peekVariable(static_cast<const NameExpr*>(c->callee.get()), f);
+        if (!var || !var->isArray())
+            return nullptr;
+        int32_t idx[4];
+        for (size_t i = 0; i < c->args.size(); ++i) {
+            const Expr* a = c->args[i].get();
+            const Value* p = nullptr;
+            if (a->kind == ExprKind::Literal)
+                p = &static_cast<const LiteralExpr*>(a)->value;
+            else if (a->kind == ExprKind::Name)
+                p = peekVariable(static_cast<const NameExpr*>(a), f);
+            if (!p)
+                return nullptr;
+            if (p->type() == Type::Long)
+                idx[i] = p->longValue();
+            else if (p->type() == Type::Integer)
+                idx[i] = p->integerValue();
+            else
+                return nullptr;
+        }
+        const Array* arr = var->array();
+        if (int(c->args.size()) != arr->rank())
+            return nullptr;
+        return &arr->at(std::span<const int32_t>(idx, c->args.size()));
+    }
+    return nullptr;
+}
+
+// The variable a name stands for, when it is one, for reading without a copy.
+const Value* Interpreter::peekVariable(const NameExpr* n, Frame& f) {
+    switch (n->binding) {
+    case NameBinding::Local:
+        return f.refs[n->slot];
+    case NameBinding::Global:
+        return n->global->kind == Global::Variable ? &n->global->value : nullptr;
+    case NameBinding::Field:
+        return &f.me->fields[n->slot];
+    default:
+        return nullptr;
+    }
+}
+
 Value Interpreter::eval(const Expr* e, Frame& f) {
     switch (e->kind) {
     case ExprKind::Literal:
@@ -923,13 +1024,19 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
     case ExprKind::Binary: {
         auto* b = static_cast<const BinaryExpr*>(e);
         checkStack();
+        if (fastOp(b->op)) {
+            // Variables and literals are read in place: no copies for the common cases.
+            const Value* pl = peekOperand(b->left.get(), f);
+            const Value* pr = pl ? peekOperand(b->right.get(), f) : nullptr;
+            if (pl && pr && fastTypes(*pl, *pr))
+                return fastBinary(b->op, *pl, *pr);
+        }
         Value l = eval(b->left.get(), f);
         Value r = eval(b->right.get(), f);
         if (b->op == Op::Is)
             return Value::fromBool(isSameObject(l, r));
-        Value out;
-        if (fastBinary(b->op, l, r, out))
-            return out;
+        if (fastOp(b->op) && fastTypes(l, r))
+            return fastBinary(b->op, l, r);
         if (b->op == Op::Concat && l.isString() && r.isString()) {
             if (l.stringValue().size() + r.stringValue().size() > MaxStringLength)
                 raise(err::OutOfMemory);
@@ -1035,8 +1142,21 @@ Value Interpreter::evalCall(const CallExpr* c, Frame& f) {
     checkStack();
     const Expr* callee = c->callee.get();
     switch (callee->kind) {
-    case ExprKind::Name:
-        return callNameWithArgs(static_cast<const NameExpr*>(callee), c->args, f);
+    case ExprKind::Name: {
+        auto* n = static_cast<const NameExpr*>(callee);
+        if (const Value* var = peekVariable(n, f); var && var->isArray() && !c->args.empty()) {
+            IndexList idx;
+            evalIndexList(c->args, f, idx);
+            var = peekVariable(n, f); // the indices may have changed it
+            if (!var || !var->isArray())
+                raise(err::TypeMismatch);
+            const Array* a = var->array();
+            if (int(idx.size) != a->rank())
+                raise(err::SubscriptOutOfRange);
+            return a->at(idx.span());
+        }
+        return callNameWithArgs(n, c->args, f);
+    }
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(callee);
         Value obj = eval(m->object.get(), f);

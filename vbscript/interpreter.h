@@ -18,6 +18,7 @@ namespace vbs {
 class Interpreter;
 class ClassInstance;
 struct ArgPack;
+struct IndexList;
 
 // Stops a script for good: On Error Resume Next does not catch it (time limit, interrupt).
 struct AbortException {
@@ -207,6 +208,9 @@ private:
     Value withObject(const WithMemberExpr* w, Frame& f);
     Value newObject(const NewExpr* n);
     std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);
+    void evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out);
+    const Value* peekVariable(const NameExpr* n, Frame& f);
+    const Value* peekOperand(const Expr* e, Frame& f);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);

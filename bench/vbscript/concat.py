@@ -1,0 +1,5 @@
+# A 1 MB string built by 100,000 concatenations
+s = ""
+for i in range(1, 100001):
+    s = s + "0123456789"
+print(len(s))

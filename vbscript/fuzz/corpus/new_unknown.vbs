@@ -1,0 +1,2 @@
+Set x = New NoSuchClass
+' expect error 506 at 1

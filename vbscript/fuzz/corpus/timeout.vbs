@@ -1,0 +1,6 @@
+' timeout: 300
+On Error Resume Next
+Do
+  x = x + 1
+Loop
+' expect error 3000

@@ -1,0 +1,3 @@
+MsgBox "first"
+s = "no end
+' expect error 1033 at 2

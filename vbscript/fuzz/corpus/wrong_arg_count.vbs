@@ -1,0 +1,4 @@
+Sub Two(a, b)
+End Sub
+Two 1
+' expect error 450 at 3

@@ -1,0 +1,33 @@
+// libFuzzer entry: lexes, parses and runs arbitrary text with a short time limit. Any crash,
+// sanitizer report or hang is a bug; script errors are expected outcomes.
+
+#include "engine.h"
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 64 * 1024)
+        return 0;
+    QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    vbs::Engine engine;
+    vbs::HostCallbacks callbacks;
+    callbacks.msgBox = [](const QString&, int, const QString&) { return 1; };
+    callbacks.inputBox = [](const QString&, const QString&, const QString& def) {
+        return std::optional<QString>(def);
+    };
+    engine.setCallbacks(callbacks);
+    engine.setAllowUI(true);
+    engine.setTimeout(200);
+    // Two calls: what the first defines must stay usable by the second.
+    qsizetype split = text.indexOf(QLatin1String("\n\n\n"));
+    if (split > 0) {
+        engine.addCode(text.left(split));
+        engine.addCode(text.mid(split + 3));
+    } else {
+        engine.addCode(text);
+    }
+    (void)engine.lastError();
+    return 0;
+}
