@@ -12,19 +12,7 @@ FileServices servicesOf(Form1& form) {
 }
 
 bool appendFileFromDialog(Form1& form, const QString& filter, QByteArrayView separator) {
-    const auto data = readThroughDialog(servicesOf(form), filter);
-    if (!data)
-        return false;
-    if (separator.isEmpty()) {
-        form.txtscript->appendBytes(*data);
-    } else {
-        QByteArray joined;
-        joined.reserve(separator.size() + data->size());
-        joined.append(separator).append(*data);
-        form.txtscript->appendBytes(joined);
-    }
-    form.txtscript->Refresh();
-    return true;
+    return appendThroughDialog(servicesOf(form), filter, *form.txtscript, separator);
 }
 
 bool saveTextThroughDialog(Form1& form, const QString& filter) {

@@ -8,6 +8,12 @@ namespace {
 QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
+
+void showReadFailure(MessageBox& messages, const QString& path, const QString& reason) {
+    messages.show(
+        QStringLiteral("Could not open the file \"%1\".\n%2").arg(shownName(path), reason),
+        msgbox::Critical, QString());
+}
 } // namespace
 
 bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
@@ -47,21 +53,54 @@ bool saveThroughDialog(const FileServices& services, const QString& filter,
     return writeTextFile(services.messages, services.files, path, text());
 }
 
-std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter) {
+namespace {
+// Sets the filter and shows the open dialog; the chosen name, or nothing on Cancel.
+std::optional<QString> chooseFileToOpen(const FileServices& services, const QString& filter) {
     services.dialog.Filter = filter;
-    if (!services.dialog.ShowOpen())
+    if (!services.dialog.ShowOpen() || services.dialog.FileName.isEmpty())
         return std::nullopt;
-    const QString path = services.dialog.FileName;
-    if (path.isEmpty())
+    return services.dialog.FileName;
+}
+} // namespace
+
+std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter) {
+    const auto path = chooseFileToOpen(services, filter);
+    if (!path)
         return std::nullopt;
-    ReadResult read = services.files.readAll(path);
+    ReadResult read = services.files.readAll(*path);
     if (!read.ok()) {
-        services.messages.show(
-            QStringLiteral("Could not open the file \"%1\".\n%2").arg(shownName(path), read.error),
-            msgbox::Critical, QString());
+        showReadFailure(services.messages, *path, read.error);
         return std::nullopt;
     }
     return std::move(read.data);
+}
+
+bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
+                         QByteArrayView separator) {
+    const auto path = chooseFileToOpen(services, filter);
+    if (!path)
+        return false;
+    std::optional<TextBox::Append> append;
+    const QString error = services.files.readBlocks(*path, [&](QByteArrayView block, qint64 total) {
+        if (!append) {
+            append.emplace(box, separator.size() + total);
+            append->add(separator);
+        }
+        append->add(block);
+    });
+    if (!error.isEmpty()) {
+        if (append)
+            append->cancel();
+        append.reset();
+        showReadFailure(services.messages, *path, error);
+        return false;
+    }
+    if (append)
+        append.reset();
+    else
+        box.appendBytes(separator); // an empty file: the separator alone, if any
+    box.Refresh();
+    return true;
 }
 
 } // namespace document

@@ -6,6 +6,7 @@
 #include "platform/commondialog.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/textbox.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -44,5 +45,12 @@ bool saveThroughDialog(const FileServices& services, const QString& filter,
 // Sets the filter, shows the open dialog and reads the chosen file in one step. Nothing when
 // the dialog was cancelled or the file could not be read (that failure is shown).
 std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter);
+
+// Sets the filter, shows the open dialog, and adds `separator` and then the chosen file's bytes
+// at the end of the box as one insertion (one change, one undo step). The file is read in
+// blocks straight into the box; if reading fails, the text is left as it was and the failure
+// is shown. False when the dialog was cancelled or the file could not be read.
+bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
+                         QByteArrayView separator = {});
 
 } // namespace document

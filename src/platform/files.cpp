@@ -23,6 +23,27 @@ ReadResult Files::readAll(const QString& path) {
     return result;
 }
 
+QString Files::readBlocks(const QString& path,
+                          const std::function<void(QByteArrayView block, qint64 total)>& sink) {
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("It is a folder, not a file.");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const qint64 total = file.size();
+    constexpr qint64 blockSize = 16 << 20;
+    QByteArray buffer(int(std::min<qint64>(blockSize, std::max<qint64>(total, 1))),
+                      Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return file.errorString();
+        if (got == 0)
+            return {};
+        sink(QByteArrayView(buffer.constData(), got), total);
+    }
+}
+
 qint64 Files::writeBlock(QIODevice& device, const char* data, qint64 size) {
     return device.write(data, size);
 }

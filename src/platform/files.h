@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 class QIODevice;
@@ -22,6 +23,11 @@ public:
 
     // Reads the whole file in one step.
     virtual ReadResult readAll(const QString& path);
+    // Reads the file in blocks, handing each to `sink` with the file's total size, so a large
+    // file is never held twice in memory. Returns the reason of a failure, or an empty text;
+    // blocks handed over before a failure are the caller's to discard.
+    virtual QString readBlocks(const QString& path,
+                               const std::function<void(QByteArrayView block, qint64 total)>& sink);
     // Writes the parts, in order, to a temporary file beside the target that replaces the
     // target only when complete; on failure the old file is untouched. Returns the reason
     // of a failure, or an empty text.

@@ -6,14 +6,12 @@
 class TextBox::Batch {
 public:
     // Also one undo step, never merged with the typing around it.
-    explicit Batch(TextBox& box, bool undoStep = true) : m_box(box), m_undoStep(undoStep) {
+    explicit Batch(TextBox& box) : m_box(box) {
         ++m_box.m_batchDepth;
-        if (m_undoStep)
-            m_box.SendScintilla(SCI_BEGINUNDOACTION);
+        m_box.SendScintilla(SCI_BEGINUNDOACTION);
     }
     ~Batch() {
-        if (m_undoStep)
-            m_box.SendScintilla(SCI_ENDUNDOACTION);
+        m_box.SendScintilla(SCI_ENDUNDOACTION);
         if (--m_box.m_batchDepth == 0 && m_box.m_batchChanged) {
             m_box.m_batchChanged = false;
             emit m_box.changed();
@@ -22,7 +20,6 @@ public:
 
 private:
     TextBox& m_box;
-    bool m_undoStep;
 };
 
 namespace {
@@ -130,21 +127,48 @@ qint64 TextBox::byteLength() const {
     return const_cast<TextBox*>(this)->SendScintilla(SCI_GETLENGTH);
 }
 
+TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
+    : m_box(box), m_start(box.byteLength()), m_undoable(expectedBytes <= undoableAppendLimit) {
+    ++m_box.m_batchDepth;
+    if (m_undoable) {
+        m_box.SendScintilla(SCI_BEGINUNDOACTION);
+    } else {
+        m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+        // Room for the whole text at once, so the buffer is not copied while it grows.
+        m_box.SendScintilla(SCI_ALLOCATE, long(m_start + expectedBytes + 1));
+    }
+}
+
+void TextBox::Append::add(QByteArrayView data) {
+    if (!data.isEmpty())
+        m_box.SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());
+}
+
+void TextBox::Append::cancel() {
+    const qint64 added = m_box.byteLength() - m_start;
+    if (added > 0)
+        m_box.SendScintilla(SCI_DELETERANGE, (unsigned long)m_start, long(added));
+    m_box.m_batchChanged = false;
+}
+
+TextBox::Append::~Append() {
+    if (m_undoable) {
+        m_box.SendScintilla(SCI_ENDUNDOACTION);
+    } else {
+        m_box.SendScintilla(SCI_EMPTYUNDOBUFFER);
+        m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    }
+    if (--m_box.m_batchDepth == 0 && m_box.m_batchChanged) {
+        m_box.m_batchChanged = false;
+        emit m_box.changed();
+    }
+}
+
 void TextBox::appendBytes(QByteArrayView data) {
     if (data.isEmpty())
         return;
-    const bool large = data.size() > undoableAppendLimit;
-    Batch batch(*this, !large);
-    if (large) {
-        SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-        // Room for the whole text at once, so the buffer is not copied while it grows.
-        SendScintilla(SCI_ALLOCATE, long(byteLength() + data.size() + 1));
-    }
-    SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());
-    if (large) {
-        SendScintilla(SCI_EMPTYUNDOBUFFER);
-        SendScintilla(SCI_SETUNDOCOLLECTION, 1);
-    }
+    Append append(*this, data.size());
+    append.add(data);
 }
 
 void TextBox::appendText(const QString& text) {

@@ -25,6 +25,24 @@ public:
 
     // Adds at the end as one insertion: one change, caret and selection kept.
     void appendBytes(QByteArrayView data);
+
+    // An insertion at the end made of several pieces (a file read in blocks) that still counts
+    // as one change and one undo step, and that can be taken back if its source fails.
+    class Append {
+    public:
+        Append(TextBox& box, qint64 expectedBytes);
+        ~Append();
+        Append(const Append&) = delete;
+        Append& operator=(const Append&) = delete;
+        void add(QByteArrayView data);
+        // Removes everything added so far; the text is as it was and no change is reported.
+        void cancel();
+
+    private:
+        TextBox& m_box;
+        qint64 m_start;
+        bool m_undoable;
+    };
     void appendText(const QString& text);
 
     // Caret and selection, in UTF-16 code units from the start of the text.

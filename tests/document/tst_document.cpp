@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "scripted_platform.h"
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,8 @@ private slots:
     void cancelEndsCommandWhateverTheOldName();
     void unreadableFiles_data();
     void unreadableFiles();
+    void openIsOneChangeAndOneUndoStep();
+    void readFailingHalfWayLeavesText();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void largeFileOpens();
@@ -190,6 +193,28 @@ void TestDocument::unreadableFiles() {
     QCOMPARE(m_p->messages->shown.size(), 1);
     QVERIFY(m_p->messages->shown[0].text.contains(QDir::toNativeSeparators(target)));
     QCOMPARE(m_p->messages->shown[0].style, 0x10);
+}
+
+void TestDocument::openIsOneChangeAndOneUndoStep() {
+    writeBytes(path("page.htm"), "<p>one</p>\r\n<p>two</p>");
+    m_form->txtscript->appendText(QStringLiteral("abc"));
+    QSignalSpy changes(m_form->txtscript, &TextBox::changed);
+    m_p->dialogs->files << path("page.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(changes.count(), 1);
+    m_form->txtscript->undo();
+    QCOMPARE(m_form->txtscript->Text(), QStringLiteral("abc"));
+}
+
+void TestDocument::readFailingHalfWayLeavesText() {
+    writeBytes(path("page.htm"), "0123456789");
+    m_p->files->failReadAfter = 4;
+    m_p->dialogs->files << path("page.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_form->txtscript->byteLength(), 0);
+    QCOMPARE(m_form->modified(), VbFalse);
+    QCOMPARE(m_p->messages->shown.size(), 1);
+    QVERIFY(m_p->messages->shown[0].text.contains(QDir::toNativeSeparators(path("page.htm"))));
 }
 
 void TestDocument::failedWriteKeepsOldFile_data() {

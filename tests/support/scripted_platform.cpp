@@ -44,6 +44,18 @@ QStringList ScriptedMessageBox::texts() const {
     return result;
 }
 
+QString ScriptedFiles::readBlocks(const QString& path,
+                                  const std::function<void(QByteArrayView, qint64)>& sink) {
+    if (failReadAfter < 0)
+        return Files::readBlocks(path, sink);
+    const ReadResult read = readAll(path);
+    if (!read.ok())
+        return read.error;
+    sink(QByteArrayView(read.data).first(std::min(failReadAfter, read.data.size())),
+         read.data.size());
+    return QStringLiteral("Input/output error");
+}
+
 qint64 ScriptedFiles::writeBlock(QIODevice& device, const char* data, qint64 size) {
     if (failWriteAfter >= 0 && m_written + size > failWriteAfter) {
         const qint64 part = failWriteAfter - m_written;
