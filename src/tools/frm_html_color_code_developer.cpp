@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/window_rules.h"
 #include "color_code.h"
+#include "tool_window.h"
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,11 +11,6 @@
 #include <QPushButton>
 
 namespace {
-QRect twipsRect(int left, int top, int width, int height) {
-    constexpr int t = window_rules::twipsPerPixel;
-    return {left / t, top / t, width / t, height / t};
-}
-
 // A substitute face can be wider than the one the layout was made for: condense the caption
 // just enough to end before `limit`, the next control's left edge.
 void keepCaptionClear(QLabel* label, int limit) {

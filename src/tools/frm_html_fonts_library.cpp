@@ -2,19 +2,13 @@
 
 #include "app/form1.h"
 #include "app/window_rules.h"
+#include "tool_window.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 const QString frm_html_fonts_library::sampleText = QStringLiteral("ABC 123 {} , \" '");
-
-namespace {
-QRect twipsRect(int left, int top, int width, int height) {
-    constexpr int t = window_rules::twipsPerPixel;
-    return {left / t, top / t, width / t, height / t};
-}
-} // namespace
 
 frm_html_fonts_library::frm_html_fonts_library(Form1& editor)
     : QWidget(nullptr, Qt::Window), m_editor(editor) {

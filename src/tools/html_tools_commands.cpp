@@ -4,7 +4,7 @@
 #include "appearance.h"
 #include "frm_html_color_code_developer.h"
 #include "frm_html_fonts_library.h"
-#include "modal_tool_window.h"
+#include "tool_window.h"
 
 void Form1::mnu_html_color_code_dev_Click() {
     // Each opening starts from the window's load state.

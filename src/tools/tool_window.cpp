@@ -1,5 +1,6 @@
-#include "modal_tool_window.h"
+#include "tool_window.h"
 
+#include "app/window_rules.h"
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
@@ -22,6 +23,11 @@ private:
     QEventLoop& m_loop;
 };
 } // namespace
+
+QRect twipsRect(int left, int top, int width, int height) {
+    constexpr int t = window_rules::twipsPerPixel;
+    return {left / t, top / t, width / t, height / t};
+}
 
 void runModal(QWidget& window) {
     QEventLoop loop;
