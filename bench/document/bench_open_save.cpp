@@ -7,22 +7,21 @@
 
 #include "app/form1.h"
 #include "scripted_platform.h"
-#include <Qsci/qsciscintillabase.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <Qsci/qsciscintillabase.h>
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
-QByteArray htmlLike(qint64 bytes)
-{
+QByteArray htmlLike(qint64 bytes) {
     const QByteArray lines[] = {
         "<div class=\"section\">\r\n",
         "  <p>Hand-written page text, with <a href=\"page.htm\">a link</a> and more.</p>\r\n",
-        "  <img src=\"picture.jpg\" width=\"120\" height=\"80\" alt=\"\">\r\n",
-        "</div>\r\n"};
+        "  <img src=\"picture.jpg\" width=\"120\" height=\"80\" alt=\"\">\r\n", "</div>\r\n"};
     QByteArray data;
     data.reserve(bytes);
     for (int i = 0; data.size() < bytes; ++i)
@@ -31,8 +30,7 @@ QByteArray htmlLike(qint64 bytes)
     return data;
 }
 
-long peakKb()
-{
+long peakKb() {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray& line : status.readAll().split('\n')) {
@@ -42,8 +40,7 @@ long peakKb()
     return -1;
 }
 
-template <typename F> double bestMs(int runs, F&& run)
-{
+template <typename F> double bestMs(int runs, F&& run) {
     double best = 1e18;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
@@ -55,8 +52,7 @@ template <typename F> double bestMs(int runs, F&& run)
 }
 
 // Each run opens into a fresh, empty box; making the box is not timed.
-double floorOpen(const QString& path)
-{
+double floorOpen(const QString& path) {
     double best = 1e18;
     for (int i = 0; i < 3; ++i) {
         QsciScintillaBase box;
@@ -72,8 +68,7 @@ double floorOpen(const QString& path)
     return best;
 }
 
-double editorOpen(const QString& path)
-{
+double editorOpen(const QString& path) {
     double best = 1e18;
     for (int i = 0; i < 3; ++i) {
         ScriptedPlatform p;
@@ -84,19 +79,22 @@ double editorOpen(const QString& path)
     return best;
 }
 
-double floorSave(const QByteArray& data, const QString& out)
-{
+// The bare write, optionally made durable the way the editor's save is (fdatasync before the
+// new file replaces the old one).
+double floorSave(const QByteArray& data, const QString& out, bool sync) {
     return bestMs(3, [&] {
         QFile file(out);
         file.open(QIODevice::WriteOnly);
         file.write(data);
         file.write("\r\n");
+        file.flush();
+        if (sync)
+            ::fdatasync(file.handle());
         file.close();
     });
 }
 
-double editorSave(Form1& form, ScriptedPlatform& p, const QString& out)
-{
+double editorSave(Form1& form, ScriptedPlatform& p, const QString& out) {
     return bestMs(3, [&] {
         QFile::remove(out);
         p.dialogs->files << out;
@@ -105,8 +103,7 @@ double editorSave(Form1& form, ScriptedPlatform& p, const QString& out)
 }
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
@@ -135,7 +132,8 @@ int main(int argc, char* argv[])
     }
 
     std::printf("| size | Open | floor (bare Scintilla append) | ratio | Save | floor (bare "
-                "QFile) | ratio |\n|---|---|---|---|---|---|---|\n");
+                "QFile) | ratio | bare QFile + fdatasync | ratio |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
     for (qint64 mb : {1, 20, 100}) {
         const QByteArray data = htmlLike(mb << 20);
         const QString path = dir.filePath(QStringLiteral("in.htm"));
@@ -147,13 +145,16 @@ int main(int argc, char* argv[])
         const double fOpen = floorOpen(path);
         const double eOpen = editorOpen(path);
         const QString out = dir.filePath(QStringLiteral("out.htm"));
-        const double fSave = floorSave(data, out);
+        const double fSave = floorSave(data, out, false);
+        const double fSaveSync = floorSave(data, out, true);
         ScriptedPlatform p;
         Form1 form(*p.platform);
         form.txtscript->appendBytes(data);
         const double eSave = editorSave(form, p, out);
-        std::printf("| %lld MB | %.1f ms | %.1f ms | %.2f | %.1f ms | %.1f ms | %.2f |\n", mb,
-                    eOpen, fOpen, eOpen / fOpen, eSave, fSave, eSave / fSave);
+        std::printf("| %lld MB | %.1f ms | %.1f ms | %.2f | %.1f ms | %.1f ms | %.2f | %.1f ms | "
+                    "%.2f |\n",
+                    mb, eOpen, fOpen, eOpen / fOpen, eSave, fSave, eSave / fSave, fSaveSync,
+                    eSave / fSaveSync);
         std::fflush(stdout);
     }
     return 0;

@@ -56,7 +56,6 @@ TextBox::TextBox(QWidget* parent)
     SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 0L);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
 
     // Only the notifications before a change: they report every change, undo and redo
     // included, without the per-change cost that the after-change notifications carry here.
@@ -176,7 +175,18 @@ void TextBox::appendText(const QString& text) {
     appendBytes(data);
 }
 
+void TextBox::ensureUtf16Index() const {
+    // Built on the first use of a position rather than at start: a large file then opens
+    // without the index's cost, and a document nobody searches never pays for it.
+    if (m_utf16Index)
+        return;
+    auto* self = const_cast<TextBox*>(this);
+    self->SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, (unsigned long)SC_LINECHARACTERINDEX_UTF16);
+    self->m_utf16Index = true;
+}
+
 qint64 TextBox::utf16At(qint64 bytePos) const {
+    ensureUtf16Index();
     auto* self = const_cast<TextBox*>(this);
     const long line = self->SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)bytePos);
     const long lineStart = self->SendScintilla(SCI_POSITIONFROMLINE, line);
@@ -185,6 +195,7 @@ qint64 TextBox::utf16At(qint64 bytePos) const {
 }
 
 qint64 TextBox::byteAt(qint64 utf16Pos) const {
+    ensureUtf16Index();
     auto* self = const_cast<TextBox*>(this);
     if (utf16Pos <= 0)
         return 0;
@@ -206,6 +217,7 @@ qint64 TextBox::byteAt(qint64 utf16Pos) const {
 }
 
 qint64 TextBox::textLength() const {
+    ensureUtf16Index();
     auto* self = const_cast<TextBox*>(this);
     const long lines = self->SendScintilla(SCI_GETLINECOUNT);
     const long lastStart = self->SendScintilla(SCI_POSITIONFROMLINE, lines - 1);

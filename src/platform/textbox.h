@@ -84,6 +84,7 @@ private:
     // Several Scintilla steps that make one change of the contents.
     class Batch;
     void applyStyle();
+    void ensureUtf16Index() const;
     qint64 utf16At(qint64 bytePos) const;
     qint64 byteAt(qint64 utf16Pos) const;
     void onModified(int position, int type);
@@ -95,5 +96,6 @@ private:
     int m_fontWeight;
     int m_batchDepth = 0;
     bool m_batchChanged = false;
+    bool m_utf16Index = false;
     QList<QKeySequence> m_reservedKeys;
 };
