@@ -448,7 +448,7 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         const Expr* callee = c->callee.get();
         switch (callee->kind) {
         case ExprKind::Name:
-            callNameWithArgs(static_cast<const NameExpr*>(callee), c->args, f);
+            callNameWithArgs(static_cast<const NameExpr*>(callee), c->args, f, true);
             break;
         case ExprKind::Member: {
             auto* m = static_cast<const MemberExpr*>(callee);
@@ -1176,7 +1176,8 @@ Value Interpreter::evalCall(const CallExpr* c, Frame& f) {
     }
 }
 
-Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f) {
+Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
+                                    bool statement) {
     switch (n->binding) {
     case NameBinding::Builtin: {
         if (!n->builtin)
@@ -1207,10 +1208,12 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
             return callWithExprs(g->proc, nullptr, args, f);
         if (g->kind == Global::Class)
             throw ScriptException::withName(err::TypeMismatch, n->name);
-        if (g->kind == Global::Undeclared && n->binding == NameBinding::Global) {
-            if (f.optionExplicit)
+        if (g->kind == Global::Undeclared &&
+            (n->binding == NameBinding::Global || statement || !args.empty())) {
+            if (f.optionExplicit && n->binding == NameBinding::Global && !statement &&
+                args.empty())
                 throw ScriptException::withName(err::VariableUndefined, n->name);
-            if (!args.empty())
+            if (!args.empty() || statement)
                 throw ScriptException::withName(err::SubNotDefined, n->name);
         }
         break;
@@ -1232,6 +1235,8 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
         break;
     }
     Value v = evalName(n, f);
+    if (statement && args.empty() && !v.isObject())
+        throw ScriptException::withName(err::TypeMismatch, n->name);
     return callValue(v, args, f, n->name);
 }
 

@@ -199,7 +199,8 @@ private:
                        int* cacheIndex, const Value* extra = nullptr);
     Value evalMember(const Value& obj, const QString& name, const std::vector<ExprPtr>* args,
                      Frame& f);
-    Value callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f);
+    Value callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
+                           bool statement = false);
     Value callHostFunction(int id, const std::vector<ExprPtr>& args, Frame& f);
     Value* variableRef(const NameExpr* n, Frame& f, bool forWrite);
     Value* lvalueRef(const Expr* e, Frame& f, std::vector<std::unique_ptr<ArrayLock>>* locks);

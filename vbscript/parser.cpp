@@ -281,7 +281,7 @@ private:
                 ProcDeclPtr proc = procedure(isPublic, isDefault);
                 if (isDefault) {
                     if (proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet)
-                        failAt(1058, m_t[m_p > 0 ? m_p - 1 : 0]);
+                        throw CompileError{1058, proc->line, proc->column, {}};
                     if (haveDefault)
                         throw CompileError{1052, proc->line, proc->column, {}};
                     haveDefault = true;

@@ -1,0 +1,239 @@
+// The engine's public face: one module across addCode calls, lastError, AllowUI, the time
+// limit (dialog time not counted), interrupt from another thread.
+
+#include "engine.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+
+class EngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void moduleKeepsDefinitions();
+    void lastErrorClearedBySuccess();
+    void compileErrorRunsNothing();
+    void compileErrors_data();
+    void compileErrors();
+    void runtimeErrorPosition();
+    void allowUIFalseRaises();
+    void inputBoxCancelGivesEmpty();
+    void timeoutStopsLoop_data();
+    void timeoutStopsLoop();
+    void timeoutCallbackCanExtend();
+    void dialogTimeNotCounted();
+    void interruptFromAnotherThread();
+    void onErrorDoesNotCatchTimeout();
+};
+
+void EngineTest::moduleKeepsDefinitions() {
+    vbs::Engine e;
+    QStringList shown;
+    vbs::HostCallbacks cb;
+    cb.msgBox = [&](const QString& p, int, const QString&) {
+        shown << p;
+        return 1;
+    };
+    e.setCallbacks(cb);
+    e.setAllowUI(true);
+    QVERIFY(e.addCode("Dim total\nFunction Add(n)\n total = total + n\n Add = total\nEnd Function\n"
+                      "Class K\n Public V\nEnd Class"));
+    QVERIFY(e.addCode("Add 2\nAdd 3\nSet obj = New K\nobj.V = Add(0)"));
+    QVERIFY(e.addCode("MsgBox total & \" \" & obj.V"));
+    QCOMPARE(shown, QStringList{"5 5"});
+}
+
+void EngineTest::lastErrorClearedBySuccess() {
+    vbs::Engine e;
+    QVERIFY(!e.addCode("x = 1 / 0"));
+    QCOMPARE(e.lastError().number, 11);
+    QCOMPARE(e.lastError().description, QStringLiteral("Division by zero"));
+    QCOMPARE(e.lastError().line, 1);
+    QVERIFY(e.addCode("y = 2"));
+    QVERIFY(e.lastError().isEmpty());
+    QVERIFY(e.lastError().description.isEmpty());
+}
+
+void EngineTest::compileErrorRunsNothing() {
+    vbs::Engine e;
+    int calls = 0;
+    vbs::HostCallbacks cb;
+    cb.msgBox = [&](const QString&, int, const QString&) {
+        ++calls;
+        return 1;
+    };
+    e.setCallbacks(cb);
+    e.setAllowUI(true);
+    QVERIFY(!e.addCode("MsgBox 1\nSub Defined\nEnd Sub\nIf True Then\nMsgBox 2\n"));
+    QCOMPARE(calls, 0);
+    QCOMPARE(e.lastError().number, 1014);
+    // nothing of the failed text was defined
+    QVERIFY(!e.addCode("Defined"));
+    QCOMPARE(e.lastError().number, 35);
+}
+
+void EngineTest::compileErrors_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::newRow("missing Next") << "For i = 1 To 2\nx = 1\n" << 1020 << 3 << 1;
+    QTest::newRow("missing Loop") << "Do\n" << 1019 << 2 << 1;
+    QTest::newRow("End If expected") << "If a Then\nEnd Sub" << 1012 << 2 << 5;
+    QTest::newRow("Then expected") << "If a\nEnd If" << 1017 << 1 << 5;
+    QTest::newRow("statement expected") << "x = 1\n)" << 1024 << 2 << 1;
+    QTest::newRow("end of statement") << "x = 1 2" << 1025 << 1 << 7;
+    QTest::newRow("unterminated string") << "x = \"abc" << 1033 << 1 << 5;
+    QTest::newRow("invalid character") << "x = 1 ? 2" << 1032 << 1 << 7;
+    QTest::newRow("parentheses on sub call") << "f 1\nf(1, 2)" << 1044 << 2 << 2;
+    QTest::newRow("name redefined") << "Dim a\nDim b, a" << 1041 << 2 << 8;
+    QTest::newRow("Me outside class") << "x = Me" << 1037 << 1 << 5;
+    QTest::newRow("exit outside loop") << "Exit Do" << 1039 << 1 << 6;
+    QTest::newRow("const not literal") << "Const c = x" << 1045 << 1 << 11;
+    QTest::newRow("nesting too deep")
+        << QString("x = ") + QString(400, '(') + "1" + QString(400, ')') << 1001 << 1 << 0;
+}
+
+void EngineTest::compileErrors() {
+    QFETCH(QString, code);
+    QFETCH(int, number);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    vbs::Engine e;
+    QVERIFY(!e.addCode(code));
+    QCOMPARE(e.lastError().number, number);
+    QCOMPARE(e.lastError().line, line);
+    if (column > 0)
+        QCOMPARE(e.lastError().column, column);
+    QVERIFY(!e.lastError().description.isEmpty());
+}
+
+void EngineTest::runtimeErrorPosition() {
+    vbs::Engine e;
+    QVERIFY(!e.addCode("Sub Inner()\n  x = 1\n  y = CStr(Null)\nEnd Sub\nInner\n"));
+    QCOMPARE(e.lastError().number, 94);
+    QCOMPARE(e.lastError().line, 3);
+    QCOMPARE(e.lastError().column, 3);
+}
+
+void EngineTest::allowUIFalseRaises() {
+    vbs::Engine e;
+    int calls = 0;
+    vbs::HostCallbacks cb;
+    cb.msgBox = [&](const QString&, int, const QString&) { return ++calls; };
+    e.setCallbacks(cb);
+    e.setAllowUI(false);
+    QVERIFY(!e.addCode("MsgBox \"hi\""));
+    QCOMPARE(calls, 0);
+    QVERIFY(e.lastError().number != 0);
+}
+
+void EngineTest::inputBoxCancelGivesEmpty() {
+    vbs::Engine e;
+    QString prompt;
+    vbs::HostCallbacks cb;
+    cb.inputBox = [&](const QString& p, const QString&, const QString&) -> std::optional<QString> {
+        prompt = p;
+        return std::nullopt;
+    };
+    QString shown;
+    cb.msgBox = [&](const QString& p, int, const QString&) {
+        shown = p;
+        return 1;
+    };
+    e.setCallbacks(cb);
+    e.setAllowUI(true);
+    QVERIFY(e.addCode("r = InputBox(\"Name?\")\nMsgBox \"[\" & r & \"]\" & TypeName(r)"));
+    QCOMPARE(prompt, QStringLiteral("Name?"));
+    QCOMPARE(shown, QStringLiteral("[]String"));
+}
+
+void EngineTest::timeoutStopsLoop_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Do loop") << "Do\nx = x + 1\nLoop";
+    QTest::newRow("While loop") << "While True\nWend";
+    QTest::newRow("For with reset") << "For i = 1 To 2\ni = 0\nNext";
+    QTest::newRow("recursion in a loop")
+        << "Sub R(n)\nIf n > 0 Then R n - 1\nEnd Sub\nDo\nR 50\nLoop";
+    QTest::newRow("Execute loop") << "Do\nExecute \"y = 1\"\nLoop";
+}
+
+void EngineTest::timeoutStopsLoop() {
+    QFETCH(QString, code);
+    vbs::Engine e;
+    e.setTimeout(200);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!e.addCode(code));
+    QVERIFY(t.elapsed() >= 150);
+    QVERIFY(t.elapsed() < 5000);
+    QCOMPARE(e.lastError().number, 3000);
+    // the engine stays usable
+    QVERIFY(e.addCode("z = 1"));
+}
+
+void EngineTest::timeoutCallbackCanExtend() {
+    vbs::Engine e;
+    int asked = 0;
+    vbs::HostCallbacks cb;
+    cb.timeoutReached = [&] { return ++asked < 3; };
+    e.setCallbacks(cb);
+    e.setTimeout(100);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!e.addCode("Do\nLoop"));
+    QCOMPARE(asked, 3);
+    QVERIFY(t.elapsed() >= 250);
+}
+
+void EngineTest::dialogTimeNotCounted() {
+    vbs::Engine e;
+    vbs::HostCallbacks cb;
+    cb.msgBox = [](const QString&, int, const QString&) {
+        QThread::msleep(150);
+        return 1;
+    };
+    e.setCallbacks(cb);
+    e.setAllowUI(true);
+    e.setTimeout(200);
+    // five boxes of 150 ms each: 750 ms in dialogs, far less running
+    QVERIFY2(e.addCode("For i = 1 To 5\nMsgBox i\nNext"), qPrintable(e.lastError().description));
+}
+
+void EngineTest::interruptFromAnotherThread() {
+    vbs::Engine e;
+    std::atomic<bool> started{false};
+    vbs::HostCallbacks cb;
+    cb.msgBox = [&](const QString&, int, const QString&) {
+        started = true;
+        return 1;
+    };
+    e.setCallbacks(cb);
+    e.setAllowUI(true);
+    QThread* stopper = QThread::create([&] {
+        while (!started)
+            QThread::msleep(5);
+        QThread::msleep(50);
+        e.interrupt();
+    });
+    stopper->start();
+    QElapsedTimer t;
+    t.start();
+    bool ok = e.addCode("MsgBox 1\nOn Error Resume Next\nDo\nx = x + 1\nLoop");
+    stopper->wait();
+    delete stopper;
+    QVERIFY(!ok);
+    QCOMPARE(e.lastError().number, 3001);
+    QVERIFY(t.elapsed() < 5000);
+}
+
+void EngineTest::onErrorDoesNotCatchTimeout() {
+    vbs::Engine e;
+    e.setTimeout(100);
+    QVERIFY(!e.addCode("On Error Resume Next\nSub Spin()\nDo\nLoop\nEnd Sub\nSpin\nMsgBox 1"));
+    QCOMPARE(e.lastError().number, 3000);
+}
+
+QTEST_GUILESS_MAIN(EngineTest)
+#include "tst_engine.moc"
