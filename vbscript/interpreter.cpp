@@ -1210,8 +1210,7 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
             throw ScriptException::withName(err::TypeMismatch, n->name);
         if (g->kind == Global::Undeclared &&
             (n->binding == NameBinding::Global || statement || !args.empty())) {
-            if (f.optionExplicit && n->binding == NameBinding::Global && !statement &&
-                args.empty())
+            if (f.optionExplicit && n->binding == NameBinding::Global && !statement && args.empty())
                 throw ScriptException::withName(err::VariableUndefined, n->name);
             if (!args.empty() || statement)
                 throw ScriptException::withName(err::SubNotDefined, n->name);
