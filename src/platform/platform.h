@@ -6,6 +6,7 @@
 #include "clipboard.h"
 #include "commondialog.h"
 #include "files.h"
+#include "inputbox.h"
 #include "messagebox.h"
 #include "registry.h"
 #include "screenfonts.h"
@@ -15,6 +16,7 @@
 struct Platform {
     std::unique_ptr<DialogBackend> dialogs;
     std::unique_ptr<MessageBox> messages;
+    std::unique_ptr<InputBox> inputs;
     std::unique_ptr<Files> files;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<Shell> shell;

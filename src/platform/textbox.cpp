@@ -299,6 +299,16 @@ void TextBox::setFontName(const QString& face) {
     applyStyle();
 }
 
+void TextBox::setFontSize(double points) {
+    m_fontSize = points;
+    applyStyle();
+}
+
+void TextBox::setFontWeight(int weight) {
+    m_fontWeight = weight;
+    applyStyle();
+}
+
 void TextBox::Refresh() {
     viewport()->update();
 }

@@ -67,7 +67,9 @@ public:
     QString FontName() const { return m_fontName; }
     void setFontName(const QString& face);
     double FontSize() const { return m_fontSize; }
+    void setFontSize(double points);
     int FontWeight() const { return m_fontWeight; }
+    void setFontWeight(int weight); // 400 normal, 700 bold
     void Refresh();
 
     // Keys that the window's menu accelerators run; the box leaves them to the window.

@@ -56,6 +56,12 @@ QString ScriptedFiles::readBlocks(const QString& path,
     return QStringLiteral("Input/output error");
 }
 
+std::optional<QString> ScriptedInputBox::show(const QString& prompt, const QString& title,
+                                              const QString& defaultText) {
+    shown << Shown{prompt, title, defaultText};
+    return takeAnswer(answers);
+}
+
 qint64 ScriptedFiles::writeBlock(QIODevice& device, const char* data, qint64 size) {
     if (failWriteAfter >= 0 && m_written + size > failWriteAfter) {
         const qint64 part = failWriteAfter - m_written;
@@ -105,6 +111,9 @@ ScriptedPlatform::ScriptedPlatform() : platform(std::make_unique<Platform>()) {
     platform->clipboard = std::move(c);
     platform->shell = std::move(s);
     platform->screenFonts = std::move(fonts_);
+    auto i = std::make_unique<ScriptedInputBox>();
+    inputs = i.get();
+    platform->inputs = std::move(i);
     platform->app = Application::current();
 }
 

@@ -40,6 +40,20 @@ public:
     QStringList texts() const;
 };
 
+class ScriptedInputBox : public InputBox {
+public:
+    struct Shown {
+        QString prompt;
+        QString title;
+        QString defaultText;
+    };
+    QList<Shown> shown;
+    QList<std::optional<QString>> answers; // taken in order; when empty, the box is cancelled
+
+    std::optional<QString> show(const QString& prompt, const QString& title,
+                                const QString& defaultText) override;
+};
+
 class ScriptedFiles : public Files {
 public:
     qint64 failWriteAfter = -1; // bytes accepted before a write fails; -1: never fails
@@ -83,6 +97,7 @@ struct ScriptedPlatform {
     std::unique_ptr<Platform> platform;
     ScriptedDialogs* dialogs;
     ScriptedMessageBox* messages;
+    ScriptedInputBox* inputs;
     ScriptedFiles* files;
     ScriptedClipboard* clipboard;
     ScriptedShell* shell;

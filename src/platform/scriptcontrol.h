@@ -1,0 +1,90 @@
+#pragma once
+// The script host: runs VBScript and JScript code in one global module per language, so what
+// one AddCode defines stays for the next. Scripts run on a worker thread of the host while the
+// caller's thread waits in an event loop: windows keep painting, the script's message and input
+// boxes are shown on the caller's thread, and a script that runs longer than Timeout can be
+// stopped. The host shows nothing itself; every box reaches the window through ScriptUi.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The error of the last AddCode, empty when it raised none.
+struct ScriptHostError {
+    int Number = 0;      // VBScript error number; 0 for JScript errors
+    QString Description; // the message with its line: "Expected 'End' (line 3)"
+    QString Text;        // the message alone: "Expected 'End'"
+    QString Source;      // "VBScript compilation error", "JScript runtime error", ...
+    int Line = 0;        // 1-based line in the code given to AddCode, 0 if unknown
+    int Column = 0;      // 1-based column, 0 if unknown
+    bool isEmpty() const { return Description.isEmpty(); }
+};
+
+// What a running script may ask of the user. All three run on the thread that called
+// AddCode, never on the script's thread; any of them may be left empty.
+struct ScriptUi {
+    // MsgBox, alert and confirm: the prompt, the box style (buttons and icon bits, as the
+    // program's message boxes take them) and a title (empty: the application title).
+    // Returns the answer (1 OK, 2 Cancel, 6 Yes, 7 No, ...).
+    std::function<int(const QString& prompt, int style, const QString& title)> msgBox;
+    // InputBox and prompt: the text entered, or nothing when cancelled.
+    std::function<std::optional<QString>(const QString& prompt, const QString& title,
+                                         const QString& defaultText)>
+        inputBox;
+    // The script has run `elapsedMs` milliseconds (its own boxes not counted). True keeps
+    // waiting for another Timeout; false stops it. Without this, the script is stopped.
+    std::function<bool(int elapsedMs)> keepWaiting;
+};
+
+class ScriptControl {
+public:
+    ScriptControl();
+    ~ScriptControl();
+    ScriptControl(const ScriptControl&) = delete;
+    ScriptControl& operator=(const ScriptControl&) = delete;
+
+    // "VBScript", or "JScript" (also accepted as "Javascript"); case does not matter. Code
+    // added afterwards runs in that language. What each language was given stays defined
+    // when switching back and forth. Returns false, changing nothing, for other names.
+    bool setLanguage(const QString& language);
+    QString Language() const; // "VBScript" or "JScript"
+
+    // False: MsgBox, InputBox, alert, confirm and prompt raise an error instead of asking.
+    void setAllowUI(bool allow);
+    bool AllowUI() const { return m_allowUI; }
+
+    // Milliseconds of running after which the user is asked whether to keep waiting; time in
+    // the script's own boxes does not count. 0 or less: no limit.
+    void setTimeout(int milliseconds) { m_timeout = milliseconds; }
+    int Timeout() const { return m_timeout; }
+
+    void setUi(ScriptUi ui) { m_ui = std::move(ui); }
+
+    // Compiles the code into the module of the current language and runs its top-level
+    // statements. Returns false when an error was raised (Error() tells which): a compile
+    // error, a run-time error, or a stop after the time limit.
+    bool AddCode(const QString& code);
+    const ScriptHostError& Error() const { return m_error; }
+
+    // True while AddCode is running (its event loop may run other handlers meanwhile).
+    bool isRunning() const { return m_running; }
+
+private:
+    struct Worker;
+    class Run;
+    friend class Run;
+
+    std::unique_ptr<Worker> m_worker;
+    ScriptUi m_ui;
+    ScriptHostError m_error;
+    QString m_language = QStringLiteral("VBScript");
+    bool m_allowUI = false;
+    int m_timeout = 10000;
+    bool m_running = false;
+};
+
+namespace scripthost {
+// "Expected 'End'", 3 -> "Expected 'End' (line 3)"; an unknown line (0) is left out.
+QString describe(const QString& text, int line);
+} // namespace scripthost

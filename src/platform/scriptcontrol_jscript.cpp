@@ -1,0 +1,124 @@
+// JScript on Qt's ECMAScript engine. The global object is the module: functions and `var`s of
+// one AddCode stay for the next. alert, confirm and prompt ask through the host's boxes.
+
+#include "scriptcontrol_engine.h"
+#include <QJSEngine>
+#include <QJSValue>
+#include <QObject>
+#include <QStringList>
+
+namespace scripthost {
+namespace {
+
+// The functions a script sees besides the language's own.
+class BrowserBoxes : public QObject {
+    Q_OBJECT
+public:
+    BrowserBoxes(QJSEngine& engine, const Boxes& boxes) : m_engine(engine), m_boxes(boxes) {}
+
+    Q_INVOKABLE void alert() { alert(QJSValue(QString())); }
+    Q_INVOKABLE void alert(const QJSValue& message) {
+        if (allowed(QStringLiteral("alert")))
+            m_boxes.msgBox(text(message), 0x30, QString());
+    }
+    Q_INVOKABLE bool confirm() { return confirm(QJSValue(QString())); }
+    Q_INVOKABLE bool confirm(const QJSValue& message) {
+        if (!allowed(QStringLiteral("confirm")))
+            return false;
+        return m_boxes.msgBox(text(message), 0x21, QString()) == 1; // OK, Cancel; question
+    }
+    Q_INVOKABLE QJSValue prompt() { return prompt(QJSValue(QString()), QJSValue(QString())); }
+    Q_INVOKABLE QJSValue prompt(const QJSValue& message) {
+        return prompt(message, QJSValue(QString()));
+    }
+    Q_INVOKABLE QJSValue prompt(const QJSValue& message, const QJSValue& defaultText) {
+        if (!allowed(QStringLiteral("prompt")))
+            return QJSValue();
+        const auto answer = m_boxes.inputBox(text(message), QString(), text(defaultText));
+        if (!answer)
+            return QJSValue(QJSValue::NullValue);
+        return QJSValue(*answer);
+    }
+
+private:
+    static QString text(const QJSValue& value) {
+        return value.isUndefined() ? QString() : value.toString();
+    }
+    bool allowed(const QString& name) {
+        if (m_boxes.allowUI && m_boxes.allowUI->load() && m_boxes.msgBox && m_boxes.inputBox)
+            return true;
+        m_engine.throwError(QJSValue::GenericError,
+                            QStringLiteral("Permission denied: '%1'").arg(name));
+        return false;
+    }
+
+    QJSEngine& m_engine;
+    const Boxes& m_boxes;
+};
+
+// "g:2:-1:" or ":2:7:" (function:line:column:file) -> line and column.
+void positionFromTrace(const QStringList& trace, int& line, int& column) {
+    if (trace.isEmpty())
+        return;
+    const QStringList parts = trace.first().split(QLatin1Char(':'));
+    if (parts.size() < 3)
+        return;
+    if (line <= 0)
+        line = std::max(0, parts[1].toInt());
+    column = std::max(0, parts[2].toInt());
+}
+
+class JScriptEngine : public LanguageEngine {
+public:
+    explicit JScriptEngine(const Boxes& boxes) : m_boxes(m_engine, boxes) {
+        // The object is a member here; the engine must never collect it.
+        QJSEngine::setObjectOwnership(&m_boxes, QJSEngine::CppOwnership);
+        QJSValue global = m_engine.globalObject();
+        const QJSValue functions = m_engine.newQObject(&m_boxes);
+        for (const char* name : {"alert", "confirm", "prompt"})
+            global.setProperty(QLatin1String(name), functions.property(QLatin1String(name)));
+    }
+    ScriptHostError run(const QString& code) override {
+        m_engine.setInterrupted(false);
+        QStringList trace;
+        const QJSValue result = m_engine.evaluate(code, QString(), 1, &trace);
+        const bool interrupted = m_engine.isInterrupted();
+        m_engine.setInterrupted(false);
+        ScriptHostError error;
+        // A thrown value leaves a trace; an Error object as the last value does not.
+        if (trace.isEmpty() && !interrupted)
+            return error;
+        error.Source = QStringLiteral("JScript runtime error");
+        if (interrupted) {
+            error.Text = QStringLiteral("Script interrupted");
+            return error;
+        }
+        if (result.isError()) {
+            error.Text = result.toString();
+            error.Line = std::max(0, result.property(QStringLiteral("lineNumber")).toInt());
+            if (result.property(QStringLiteral("name")).toString() == QLatin1String("SyntaxError"))
+                error.Source = QStringLiteral("JScript compilation error");
+        } else {
+            error.Text =
+                QStringLiteral("Exception thrown and not caught: %1").arg(result.toString());
+        }
+        positionFromTrace(trace, error.Line, error.Column);
+        return error;
+    }
+
+    void stop() override { m_engine.setInterrupted(true); }
+
+private:
+    QJSEngine m_engine;
+    BrowserBoxes m_boxes;
+};
+
+} // namespace
+
+std::unique_ptr<LanguageEngine> makeJScriptEngine(const Boxes& boxes) {
+    return std::make_unique<JScriptEngine>(boxes);
+}
+
+} // namespace scripthost
+
+#include "scriptcontrol_jscript.moc"

@@ -1,0 +1,72 @@
+// VBScript on the program's own engine. Its time limit is left to the host, which also knows
+// how long the script's boxes were open.
+
+#include "scriptcontrol_engine.h"
+
+#if HTML_EDITOR_VBSCRIPT_ENGINE
+#include "engine.h"
+#endif
+
+namespace scripthost {
+namespace {
+
+#if HTML_EDITOR_VBSCRIPT_ENGINE
+class VBScriptEngine : public LanguageEngine {
+public:
+    explicit VBScriptEngine(const Boxes& boxes) : m_boxes(boxes) {
+        vbs::HostCallbacks callbacks;
+        callbacks.msgBox = [this](const QString& prompt, int buttons, const QString& title) {
+            return m_boxes.msgBox(prompt, buttons, title);
+        };
+        callbacks.inputBox = [this](const QString& prompt, const QString& title,
+                                    const QString& defaultText) {
+            return m_boxes.inputBox(prompt, title, defaultText);
+        };
+        m_engine.setCallbacks(std::move(callbacks));
+        m_engine.setTimeout(0);
+    }
+
+    ScriptHostError run(const QString& code) override {
+        m_engine.setAllowUI(m_boxes.allowUI && m_boxes.allowUI->load());
+        ScriptHostError error;
+        if (m_engine.addCode(code))
+            return error;
+        const vbs::ScriptError& raised = m_engine.lastError();
+        error.Number = raised.number;
+        error.Text = raised.description;
+        if (error.Text.isEmpty())
+            error.Text = QStringLiteral("Error %1").arg(raised.number);
+        error.Source = raised.source;
+        error.Line = raised.line;
+        error.Column = raised.column;
+        return error;
+    }
+
+    void stop() override { m_engine.interrupt(); }
+
+private:
+    const Boxes& m_boxes;
+    vbs::Engine m_engine;
+};
+#else
+// Builds without the VBScript engine say so on every run.
+class VBScriptEngine : public LanguageEngine {
+public:
+    explicit VBScriptEngine(const Boxes&) {}
+    ScriptHostError run(const QString&) override {
+        ScriptHostError error;
+        error.Text = QStringLiteral("VBScript is not available in this build");
+        error.Source = QStringLiteral("Script host");
+        return error;
+    }
+    void stop() override {}
+};
+#endif
+
+} // namespace
+
+std::unique_ptr<LanguageEngine> makeVBScriptEngine(const Boxes& boxes) {
+    return std::make_unique<VBScriptEngine>(boxes);
+}
+
+} // namespace scripthost

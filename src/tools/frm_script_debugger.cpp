@@ -1,0 +1,243 @@
+#include "frm_script_debugger.h"
+
+#include "app/form1.h"
+#include "app/window_rules.h"
+#include "document/file_commands.h"
+#include "platform/textbox.h"
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace script_debugger {
+
+QString languageFor(bool jscriptSelected) {
+    return jscriptSelected ? QStringLiteral("Javascript") : QStringLiteral("VBScript");
+}
+
+QString keepWaitingQuestion(int elapsedMs) {
+    return QStringLiteral("The script has been running for %1 seconds.\n\n"
+                          "Yes: keep waiting for it to finish.\nNo: stop the script.")
+        .arg(QString::number(elapsedMs / 1000.0, 'f', 1));
+}
+
+} // namespace script_debugger
+
+namespace {
+// Twips of the window's layout to pixels.
+QRect twips(int left, int top, int width, int height) {
+    constexpr int t = window_rules::twipsPerPixel;
+    return QRect(left / t, top / t, width / t, height / t);
+}
+
+template <typename W> W* place(W* widget, const char* name, const QRect& where) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(where);
+    return widget;
+}
+
+// Scintilla command keys: the key in the low word, SCMOD_ bits in the high word.
+constexpr long keyDef(int key, int modifiers) {
+    return long(key) | (long(modifiers) << 16);
+}
+} // namespace
+
+frm_script_debugger::frm_script_debugger(Form1& form)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_form(form) {
+    setObjectName(QStringLiteral("frm_script_debugger"));
+    setWindowTitle(QStringLiteral("Script Debugger"));
+    buildControls();
+    Form_Load();
+}
+
+frm_script_debugger::~frm_script_debugger() = default;
+
+void frm_script_debugger::buildControls() {
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setFixedSize(twips(0, 0, 7905, 5730).size());
+
+    se = place(new TextBox(this), "se", twips(0, 0, 5535, 5655));
+    se->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    se->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    se->SendScintilla(TextBox::SCI_SETHSCROLLBAR, 0L);
+    se->SendScintilla(TextBox::SCI_SETVSCROLLBAR, 0L);
+    se->setFontName(QStringLiteral("Consolas"));
+    se->setFontSize(9.75);
+    se->setFontWeight(700);
+    se->setBackColor(0x00000000u);
+    se->setForeColor(0x80000005u);
+    // A plain text box of its own: the editing keys work here, and Tab moves to the next
+    // control as in any dialog (Ctrl+Tab types a tab).
+    const int ctrl = TextBox::SCMOD_CTRL;
+    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('Z', ctrl), TextBox::SCI_UNDO);
+    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('Y', ctrl), TextBox::SCI_REDO);
+    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('X', ctrl), TextBox::SCI_CUT);
+    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('C', ctrl), TextBox::SCI_COPY);
+    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('V', ctrl), TextBox::SCI_PASTE);
+    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('A', ctrl), TextBox::SCI_SELECTALL);
+    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef(TextBox::SCK_DELETE, 0),
+                      TextBox::SCI_CLEAR);
+    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef(TextBox::SCK_DELETE, TextBox::SCMOD_SHIFT),
+                      TextBox::SCI_CUT);
+    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef(TextBox::SCK_TAB, ctrl), TextBox::SCI_TAB);
+    se->installEventFilter(this);
+
+    Frame1 = place(new QGroupBox(QStringLiteral("Script Type"), this), "Frame1",
+                   twips(5640, 120, 2175, 1335));
+    jscript = place(new QRadioButton(QStringLiteral("Javascript"), Frame1), "jscript",
+                    twips(480, 360, 1455, 255));
+    vbscript = place(new QRadioButton(QStringLiteral("VBScript"), Frame1), "vbscript",
+                     twips(480, 840, 975, 255));
+    cmd_run = place(new QPushButton(QStringLiteral("Run"), this), "cmd_run",
+                    twips(5640, 1560, 2175, 375));
+    Frame2 = place(new QGroupBox(QStringLiteral("Script"), this), "Frame2",
+                   twips(5640, 2040, 2175, 1935));
+    cmd_load_script = place(new QPushButton(QStringLiteral("Load Script"), Frame2),
+                            "cmd_load_script", twips(120, 360, 1935, 375));
+    cmd_save_script = place(new QPushButton(QStringLiteral("Save Script"), Frame2),
+                            "cmd_save_script", twips(120, 840, 1935, 375));
+    cmd_send_to_editor = place(new QPushButton(QStringLiteral("Send to HTML Editor"), Frame2),
+                               "cmd_send_to_editor", twips(120, 1320, 1935, 375));
+    List1 = place(new QListWidget(this), "List1", twips(5640, 4080, 2175, 1620));
+    List1->setSortingEnabled(false);
+
+    for (QPushButton* button : {cmd_run, cmd_load_script, cmd_save_script, cmd_send_to_editor})
+        button->setAutoDefault(false);
+    QWidget::setTabOrder(se, jscript);
+    QWidget::setTabOrder(jscript, vbscript);
+    QWidget::setTabOrder(vbscript, cmd_run);
+    QWidget::setTabOrder(cmd_run, cmd_load_script);
+    QWidget::setTabOrder(cmd_load_script, cmd_save_script);
+    QWidget::setTabOrder(cmd_save_script, cmd_send_to_editor);
+    QWidget::setTabOrder(cmd_send_to_editor, List1);
+
+    connect(jscript, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            jscript_Click();
+    });
+    connect(vbscript, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            vbscript_Click();
+    });
+    connect(cmd_run, &QPushButton::clicked, this, &frm_script_debugger::cmd_run_Click);
+    connect(cmd_load_script, &QPushButton::clicked, this,
+            &frm_script_debugger::cmd_load_script_Click);
+    connect(cmd_save_script, &QPushButton::clicked, this,
+            &frm_script_debugger::cmd_save_script_Click);
+    connect(cmd_send_to_editor, &QPushButton::clicked, this,
+            &frm_script_debugger::cmd_send_to_editor_Click);
+
+    Platform& platform = m_form.platform();
+    ScriptUi ui;
+    ui.msgBox = [&platform](const QString& prompt, int style, const QString& title) {
+        return platform.messages->show(prompt, style, title);
+    };
+    ui.inputBox = [&platform](const QString& prompt, const QString& title,
+                              const QString& defaultText) {
+        return platform.inputs->show(prompt, title, defaultText);
+    };
+    ui.keepWaiting = [&platform](int elapsedMs) {
+        return platform.messages->show(script_debugger::keepWaitingQuestion(elapsedMs),
+                                       msgbox::YesNo | msgbox::Question,
+                                       script_debugger::keepWaitingTitle) == msgbox::Yes;
+    };
+    sc.setUi(std::move(ui));
+    sc.setLanguage(QStringLiteral("VBScript"));
+    sc.setTimeout(10000);
+}
+
+void frm_script_debugger::Form_Load() {
+    vbscript->setChecked(true);
+    sc.setAllowUI(true);
+    se->setFocus();
+}
+
+void frm_script_debugger::languageRule() {
+    sc.setLanguage(script_debugger::languageFor(jscript->isChecked()));
+}
+
+void frm_script_debugger::jscript_Click() {
+    languageRule();
+}
+
+void frm_script_debugger::vbscript_Click() {
+    languageRule();
+}
+
+void frm_script_debugger::cmd_run_Click() {
+    if (sc.isRunning())
+        return;
+    sc.AddCode(se->Text());
+    const QString description = sc.Error().Description;
+    if (!description.isEmpty()) {
+        List1->addItem(description);
+        List1->scrollToBottom();
+    }
+}
+
+void frm_script_debugger::cmd_load_script_Click() {
+    Platform& platform = m_form.platform();
+    const auto data = document::readThroughDialog(
+        {m_form.cmndlg, *platform.messages, *platform.files}, script_debugger::loadFilter);
+    if (!data)
+        return;
+    se->appendBytes(*data);
+    se->Refresh();
+}
+
+void frm_script_debugger::cmd_save_script_Click() {
+    Platform& platform = m_form.platform();
+    document::saveThroughDialog({m_form.cmndlg, *platform.messages, *platform.files},
+                                script_debugger::saveFilter, [this] { return se->bytes(); });
+}
+
+void frm_script_debugger::cmd_send_to_editor_Click() {
+    QByteArray fragment = document::lineEnd.toByteArray();
+    fragment.append(se->bytes());
+    m_form.txtscript->appendBytes(fragment);
+}
+
+QStringList frm_script_debugger::errors() const {
+    QStringList items;
+    for (int i = 0; i < List1->count(); ++i)
+        items << List1->item(i)->text();
+    return items;
+}
+
+void frm_script_debugger::closeEvent(QCloseEvent* event) {
+    // The host cannot be discarded under a running script; the keep-waiting question stops it.
+    if (sc.isRunning()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frm_script_debugger::keyPressEvent(QKeyEvent* event) {
+    // Only the close box closes this window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frm_script_debugger::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == se && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods = key->modifiers() & ~Qt::ShiftModifier;
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            mods == Qt::NoModifier) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                               !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
