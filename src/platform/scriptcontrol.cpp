@@ -215,7 +215,8 @@ ScriptHostError ScriptControl::Run::exec(const QString& code) {
     m_watchdog.stop();
 
     if (m_stop != Stop::None && !result.Text.isEmpty()) {
-        result.Number = 0;
+        result.Number =
+            m_stop == Stop::ByUser ? scripthost::StoppedByUser : scripthost::TimeLimitReached;
         result.Source = QStringLiteral("Script host");
         result.Text =
             m_stop == Stop::ByUser

@@ -12,7 +12,7 @@
 
 // The error of the last AddCode, empty when it raised none.
 struct ScriptHostError {
-    int Number = 0;      // VBScript error number; 0 for JScript errors
+    int Number = 0;      // VBScript error number or a stop's number; 0 for JScript errors
     QString Description; // the message with its line: "Expected 'End' (line 3)"
     QString Text;        // the message alone: "Expected 'End'"
     QString Source;      // "VBScript compilation error", "JScript runtime error", ...
@@ -85,6 +85,9 @@ private:
 };
 
 namespace scripthost {
+// Error numbers of a stopped script, the same in both languages.
+enum : int { TimeLimitReached = 3000, StoppedByUser = 3001 };
+
 // "Expected 'End'", 3 -> "Expected 'End' (line 3)"; an unknown line (0) is left out.
 QString describe(const QString& text, int line);
 } // namespace scripthost

@@ -3,14 +3,11 @@
 
 #include "scriptcontrol_engine.h"
 
-#if HTML_EDITOR_VBSCRIPT_ENGINE
 #include "engine.h"
-#endif
 
 namespace scripthost {
 namespace {
 
-#if HTML_EDITOR_VBSCRIPT_ENGINE
 class VBScriptEngine : public LanguageEngine {
 public:
     explicit VBScriptEngine(const Boxes& boxes) : m_boxes(boxes) {
@@ -48,20 +45,6 @@ private:
     const Boxes& m_boxes;
     vbs::Engine m_engine;
 };
-#else
-// Builds without the VBScript engine say so on every run.
-class VBScriptEngine : public LanguageEngine {
-public:
-    explicit VBScriptEngine(const Boxes&) {}
-    ScriptHostError run(const QString&) override {
-        ScriptHostError error;
-        error.Text = QStringLiteral("VBScript is not available in this build");
-        error.Source = QStringLiteral("Script host");
-        return error;
-    }
-    void stop() override {}
-};
-#endif
 
 } // namespace
 

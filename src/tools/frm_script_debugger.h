@@ -23,7 +23,7 @@ inline const QString saveFilter = QStringLiteral(
 QString languageFor(bool jscriptSelected);
 // The question asked when a script runs longer than the time limit: Yes keeps waiting.
 QString keepWaitingQuestion(int elapsedMs);
-inline const QString keepWaitingTitle = QStringLiteral("Script Debugger");
+inline const QString keepWaitingTitle = QStringLiteral("Script still running");
 } // namespace script_debugger
 
 class frm_script_debugger : public QDialog {

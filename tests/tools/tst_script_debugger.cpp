@@ -67,18 +67,6 @@ private slots:
 
 namespace {
 
-bool vbscriptAvailable() {
-    ScriptControl sc;
-    sc.AddCode(QString());
-    return !sc.Error().Description.contains(QLatin1String("not available"));
-}
-
-#define REQUIRE_LANGUAGE(lang)                                                                     \
-    do {                                                                                           \
-        if (QString(lang) == QLatin1String("VBScript") && !vbscriptAvailable())                    \
-            QSKIP("the VBScript engine is not in this build yet");                                 \
-    } while (false)
-
 struct Recorder {
     QStringList boxes;
     ScriptUi ui() {
@@ -151,7 +139,6 @@ void TestScriptDebugger::errorDescriptions() {
     QFETCH(QString, code);
     QFETCH(QString, description);
     QFETCH(int, line);
-    REQUIRE_LANGUAGE(language);
     ScriptControl sc;
     QVERIFY(sc.setLanguage(language));
     QVERIFY(!sc.AddCode(code));
@@ -178,7 +165,6 @@ void TestScriptDebugger::moduleKeepsDefinitions() {
     QFETCH(QString, language);
     QFETCH(QString, define);
     QFETCH(QString, use);
-    REQUIRE_LANGUAGE(language);
     ScriptControl sc;
     Recorder r;
     sc.setUi(r.ui());
@@ -192,7 +178,6 @@ void TestScriptDebugger::moduleKeepsDefinitions() {
 }
 
 void TestScriptDebugger::languagesKeepTheirOwnModules() {
-    REQUIRE_LANGUAGE("VBScript");
     ScriptControl sc;
     Recorder r;
     sc.setUi(r.ui());
@@ -244,7 +229,6 @@ void TestScriptDebugger::boxesRunOnCallersThread_data() {
 void TestScriptDebugger::boxesRunOnCallersThread() {
     QFETCH(QString, language);
     QFETCH(QString, code);
-    REQUIRE_LANGUAGE(language);
     ScriptControl sc;
     QList<QThread*> threads;
     ScriptUi ui;
@@ -345,7 +329,6 @@ void TestScriptDebugger::endlessLoopStoppedByUser() {
     QFETCH(QString, define);
     QFETCH(QString, loop);
     QFETCH(QString, after);
-    REQUIRE_LANGUAGE(language);
     ScriptControl sc;
     Recorder r;
     ScriptUi ui = r.ui();
@@ -533,7 +516,6 @@ void TestScriptDebugger::runListsErrors() {
     QFETCH(bool, javascript);
     QFETCH(QString, code);
     QFETCH(QString, description);
-    REQUIRE_LANGUAGE(javascript ? "JScript" : "VBScript");
     Window t;
     if (javascript)
         t.w.jscript->click();
@@ -560,7 +542,6 @@ void TestScriptDebugger::laterRunCallsEarlierFunction() {
     QFETCH(bool, javascript);
     QFETCH(QString, define);
     QFETCH(QString, call);
-    REQUIRE_LANGUAGE(javascript ? "JScript" : "VBScript");
     Window t;
     if (javascript)
         t.w.jscript->click();
@@ -578,7 +559,6 @@ void TestScriptDebugger::emptyScriptAddsNothing_data() {
 
 void TestScriptDebugger::emptyScriptAddsNothing() {
     QFETCH(bool, javascript);
-    REQUIRE_LANGUAGE(javascript ? "JScript" : "VBScript");
     Window t;
     if (javascript)
         t.w.jscript->click();
@@ -607,11 +587,9 @@ void TestScriptDebugger::languageRule() {
     QCOMPARE(w.se->Text(), QStringLiteral("x"));
     QCOMPARE(w.errors(), QStringList({"earlier"}));
     // Code run after switching back runs as VBScript: a JScript-only line fails there.
-    if (vbscriptAvailable()) {
-        w.se->setText(QStringLiteral("var a = [1];"));
-        w.cmd_run->click();
-        QCOMPARE(w.List1->count(), 2);
-    }
+    w.se->setText(QStringLiteral("var a = [1];"));
+    w.cmd_run->click();
+    QCOMPARE(w.List1->count(), 2);
 }
 
 void TestScriptDebugger::msgBoxAndAlertReachMessageBoxes_data() {
@@ -632,7 +610,6 @@ void TestScriptDebugger::msgBoxAndAlertReachMessageBoxes() {
     QFETCH(QString, code);
     QFETCH(QString, text);
     QFETCH(QString, title);
-    REQUIRE_LANGUAGE(javascript ? "JScript" : "VBScript");
     Window t;
     if (javascript)
         t.w.jscript->click();
@@ -657,7 +634,6 @@ void TestScriptDebugger::endlessScriptInWindow() {
     QFETCH(bool, javascript);
     QFETCH(QString, code);
     QFETCH(QString, check);
-    REQUIRE_LANGUAGE(javascript ? "JScript" : "VBScript");
     Window t;
     if (javascript)
         t.w.jscript->click();
@@ -668,7 +644,7 @@ void TestScriptDebugger::endlessScriptInWindow() {
     QCOMPARE(t.p.messages->shown.size(), 2);
     for (const auto& box : t.p.messages->shown) {
         QCOMPARE(box.style, msgbox::YesNo | msgbox::Question);
-        QCOMPARE(box.title, QStringLiteral("Script Debugger"));
+        QCOMPARE(box.title, QStringLiteral("Script still running"));
         QVERIFY(box.text.startsWith(QLatin1String("The script has been running for ")));
     }
     QCOMPARE(t.w.List1->count(), 1);

@@ -2,7 +2,7 @@
 // to standard output, InputBox reads a line from standard input, an error ends the run with
 // "FILE:LINE:COLUMN: description" on standard error and exit code 1.
 
-#include "engine.h"
+#include "platform/scriptcontrol.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -70,14 +70,14 @@ int main(int argc, char** argv) {
     if (files.isEmpty())
         return usage();
 
-    vbs::Engine engine;
-    vbs::HostCallbacks callbacks;
-    callbacks.msgBox = [](const QString& prompt, int buttons, const QString&) {
+    // The same host as the Script Debugger's: VBScript and JScript each keep one module.
+    ScriptControl host;
+    ScriptUi ui;
+    ui.msgBox = [](const QString& prompt, int buttons, const QString&) {
         printLine(prompt);
         return firstButton(buttons);
     };
-    callbacks.inputBox = [](const QString&, const QString&,
-                            const QString&) -> std::optional<QString> {
+    ui.inputBox = [](const QString&, const QString&, const QString&) -> std::optional<QString> {
         std::string line;
         if (!std::getline(std::cin, line))
             return std::nullopt;
@@ -85,9 +85,10 @@ int main(int argc, char** argv) {
             line.pop_back();
         return QString::fromStdString(line);
     };
-    engine.setCallbacks(callbacks);
-    engine.setAllowUI(true);
-    engine.setTimeout(timeout);
+    // No one to ask: a script over its time limit is stopped.
+    host.setUi(ui);
+    host.setAllowUI(true);
+    host.setTimeout(timeout);
 
     for (const QString& file : files) {
         QString lang = language;
@@ -95,12 +96,7 @@ int main(int argc, char** argv) {
             lang = file.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)
                        ? QStringLiteral("JScript")
                        : QStringLiteral("VBScript");
-        if (lang.compare(QLatin1String("JScript"), Qt::CaseInsensitive) == 0) {
-            std::fprintf(stderr, "%s: JScript is not available in this runner yet\n",
-                         qPrintable(file));
-            return 2;
-        }
-        if (lang.compare(QLatin1String("VBScript"), Qt::CaseInsensitive) != 0) {
+        if (!host.setLanguage(lang)) {
             std::fprintf(stderr, "script-run: unknown language '%s'\n", qPrintable(lang));
             return 2;
         }
@@ -111,12 +107,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         QString text = QString::fromUtf8(f.readAll());
-        if (!engine.addCode(text)) {
-            const vbs::ScriptError& e = engine.lastError();
-            std::fprintf(stderr, "%s:%d:%d: %s\n", qPrintable(file), e.line, e.column,
-                         e.description.toUtf8().constData());
+        if (!host.AddCode(text)) {
+            const ScriptHostError& e = host.Error();
+            std::fprintf(stderr, "%s:%d:%d: %s\n", qPrintable(file), e.Line, e.Column,
+                         e.Text.toUtf8().constData());
             if (showNumber)
-                std::fprintf(stderr, "error %d\n", e.number);
+                std::fprintf(stderr, "error %d\n", e.Number);
             return 1;
         }
     }
