@@ -186,6 +186,43 @@ Array& Value::arrayForWrite() {
     return *m_u.arr;
 }
 
+// ---- Destruction without recursion
+
+namespace {
+
+// A long chain (a list of objects each holding the next, arrays nested a million deep) would
+// otherwise be destroyed recursively and overflow the stack. The outermost release deletes;
+// releases that reach zero during it are queued and deleted by that same loop.
+struct Doomed {
+    Object* object;
+    Array* array;
+};
+thread_local std::vector<Doomed>* t_doomed = nullptr;
+
+void destroy(Doomed d) {
+    if (t_doomed) {
+        t_doomed->push_back(d);
+        return;
+    }
+    std::vector<Doomed> queue;
+    t_doomed = &queue;
+    queue.push_back(d);
+    while (!queue.empty()) {
+        const Doomed next = queue.back();
+        queue.pop_back();
+        delete next.object;
+        delete next.array;
+    }
+    t_doomed = nullptr;
+}
+
+} // namespace
+
+void Array::release() {
+    if (--m_refs == 0)
+        destroy({nullptr, this});
+}
+
 // ---- Object
 
 Object::~Object() = default;
@@ -208,7 +245,7 @@ void Object::release() {
         if (--m_refs > 0)
             return;
     }
-    delete this;
+    destroy({this, nullptr});
 }
 
 // ---- Array

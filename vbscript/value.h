@@ -267,10 +267,7 @@ public:
     void unlock() { --m_locks; }
 
     void addRef() { ++m_refs; }
-    void release() {
-        if (--m_refs == 0)
-            delete this;
-    }
+    void release();
     int refCount() const { return m_refs; }
     ArrayRef clone() const; // deep copy, unlocked
 

@@ -78,6 +78,7 @@ private slots:
     void regexpErrors();
     void terminateRunsOnce();
     void concatInPlaceMatchesConcat();
+    void longChainsAreReleasedWithoutRecursion();
 };
 
 void TstObjects::dictionaryBasics() {
@@ -312,6 +313,40 @@ void TstObjects::concatInPlaceMatchesConcat() {
     Value num = Value::fromInteger(1);
     concatInPlace(num, str("2"));
     QCOMPARE(toString(num), QStringLiteral("12"));
+}
+
+void TstObjects::longChainsAreReleasedWithoutRecursion() {
+    // Deep enough to overflow the stack if each release deleted the next one recursively.
+    constexpr int depth = 300000;
+    {
+        Value head = Value::nothing();
+        for (int i = 0; i < depth; ++i) {
+            auto* d = new Dictionary;
+            Value next = Value::fromObject(ObjectRef(d));
+            d->add(str("next"), head);
+            head = std::move(next);
+        }
+    }
+    {
+        Value nested = Value::fromArray(Array::fromValues({}));
+        for (int i = 0; i < depth; ++i) {
+            std::vector<Value> one;
+            one.push_back(std::move(nested));
+            nested = Value::fromArray(Array::fromValues(std::move(one)));
+        }
+    }
+    int terminated = 0;
+    {
+        // Objects released while the chain goes still see their terminate.
+        Value head = Value::fromObject(ObjectRef(new Probe(&terminated)));
+        for (int i = 0; i < 1000; ++i) {
+            auto* d = new Dictionary;
+            Value next = Value::fromObject(ObjectRef(d));
+            d->add(str("next"), head);
+            head = std::move(next);
+        }
+    }
+    QCOMPARE(terminated, 1);
 }
 
 QTEST_GUILESS_MAIN(TstObjects)
