@@ -1,9 +1,9 @@
 #include "frm_script_debugger.h"
 
 #include "app/form1.h"
-#include "app/window_rules.h"
 #include "document/file_commands.h"
 #include "platform/textbox.h"
+#include "tool_window.h"
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -26,12 +26,6 @@ QString keepWaitingQuestion(int elapsedMs) {
 } // namespace script_debugger
 
 namespace {
-// Twips of the window's layout to pixels.
-QRect twips(int left, int top, int width, int height) {
-    constexpr int t = window_rules::twipsPerPixel;
-    return QRect(left / t, top / t, width / t, height / t);
-}
-
 template <typename W> W* place(W* widget, const char* name, const QRect& where) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(where);
@@ -60,9 +54,9 @@ void frm_script_debugger::buildControls() {
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSizeF(8.25);
     setFont(font);
-    setFixedSize(twips(0, 0, 7905, 5730).size());
+    setFixedSize(twipsRect(0, 0, 7905, 5730).size());
 
-    se = place(new TextBox(this), "se", twips(0, 0, 5535, 5655));
+    se = place(new TextBox(this), "se", twipsRect(0, 0, 5535, 5655));
     se->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->SendScintilla(TextBox::SCI_SETHSCROLLBAR, 0L);
@@ -89,22 +83,22 @@ void frm_script_debugger::buildControls() {
     se->installEventFilter(this);
 
     Frame1 = place(new QGroupBox(QStringLiteral("Script Type"), this), "Frame1",
-                   twips(5640, 120, 2175, 1335));
+                   twipsRect(5640, 120, 2175, 1335));
     jscript = place(new QRadioButton(QStringLiteral("Javascript"), Frame1), "jscript",
-                    twips(480, 360, 1455, 255));
+                    twipsRect(480, 360, 1455, 255));
     vbscript = place(new QRadioButton(QStringLiteral("VBScript"), Frame1), "vbscript",
-                     twips(480, 840, 975, 255));
+                     twipsRect(480, 840, 975, 255));
     cmd_run = place(new QPushButton(QStringLiteral("Run"), this), "cmd_run",
-                    twips(5640, 1560, 2175, 375));
+                    twipsRect(5640, 1560, 2175, 375));
     Frame2 = place(new QGroupBox(QStringLiteral("Script"), this), "Frame2",
-                   twips(5640, 2040, 2175, 1935));
+                   twipsRect(5640, 2040, 2175, 1935));
     cmd_load_script = place(new QPushButton(QStringLiteral("Load Script"), Frame2),
-                            "cmd_load_script", twips(120, 360, 1935, 375));
+                            "cmd_load_script", twipsRect(120, 360, 1935, 375));
     cmd_save_script = place(new QPushButton(QStringLiteral("Save Script"), Frame2),
-                            "cmd_save_script", twips(120, 840, 1935, 375));
+                            "cmd_save_script", twipsRect(120, 840, 1935, 375));
     cmd_send_to_editor = place(new QPushButton(QStringLiteral("Send to HTML Editor"), Frame2),
-                               "cmd_send_to_editor", twips(120, 1320, 1935, 375));
-    List1 = place(new QListWidget(this), "List1", twips(5640, 4080, 2175, 1620));
+                               "cmd_send_to_editor", twipsRect(120, 1320, 1935, 375));
+    List1 = place(new QListWidget(this), "List1", twipsRect(5640, 4080, 2175, 1620));
     List1->setSortingEnabled(false);
 
     for (QPushButton* button : {cmd_run, cmd_load_script, cmd_save_script, cmd_send_to_editor})
@@ -160,6 +154,9 @@ void frm_script_debugger::Form_Load() {
 
 void frm_script_debugger::languageRule() {
     sc.setLanguage(script_debugger::languageFor(jscript->isChecked()));
+    // The two option buttons are one tab stop, the selected one; arrows move between them.
+    jscript->setFocusPolicy(jscript->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    vbscript->setFocusPolicy(vbscript->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void frm_script_debugger::jscript_Click() {
@@ -177,6 +174,8 @@ void frm_script_debugger::cmd_run_Click() {
     const QString description = sc.Error().Description;
     if (!description.isEmpty()) {
         List1->addItem(description);
+        // The list is narrow: the whole description shows on hovering.
+        List1->item(List1->count() - 1)->setToolTip(description);
         List1->scrollToBottom();
     }
 }

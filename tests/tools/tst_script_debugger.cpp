@@ -840,8 +840,14 @@ void TestScriptDebugger::tabLeavesScriptBox() {
     QVERIFY(QTest::qWaitForWindowActive(&t.w));
     QTest::keyClick(t.w.se, Qt::Key_Tab);
     QCOMPARE(t.w.se->Text(), QString());
-    QVERIFY(t.w.focusWidget() != t.w.se);
-    // Ctrl+Tab types a tab.
+    // Focus goes to the selected option button; Up selects the other one; Tab goes on to Run.
+    QCOMPARE(QApplication::focusWidget(), t.w.vbscript);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(t.w.jscript->isChecked());
+    QCOMPARE(t.w.sc.Language(), QStringLiteral("JScript"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.w.cmd_run);
+    // Ctrl+Tab in the script box types a tab.
     t.w.se->setFocus();
     QTest::keyClick(t.w.se, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(t.w.se->Text(), QStringLiteral("\t"));
