@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "sysinfo_registry.h"
+
 std::unique_ptr<Platform> Platform::makeQt() {
     auto platform = std::make_unique<Platform>();
     platform->app = Application::current();
@@ -10,6 +12,6 @@ std::unique_ptr<Platform> Platform::makeQt() {
     platform->clipboard = std::make_unique<QtClipboard>();
     platform->shell = std::make_unique<QtShell>();
     platform->screenFonts = std::make_unique<QtScreenFonts>();
-    // The registry backend comes with the About box.
+    platform->registry = std::make_unique<SystemInfoRegistry>(findSystemInfoProgram());
     return platform;
 }

@@ -92,6 +92,11 @@ int ScriptedShell::openUrl(const QString& url) {
     return error;
 }
 
+int ScriptedShell::startProgram(const QString& path) {
+    started << path;
+    return startError;
+}
+
 ScriptedPlatform::ScriptedPlatform() : platform(std::make_unique<Platform>()) {
     auto d = std::make_unique<ScriptedDialogs>();
     auto m = std::make_unique<ScriptedMessageBox>();
@@ -114,6 +119,9 @@ ScriptedPlatform::ScriptedPlatform() : platform(std::make_unique<Platform>()) {
     auto i = std::make_unique<ScriptedInputBox>();
     inputs = i.get();
     platform->inputs = std::move(i);
+    auto r = std::make_unique<ScriptedRegistry>();
+    registry = r.get();
+    platform->registry = std::move(r);
     platform->app = Application::current();
 }
 

@@ -3,6 +3,7 @@
 // from a queue, and file writes can be made to fail half way.
 
 #include "platform/platform.h"
+#include "scripted_registry.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -82,8 +83,11 @@ class ScriptedShell : public Shell {
 public:
     QStringList opened;
     int error = 0; // returned for every call
+    QStringList started;   // programs started
+    int startError = 0;    // returned for every start
 
     int openUrl(const QString& url) override;
+    int startProgram(const QString& path) override;
 };
 
 class ScriptedFonts : public ScreenFonts {
@@ -102,6 +106,7 @@ struct ScriptedPlatform {
     ScriptedClipboard* clipboard;
     ScriptedShell* shell;
     ScriptedFonts* fonts;
+    ScriptedRegistry* registry;
 };
 
 // Small file helpers for tests.

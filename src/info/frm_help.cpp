@@ -1,0 +1,142 @@
+#include "frm_help.h"
+
+#include "help_texts.h"
+#include "platform/colors.h"
+#include "twips.h"
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+// The pictures are compiled into the static library; register them before the first use.
+static void initHelpImages() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(help_images);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+const OleColor darkGrey = 0x00404040;
+const OleColor grey = 0x00808080;
+const OleColor applicationWorkspace = 0x8000000C;
+
+QFont face(const char* family, double points) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    return font;
+}
+
+void fill(QWidget* widget, OleColor background) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colors::toQColor(background));
+    widget->setPalette(palette);
+}
+
+QFrame* addShape(QWidget* parent, const char* name, QRect geometry, OleColor color) {
+    auto* shape = new QFrame(parent);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setGeometry(geometry);
+    fill(shape, color);
+    return shape;
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                 const QFont& font, OleColor background) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    fill(label, background);
+    return label;
+}
+
+// A multi-line text box that shows its text in white on dark grey and takes no input.
+QPlainTextEdit* addText(QWidget* parent, int number, const QString& text, QRect geometry) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QStringLiteral("Text%1").arg(number));
+    box->setGeometry(geometry);
+    box->setFont(face("Segoe UI", 11.25));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setPlainText(text);
+    QPalette palette = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, colors::toQColor(darkGrey));
+        palette.setColor(group, QPalette::Text, Qt::white);
+    }
+    box->setPalette(palette);
+    box->setEnabled(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QLabel* addPicture(QWidget* parent, int number, QRect geometry) {
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QStringLiteral("Picture%1").arg(number));
+    picture->setGeometry(geometry);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap(frm_help::pictureResource(number)));
+    return picture;
+}
+} // namespace
+
+QString frm_help::pictureResource(int number) {
+    return QStringLiteral(":/help/picture%1.jpg").arg(number);
+}
+
+frm_help::frm_help(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    initHelpImages();
+    setObjectName(QStringLiteral("frm_help"));
+    setWindowTitle(help_texts::caption);
+    setFixedSize(twips::px(17580), twips::px(11100));
+    fill(this, darkGrey);
+
+    Label1 = addLabel(this, "Label1", help_texts::label1, twips::rect(360, 240, 975, 735),
+                      face("Segoe UI", 21.75), darkGrey);
+    Shape1 = addShape(this, "Shape1", twips::rect(1440, 0, 7575, 1095), grey);
+    Label2 = addLabel(this, "Label2", help_texts::label2, twips::rect(3600, 360, 3375, 375),
+                      face("Trebuchet MS", 12), grey);
+    QPalette workspace = Label2->palette();
+    workspace.setColor(QPalette::WindowText, colors::toQColor(applicationWorkspace));
+    Label2->setPalette(workspace);
+
+    const QRect textPlaces[8] = {
+        twips::rect(360, 1440, 8295, 735),   twips::rect(360, 2400, 5655, 1455),
+        twips::rect(360, 3960, 7095, 1575),  twips::rect(240, 5520, 2655, 1695),
+        twips::rect(10680, 120, 4815, 735),  twips::rect(10680, 840, 4815, 1335),
+        twips::rect(10680, 4920, 4815, 735), twips::rect(10680, 8280, 6615, 735),
+    };
+    for (int i = 0; i < 8; ++i)
+        Text[i] = addText(this, i + 1, help_texts::texts[i], textPlaces[i]);
+
+    const QRect picturePlaces[7] = {
+        twips::rect(6120, 2520, 2655, 855),   twips::rect(7800, 3600, 1935, 1695),
+        twips::rect(3000, 5520, 3615, 2415),  twips::rect(6720, 5520, 3615, 2415),
+        twips::rect(10680, 1920, 5055, 2775), twips::rect(10680, 5640, 6615, 2415),
+        twips::rect(10920, 9000, 6015, 1935),
+    };
+    for (int i = 0; i < 7; ++i)
+        Picture[i] = addPicture(this, i + 1, picturePlaces[i]);
+    Shape2 = addShape(Picture[0], "Shape2", twips::rect(0, 0, 255, 255), darkGrey);
+    Shape3 = addShape(Picture[6], "Shape3", twips::rect(360, 240, 375, 375), darkGrey);
+    Shape4 = addShape(Picture[4], "Shape4", twips::rect(360, 240, 375, 375), darkGrey);
+
+    Label3 = addLabel(this, "Label3", help_texts::label3, twips::rect(1440, 9120, 8415, 975),
+                      face("Segoe UI Symbol", 11.25), darkGrey);
+}
+
+// Only the close box closes the window.
+void frm_help::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The product's web site and the Help menu commands that open its pages.
+
+#include "platform/messagebox.h"
+#include "platform/shell.h"
+#include <QString>
+
+namespace web_links {
+
+// The product's site; every page address starts with it.
+inline const QString site = QStringLiteral("http://www.quorvel.example");
+inline const QString websitePage = QStringLiteral("/htmlvantry.html");
+inline const QString helpAndSupportPage = QStringLiteral("/help_and_support.html");
+
+inline QString address(const QString& page) {
+    return site + page;
+}
+
+// Hands the page's address to the browser; a call that cannot be made is reported with its
+// error number.
+void openWebPage(Shell& shell, MessageBox& messages, const QString& page);
+
+} // namespace web_links
