@@ -64,6 +64,7 @@ QPlainTextEdit* addText(QWidget* parent, int number, const QString& text, QRect 
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setPlainText(text);
+    box->document()->setDocumentMargin(2); // as narrow as a text box's own margin
     QPalette palette = box->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, colors::toQColor(darkGrey));
@@ -90,8 +91,8 @@ QString frm_help::pictureResource(int number) {
 }
 
 frm_help::frm_help(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     initHelpImages();
     setObjectName(QStringLiteral("frm_help"));
     setWindowTitle(help_texts::caption);

@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "app/app_resources.h"
 #include "sysinfo.h"
 #include "twips.h"
 #include <QFrame>
@@ -41,9 +42,10 @@ QFrame* addLine(QWidget* parent, const char* name, QRect geometry, QColor color)
 } // namespace
 
 frmAbout::frmAbout(Platform& platform, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_platform(platform) {
+    initAppResources(); // the icon
     setObjectName(QStringLiteral("frmAbout"));
     // The designed caption and labels; Form_Load replaces them before anyone sees them.
     setWindowTitle(QStringLiteral("About MyApp"));
@@ -56,9 +58,8 @@ frmAbout::frmAbout(Platform& platform, QWidget* parent)
 
     lblTitle = addLabel(this, "lblTitle", QStringLiteral("Application Title"),
                         twips::rect(1050, 240, 3885, 480), true);
-    lblVersion =
-        addLabel(this, "lblVersion", QStringLiteral("Version"), twips::rect(1050, 780, 3885, 225),
-                 false);
+    lblVersion = addLabel(this, "lblVersion", QStringLiteral("Version"),
+                          twips::rect(1050, 780, 3885, 225), false);
     lblDescription = addLabel(
         this, "lblDescription",
         QStringLiteral("Quorvel Lumetta HTML Editor Allows you to Create Stunning Webpages with "
@@ -67,16 +68,17 @@ frmAbout::frmAbout(Platform& platform, QWidget* parent)
         twips::rect(1050, 1125, 3885, 1170), true);
     lblDescription->setWordWrap(true);
     // Grey over white: an etched separator.
-    Line1_1 = addLine(this, "Line1_1", QRect(twips::px(90), twips::px(2445),
-                                             twips::px(5654) - twips::px(90) + 1, 1),
+    Line1_1 = addLine(this, "Line1_1",
+                      QRect(twips::px(90), twips::px(2445), twips::px(5654) - twips::px(90) + 1, 1),
                       QColor(0x80, 0x80, 0x80));
-    Line1_0 = addLine(this, "Line1_0", QRect(twips::px(105), twips::px(2460),
-                                             twips::px(5654) - twips::px(105) + 1, 2),
-                      Qt::white);
-    lblDisclaimer = addLabel(
-        this, "lblDisclaimer",
-        QStringLiteral("Warning: Microsoft(R) is a registered trademark of its respective holders."),
-        twips::rect(255, 2625, 3870, 825), true);
+    Line1_0 = addLine(
+        this, "Line1_0",
+        QRect(twips::px(105), twips::px(2460), twips::px(5654) - twips::px(105) + 1, 2), Qt::white);
+    lblDisclaimer =
+        addLabel(this, "lblDisclaimer",
+                 QStringLiteral(
+                     "Warning: Microsoft(R) is a registered trademark of its respective holders."),
+                 twips::rect(255, 2625, 3870, 825), true);
     lblDisclaimer->setWordWrap(true);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -101,8 +103,8 @@ frmAbout::frmAbout(Platform& platform, QWidget* parent)
 void frmAbout::Form_Load() {
     const Application& app = m_platform.app;
     setWindowTitle(QStringLiteral("About ") + app.Title);
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(app.Major).arg(app.Minor).arg(
-        app.Revision));
+    lblVersion->setText(
+        QStringLiteral("Version %1.%2.%3").arg(app.Major).arg(app.Minor).arg(app.Revision));
     lblTitle->setText(app.Title);
 }
 

@@ -10,7 +10,8 @@ inline const QString label1 = QStringLiteral("Help");
 inline const QString label2 = QStringLiteral("Quorvel HTML Vantry 3.0");
 inline const QString contactAddress = QStringLiteral("suggestions@quorvel.example");
 inline const QString label3 =
-    QStringLiteral("We are lookign foreward for your Suggetions and Experiences. Feel free to mail ") +
+    QStringLiteral(
+        "We are lookign foreward for your Suggetions and Experiences. Feel free to mail ") +
     contactAddress + QStringLiteral(" to presents us with you valuable suggetions!!");
 
 // Text1 to Text8, in order.

@@ -29,8 +29,7 @@ void Form1::mnuwebsite_Click() {
 }
 
 void Form1::mnu_online_Click() {
-    web_links::openWebPage(*platform().shell, *platform().messages,
-                           web_links::helpAndSupportPage);
+    web_links::openWebPage(*platform().shell, *platform().messages, web_links::helpAndSupportPage);
 }
 
 void Form1::mnulicense_Click() {

@@ -181,24 +181,23 @@ void TestInfo::getKeyValue_data() {
     QTest::newRow("NUL inside kept") << true << reg::REG_SZ << QByteArray("ab\0cd\0", 6) << -1
                                      << QString::fromLatin1("ab\0cd", 5);
     QTest::newRow("empty string") << true << reg::REG_SZ << QByteArray(1, '\0') << -1 << "";
-    QTest::newRow("1024 bytes with NUL") << true << reg::REG_SZ << full1024 << -1
-                                         << QString(1023, 'a');
-    QTest::newRow("1024 bytes, no NUL") << true << reg::REG_SZ << QByteArray(1024, 'b') << -1
-                                        << QString(1024, 'b');
-    QTest::newRow("1025 bytes") << true << reg::REG_SZ << (QByteArray(1024, 'c') + '\0') << 0
-                                << "";
+    QTest::newRow("1024 bytes with NUL")
+        << true << reg::REG_SZ << full1024 << -1 << QString(1023, 'a');
+    QTest::newRow("1024 bytes, no NUL")
+        << true << reg::REG_SZ << QByteArray(1024, 'b') << -1 << QString(1024, 'b');
+    QTest::newRow("1025 bytes") << true << reg::REG_SZ << (QByteArray(1024, 'c') + '\0') << 0 << "";
     QTest::newRow("UTF-8 text") << true << reg::REG_SZ << QByteArray("/opt/h\xc3\xa9\0", 9) << -1
                                 << QString::fromUtf8("/opt/h\xc3\xa9");
     QTest::newRow("dword 42") << true << reg::REG_DWORD << QByteArray("\x2a\0\0\0", 4) << -1
                               << "42";
-    QTest::newRow("dword 0x12345678") << true << reg::REG_DWORD << QByteArray("\x78\x56\x34\x12")
-                                      << -1 << "305419896";
-    QTest::newRow("dword all ones") << true << reg::REG_DWORD << QByteArray("\xff\xff\xff\xff")
-                                    << -1 << "4294967295";
+    QTest::newRow("dword 0x12345678")
+        << true << reg::REG_DWORD << QByteArray("\x78\x56\x34\x12") << -1 << "305419896";
+    QTest::newRow("dword all ones")
+        << true << reg::REG_DWORD << QByteArray("\xff\xff\xff\xff") << -1 << "4294967295";
     QTest::newRow("dword 0x0100") << true << reg::REG_DWORD << QByteArray("\0\x01\0\0", 4) << -1
                                   << "256";
-    QTest::newRow("binary keeps value") << true << reg::REG_BINARY << QByteArray("\x01\x02") << -1
-                                        << "as passed";
+    QTest::newRow("binary keeps value")
+        << true << reg::REG_BINARY << QByteArray("\x01\x02") << -1 << "as passed";
     QTest::newRow("expand string keeps value")
         << true << reg::REG_EXPAND_SZ << QByteArray("%X%\0", 4) << -1 << "as passed";
     QTest::newRow("value missing") << false << reg::REG_SZ << QByteArray() << 0 << "";
@@ -217,20 +216,19 @@ void TestInfo::getKeyValue() {
                              data);
     frmAbout about(*p.platform);
     QString read = QStringLiteral("as passed");
-    QCOMPARE(int(about.GetKeyValue(hklm, QStringLiteral("software\\test"), QStringLiteral("v"),
-                                   read)),
-             result);
+    QCOMPARE(
+        int(about.GetKeyValue(hklm, QStringLiteral("software\\test"), QStringLiteral("v"), read)),
+        result);
     QCOMPARE(read, value);
-    QCOMPARE(p.registry->calls,
-             (QStringList{"open software\\test", "query v", "close 1"}));
+    QCOMPARE(p.registry->calls, (QStringList{"open software\\test", "query v", "close 1"}));
     QVERIFY(p.registry->open.isEmpty());
 
     // A key that is missing: empty value, false, and the handle 0 still closed.
     p.registry->calls.clear();
     read = QStringLiteral("as passed");
-    QCOMPARE(int(about.GetKeyValue(hklm, QStringLiteral("SOFTWARE\\None"), QStringLiteral("V"),
-                                   read)),
-             0);
+    QCOMPARE(
+        int(about.GetKeyValue(hklm, QStringLiteral("SOFTWARE\\None"), QStringLiteral("V"), read)),
+        0);
     QCOMPARE(read, QString());
     QCOMPARE(p.registry->calls, (QStringList{"open SOFTWARE\\None", "close 0"}));
 }
@@ -258,16 +256,22 @@ void TestInfo::startSysInfo_data() {
     QTest::addColumn<bool>("zeroSize");
     QTest::addColumn<int>("startError");
     QTest::addColumn<QString>("started"); // "" none, "first", "dir"
-    QTest::newRow("first present") << "/usr/bin/info-tool" << "-" << false << 0 << "first";
-    QTest::newRow("first wins over second") << "/usr/bin/info-tool" << "dir" << false << 0
-                                            << "first";
-    QTest::newRow("only second, program there") << "-" << "dir" << false << 0 << "dir";
-    QTest::newRow("only second, program missing") << "-" << "empty" << false << 0 << "";
-    QTest::newRow("neither") << "-" << "-" << false << 0 << "";
-    QTest::newRow("first too long, second used") << ">1024" << "dir" << false << 0 << "dir";
-    QTest::newRow("value of size 0") << "/usr/bin/info-tool" << "dir" << true << 0 << "";
-    QTest::newRow("program does not start") << "/usr/bin/info-tool" << "-" << false << 53
-                                            << "first";
+    QTest::newRow("first present") << "/usr/bin/info-tool"
+                                   << "-" << false << 0 << "first";
+    QTest::newRow("first wins over second") << "/usr/bin/info-tool"
+                                            << "dir" << false << 0 << "first";
+    QTest::newRow("only second, program there") << "-"
+                                                << "dir" << false << 0 << "dir";
+    QTest::newRow("only second, program missing") << "-"
+                                                  << "empty" << false << 0 << "";
+    QTest::newRow("neither") << "-"
+                             << "-" << false << 0 << "";
+    QTest::newRow("first too long, second used") << ">1024"
+                                                 << "dir" << false << 0 << "dir";
+    QTest::newRow("value of size 0") << "/usr/bin/info-tool"
+                                     << "dir" << true << 0 << "";
+    QTest::newRow("program does not start") << "/usr/bin/info-tool"
+                                            << "-" << false << 53 << "first";
 }
 
 void TestInfo::startSysInfo() {
@@ -383,8 +387,7 @@ void TestInfo::helpTexts() {
     QCOMPARE(help.Label3->font().family(), QStringLiteral("Segoe UI Symbol"));
     QCOMPARE(help.palette().color(QPalette::Window), QColor(64, 64, 64));
     QCOMPARE(help.Text[5]->font().pointSizeF(), 11.25);
-    QCOMPARE(help.Text[5]->palette().color(QPalette::Disabled, QPalette::Text),
-             QColor(Qt::white));
+    QCOMPARE(help.Text[5]->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
     QCOMPARE(help.Text[5]->palette().color(QPalette::Disabled, QPalette::Base), QColor(64, 64, 64));
     QCOMPARE(help.size(), QSize(1172, 740));
     QCOMPARE(help.Shape1->geometry(), QRect(96, 0, 505, 73));
@@ -599,10 +602,14 @@ void TestInfo::webPages_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("error");
-    QTest::newRow("website") << "mnuwebsite" << "/htmlvantry.html" << 0;
-    QTest::newRow("online help") << "mnu_online" << "/help_and_support.html" << 0;
-    QTest::newRow("website fails") << "mnuwebsite" << "/htmlvantry.html" << 53;
-    QTest::newRow("online help fails") << "mnu_online" << "/help_and_support.html" << 53;
+    QTest::newRow("website") << "mnuwebsite"
+                             << "/htmlvantry.html" << 0;
+    QTest::newRow("online help") << "mnu_online"
+                                 << "/help_and_support.html" << 0;
+    QTest::newRow("website fails") << "mnuwebsite"
+                                   << "/htmlvantry.html" << 53;
+    QTest::newRow("online help fails") << "mnu_online"
+                                       << "/help_and_support.html" << 53;
 }
 
 void TestInfo::webPages() {

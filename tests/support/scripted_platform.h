@@ -82,9 +82,9 @@ public:
 class ScriptedShell : public Shell {
 public:
     QStringList opened;
-    int error = 0; // returned for every call
-    QStringList started;   // programs started
-    int startError = 0;    // returned for every start
+    int error = 0;       // returned for every call
+    QStringList started; // programs started
+    int startError = 0;  // returned for every start
 
     int openUrl(const QString& url) override;
     int startProgram(const QString& path) override;

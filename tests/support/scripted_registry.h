@@ -6,9 +6,9 @@
 
 class ScriptedRegistry : public TableRegistry {
 public:
-    QStringList calls;       // "open <key>", "query <value>", "close <handle>", in order
-    QList<quint64> open;     // handles opened and not yet closed
-    bool failClose = false;  // RegCloseKey reports an error
+    QStringList calls;      // "open <key>", "query <value>", "close <handle>", in order
+    QList<quint64> open;    // handles opened and not yet closed
+    bool failClose = false; // RegCloseKey reports an error
     // Every value reports this size and no data (a value that holds nothing).
     bool zeroSize = false;
 

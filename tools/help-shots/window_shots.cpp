@@ -39,15 +39,18 @@ QImage framed(const QImage& client, const QString& title) {
 }
 
 QImage overlay(const QImage& bottom, const QImage& top, QPoint at) {
-    QImage image = bottom.convertToFormat(QImage::Format_RGB32);
+    const QRect area = bottom.rect() | QRect(at, top.size());
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(QColor(64, 64, 64));
     QPainter painter(&image);
+    painter.drawImage(0, 0, bottom);
     painter.drawImage(at, top);
     return image;
 }
 
 QImage fit(const QImage& image, QSize box) {
-    const double scale = std::min(1.0, std::max(double(box.width()) / image.width(),
-                                                double(box.height()) / image.height()));
+    const double scale = std::min(
+        1.0, std::max(double(box.width()) / image.width(), double(box.height()) / image.height()));
     const QImage scaled =
         scale < 1.0 ? image.scaled(qCeil(image.width() * scale), qCeil(image.height() * scale),
                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
