@@ -7,6 +7,7 @@
 #include "app/app_resources.h"
 #include "app/form1.h"
 #include "platform/platform.h"
+#include "platform/textbox.h"
 #include "window_shots.h"
 #include <QAction>
 #include <QApplication>
@@ -158,6 +159,12 @@ int main(int argc, char* argv[]) {
             openAndDraw(form, QString::fromLatin1(tool.item), tool.className, [&](QWidget& window) {
                 if (colour)
                     clickChild(window, "Picture1");
+                // A small script in the debugger's box.
+                if (tool.picture == 6) {
+                    if (auto* box = window.findChild<TextBox*>())
+                        box->setText(QStringLiteral("Dim greeting\r\ngreeting = \"Hello\"\r\n"
+                                                    "MsgBox greeting & \", World!\"\r\n"));
+                }
             });
         if (shot.isNull()) {
             std::fprintf(stderr, "help-shots: %s did not open; picture%d shows the main window\n",
