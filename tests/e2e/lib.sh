@@ -11,6 +11,8 @@ fail() {
     local shot="$E2E_SHOTS/${SCENARIO:-scenario}-failure.png"
     import -window root "$shot" 2>/dev/null || true
     echo "FAIL: $*  (screenshot: $shot)" >&2
+    # Called inside $(...) this runs in a subshell: end the scenario's own shell too.
+    [ "$BASHPID" != "$$" ] && kill -TERM $$
     exit 1
 }
 
