@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "edit/frm_find.h"
+#include "edit/frm_replace.h"
 #include "menu_table.h"
 #include "window_rules.h"
 #include <QAction>
@@ -119,10 +121,16 @@ void Form1::mnuexit_Click() {
 void Form1::closeEvent(QCloseEvent* event) {
     bool cancel = false;
     Form_QueryUnload(cancel);
-    if (cancel)
+    if (cancel) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    event->accept();
+    // The tool windows have no owner; they go with the document they work on.
+    if (m_findWindow)
+        m_findWindow->close();
+    if (m_replaceWindow)
+        m_replaceWindow->close();
 }
 
 void Form1::Form_QueryUnload(bool& cancel) {

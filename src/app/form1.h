@@ -7,8 +7,11 @@
 #include "platform/textbox.h"
 #include "platform/vbtypes.h"
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
+class frm_find;
+class frm_replace;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -72,6 +75,10 @@ public:
     // The Save command; true when the document was written to a file.
     bool saveDocument();
 
+    // The Find and Replace windows: made on first use and kept while the window lives.
+    frm_find& findWindow();
+    frm_replace& replaceWindow();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -86,4 +93,6 @@ private:
 
     Platform& m_platform;
     VbBool docmodified = VbFalse;
+    std::unique_ptr<frm_find> m_findWindow;
+    std::unique_ptr<frm_replace> m_replaceWindow;
 };

@@ -263,6 +263,10 @@ void TextBox::setSelText(const QString& text) {
     const QByteArray data = text.toUtf8();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
+    // Nothing replaced by nothing is no change, and must not open an undo step: an empty one
+    // would drop what Redo could bring back.
+    if (start == end && data.isEmpty())
+        return;
     Batch batch(*this);
     // Through the target, so a NUL in the text is kept.
     SendScintilla(SCI_SETTARGETSTART, start);
@@ -271,10 +275,22 @@ void TextBox::setSelText(const QString& text) {
     SendScintilla(SCI_SETEMPTYSELECTION, long(start + data.size()));
 }
 
+void TextBox::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
+    if (from == to && data.isEmpty())
+        return;
+    Batch batch(*this);
+    SendScintilla(SCI_SETTARGETSTART, long(from));
+    SendScintilla(SCI_SETTARGETEND, long(to));
+    SendScintilla(SCI_REPLACETARGET, long(data.size()), data.data());
+}
+
+// An undo step may hold many modifications; it is still one change.
 void TextBox::undo() {
+    Batch batch(*this, false);
     SendScintilla(SCI_UNDO);
 }
 void TextBox::redo() {
+    Batch batch(*this, false);
     SendScintilla(SCI_REDO);
 }
 bool TextBox::canUndo() const {
@@ -311,6 +327,17 @@ void TextBox::setFontWeight(int weight) {
 
 void TextBox::Refresh() {
     viewport()->update();
+}
+
+// A key typed over a selection deletes and inserts: one change.
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    Batch batch(*this, false);
+    QsciScintillaBase::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    Batch batch(*this, false);
+    QsciScintillaBase::inputMethodEvent(event);
 }
 
 bool TextBox::event(QEvent* event) {

@@ -54,6 +54,12 @@ public:
     void setSelText(const QString& text);
     // Length of the whole text in UTF-16 code units.
     qint64 textLength() const;
+    // Byte offset to UTF-16 offset and back; a UTF-16 offset inside a character gives the byte
+    // offset of that character's start.
+    qint64 utf16At(qint64 bytePos) const;
+    qint64 byteAt(qint64 utf16Pos) const;
+    // Replaces the bytes from `from` to `to` by `data`: one change, one undo step.
+    void replaceBytes(qint64 from, qint64 to, QByteArrayView data);
 
     void undo();
     void redo();
@@ -81,14 +87,14 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // Several Scintilla steps that make one change of the contents.
     class Batch;
     void applyStyle();
     void ensureUtf16Index() const;
-    qint64 utf16At(qint64 bytePos) const;
-    qint64 byteAt(qint64 utf16Pos) const;
     void onModified(int position, int type);
 
     OleColor m_backColor;

@@ -1,0 +1,118 @@
+#include "frm_replace.h"
+
+#include "app/form1.h"
+#include "edit/frm_find.h"
+#include "platform/textbox.h"
+#include "search_rule.h"
+#include "tool_window.h"
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <iterator>
+
+frm_replace::frm_replace(Form1& form) : QWidget(nullptr), m_form(form) {
+    setObjectName(QStringLiteral("frm_replace"));
+    tool_window::setUp(*this, QStringLiteral("Replace"), 5325, 2235);
+    Label1 = new QLabel(QStringLiteral("Enter the String to be Replaced:"), this);
+    tool_window::place(*Label1, 120, 120, 2895, 255);
+    txt_find_str = new QLineEdit(this);
+    tool_window::place(*txt_find_str, 120, 480, 5055, 285);
+    Label2 = new QLabel(QStringLiteral("Enter the string to be Placed:"), this);
+    tool_window::place(*Label2, 120, 960, 2295, 255);
+    txt_repl_str = new QLineEdit(this);
+    tool_window::place(*txt_repl_str, 120, 1320, 5055, 285);
+    cmd_replace = new QPushButton(QStringLiteral("Replace"), this);
+    tool_window::place(*cmd_replace, 120, 1800, 1095, 375);
+    cmd_replace_all = new QPushButton(QStringLiteral("Replace All"), this);
+    tool_window::place(*cmd_replace_all, 1320, 1800, 1215, 375);
+    cmd_find = new QPushButton(QStringLiteral("Find"), this);
+    tool_window::place(*cmd_find, 2640, 1800, 1095, 375);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txt_find_str->setObjectName(QStringLiteral("txt_find_str"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    txt_repl_str->setObjectName(QStringLiteral("txt_repl_str"));
+    cmd_replace->setObjectName(QStringLiteral("cmd_replace"));
+    cmd_replace_all->setObjectName(QStringLiteral("cmd_replace_all"));
+    cmd_find->setObjectName(QStringLiteral("cmd_find"));
+    connect(cmd_replace, &QPushButton::clicked, this, &frm_replace::cmd_replace_Click);
+    connect(cmd_replace_all, &QPushButton::clicked, this, &frm_replace::cmd_replace_all_Click);
+    connect(cmd_find, &QPushButton::clicked, this, &frm_replace::cmd_find_Click);
+}
+
+void frm_replace::cmd_replace_Click() {
+    ReplaceFrom(1);
+}
+
+void frm_replace::cmd_replace_all_Click() {
+    ReplaceAllFrom(1);
+}
+
+void frm_replace::cmd_find_Click() {
+    frm_find& find = m_form.findWindow();
+    tool_window::present(find);
+    find.txtfindstr->setText(txt_find_str->text());
+}
+
+void frm_replace::ReplaceFrom(qint64 start) {
+    const QString what = txt_find_str->text();
+    TextBox& box = *m_form.txtscript;
+    const qint64 at = search::findInBox(box, what, start);
+    if (at < 1) {
+        tool_window::tell(m_form, tool_window::notFound);
+        return;
+    }
+    LastFoundPos = at;
+    box.setSelStart(at - 1);
+    box.setSelLength(what.size());
+    tool_window::focusDocument(m_form);
+    box.setSelText(txt_repl_str->text());
+}
+
+void frm_replace::ReplaceAllFrom(qint64 start) {
+    TextBox& box = *m_form.txtscript;
+    const QByteArray what = txt_find_str->text().toUtf8();
+    const QByteArray with = txt_repl_str->text().toUtf8();
+    const QByteArrayView before = box.bytes();
+    const qint64 length = box.textLength();
+    start = std::max<qint64>(start, 1);
+    search::ReplaceAllResult result;
+    if (length == 0 || start > length) {
+        result.boxes << search::Box::Completed;
+    } else {
+        qint64 from = box.byteAt(start - 1);
+        if (box.utf16At(from) < start - 1)
+            from += search::utf8CharLength(before, from);
+        result = search::replaceAll(before, what, with, from);
+    }
+
+    if (result.replacements > 0) {
+        // Only the span that differs goes into the box: one change, one undo step.
+        const QByteArrayView after(result.text);
+        const qint64 common = std::min(before.size(), after.size());
+        const qint64 head =
+            std::mismatch(before.begin(), before.begin() + common, after.begin()).first -
+            before.begin();
+        const auto rbefore = std::make_reverse_iterator(before.end());
+        const qint64 tail = std::mismatch(rbefore, rbefore + (common - head),
+                                          std::make_reverse_iterator(after.end()))
+                                .first -
+                            rbefore;
+        box.replaceBytes(head, before.size() - tail,
+                         after.sliced(head, after.size() - tail - head));
+        LastFoundPos = box.utf16At(result.lastStart) + 1;
+        box.setSelStart(box.utf16At(result.lastStart + with.size()));
+        tool_window::focusDocument(m_form);
+    }
+    for (search::Box shown : result.boxes)
+        tool_window::tell(m_form, shown == search::Box::NotFound ? tool_window::notFound
+                                                                 : tool_window::completed);
+}
+
+void frm_replace::closeEvent(QCloseEvent* event) {
+    // Opened again, the window starts with both texts empty; LastFoundPos stays.
+    txt_find_str->clear();
+    txt_repl_str->clear();
+    QWidget::closeEvent(event);
+}
