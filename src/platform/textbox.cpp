@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "colors.h"
+#include "textbox_accessible.h"
 #include <QKeyEvent>
 
 class TextBox::Batch {
@@ -35,6 +36,7 @@ constexpr int keyDef(int key, int modifiers) {
 TextBox::TextBox(QWidget* parent)
     : QsciScintillaBase(parent), m_backColor(0x80000013u), m_foreColor(0x00FFFFFFu),
       m_fontName(QStringLiteral("Consolas")), m_fontSize(9.75), m_fontWeight(400) {
+    TextBoxAccessible::install();
     // A document without a style buffer: the text is never coloured, and a style byte per
     // text byte would double the memory a large file takes.
     const long doc = SendScintilla(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);

@@ -1,0 +1,237 @@
+// Find, Replace All and typing on large documents, each beside its floor in the same run.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/edit/bench_edit
+
+#include "app/form1.h"
+#include "edit/frm_replace.h"
+#include "edit/search_rule.h"
+#include "platform/platform.h"
+#include "platform/textbox.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+class SilentMessages : public MessageBox {
+public:
+    int show(const QString&, int, const QString&) override { return msgbox::Ok; }
+};
+
+// Median milliseconds of `runs` runs.
+double medianMs(int runs, const std::function<void()>& step) {
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times << timer.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// HTML-like lines of mixed ASCII and accented text, `size` bytes.
+QByteArray htmlBytes(qint64 size) {
+    const QByteArray line = "<p class=\"c\">Caf\xc3\xa9 na\xc3\xafve text, line of a page</p>\r\n";
+    QByteArray out;
+    out.reserve(size);
+    while (out.size() + line.size() <= size)
+        out.append(line);
+    out.append(QByteArray(size - out.size(), 'x'));
+    return out;
+}
+
+void row(const char* what, double ms, const char* floorName, double floorMs) {
+    std::printf("%-58s %9.2f ms | %-28s %9.2f ms | ratio %6.2f\n", what, ms, floorName, floorMs,
+                ms / floorMs);
+    std::fflush(stdout);
+}
+
+void typeKey(QWidget* target) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void benchFind(Form1& form) {
+    QByteArray doc = htmlBytes(100 << 20);
+    const QByteArray needle = "needle near the end";
+    doc.replace(doc.size() - 1000, needle.size(), needle);
+    form.txtscript->setText({});
+    form.txtscript->appendBytes(doc);
+    const QString what = QString::fromUtf8(needle);
+    qint64 found = 0;
+    const double ours = medianMs(7, [&] { found = search::findInBox(*form.txtscript, what, 1); });
+    const QByteArrayView bytes = form.txtscript->bytes();
+    const void* hit = nullptr;
+    const double floor = medianMs(7, [&] {
+        hit = memmem(bytes.data(), size_t(bytes.size()), needle.constData(), size_t(needle.size()));
+    });
+    if (found <= 0 || !hit)
+        std::printf("find failed\n");
+    row("Find near the end of 100 MB (findInBox)", ours, "memmem on the bytes", floor);
+}
+
+void benchReplaceAll(Form1& form) {
+    // 200,000 occurrences spread through 20 MB.
+    const qint64 size = 20 << 20;
+    const int count = 200000;
+    QByteArray doc = htmlBytes(size);
+    const QByteArray what = "<b>", with = "<strong>";
+    const qint64 step = size / count;
+    for (int i = 0; i < count; ++i)
+        std::memcpy(doc.data() + i * step + 5, what.constData(), size_t(what.size()));
+    const QByteArray expected = QByteArray(doc).replace(what, with);
+
+    frm_replace& replace = form.replaceWindow();
+    replace.txt_find_str->setText(QString::fromLatin1(what));
+    replace.txt_repl_str->setText(QString::fromLatin1(with));
+    QList<double> ours;
+    for (int run = 0; run < 3; ++run) {
+        form.txtscript->setText({});
+        form.txtscript->appendBytes(doc);
+        ours << medianMs(1, [&] { replace.cmd_replace_all_Click(); });
+        if (form.txtscript->bytes() != expected)
+            std::printf("replace all gave a different text\n");
+    }
+    std::sort(ours.begin(), ours.end());
+    form.txtscript->undo();
+    const bool oneStep = form.txtscript->bytes() == QByteArrayView(doc);
+    const double floor = medianMs(3, [&] {
+        QByteArray copy = doc;
+        copy.detach();
+        copy.replace(what, with);
+    });
+    row(oneStep ? "Replace All, 200,000 in 20 MB (one undo step: yes)"
+                : "Replace All, 200,000 in 20 MB (one undo step: NO)",
+        ours[1], "QByteArray::replace (+copy)", floor);
+}
+
+// Median time of a key typed at the caret, with or without painting the box afterwards.
+double typingMs(Form1& form, bool paint) {
+    QApplication::processEvents();
+    // Each sample is 20 keys, so timer resolution does not matter.
+    return medianMs(21,
+                    [&] {
+                        for (int i = 0; i < 20; ++i) {
+                            typeKey(form.txtscript);
+                            if (paint)
+                                form.txtscript->viewport()->repaint();
+                        }
+                    }) /
+           20;
+}
+
+void benchTyping(Form1& form) {
+    form.txtscript->setFocus();
+    const QByteArray big = htmlBytes(100 << 20);
+    struct Doc {
+        const char* name;
+        QByteArray bytes;
+        bool atEnd;
+    };
+    const Doc docs[] = {{"empty document", {}, false},
+                        {"small document", big.left(20000), true},
+                        {"start of 100 MB", big, false},
+                        {"end of 100 MB", big, true}};
+    double plain[4], painted[4];
+    for (int i = 0; i < 4; ++i) {
+        form.txtscript->setText({});
+        form.txtscript->appendBytes(docs[i].bytes);
+        form.txtscript->setSelStart(docs[i].atEnd ? form.txtscript->textLength() : 0);
+        plain[i] = typingMs(form, false);
+        painted[i] = typingMs(form, true);
+    }
+    row("Key typed at the start of 100 MB", plain[2], "same in an empty document", plain[0]);
+    row("Key typed at the end of 100 MB", plain[3], "same in an empty document", plain[0]);
+    row("Key typed at the start of 100 MB, then painted", painted[2], "same in a 20 kB document",
+        painted[1]);
+    row("Key typed at the end of 100 MB, then painted", painted[3], "same in a 20 kB document",
+        painted[1]);
+    row("(a key typed and painted in an empty document)", painted[0], "", painted[0]);
+}
+
+void benchLongLine(Form1& form) {
+    const QByteArray line(5 << 20, 'w');
+    form.txtscript->setText({});
+    form.txtscript->appendBytes(line);
+    form.txtscript->setSelStart(form.txtscript->textLength());
+    form.txtscript->setFocus();
+    QApplication::processEvents();
+    const double ours = medianMs(11, [&] {
+        typeKey(form.txtscript);
+        form.txtscript->viewport()->repaint();
+    });
+
+    // Without wrapping, like the text box; wrapped, the bare widget takes minutes to show.
+    QPlainTextEdit bare;
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.resize(form.txtscript->size());
+    bare.setPlainText(QString::fromLatin1(line));
+    bare.moveCursor(QTextCursor::End);
+    bare.show();
+    bare.setFocus();
+    QApplication::processEvents();
+    QElapsedTimer shown;
+    shown.start();
+    bare.repaint();
+    std::printf("(bare QPlainTextEdit: %.0f ms to show the 5 MB line)\n",
+                shown.nsecsElapsed() / 1e6);
+    const double floor = medianMs(3, [&] {
+        typeKey(&bare);
+        bare.viewport()->repaint();
+    });
+    row("Key typed at the end of a 5 MB line (with repaint)", ours, "bare QPlainTextEdit", floor);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    std::unique_ptr<Platform> platform = Platform::makeQt();
+    platform->messages = std::make_unique<SilentMessages>();
+    Form1 form(*platform);
+    form.show();
+    QApplication::processEvents();
+    const QString only = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    if (only.isEmpty() || only == "find")
+        benchFind(form);
+    if (only.isEmpty() || only == "replace")
+        benchReplaceAll(form);
+    if (only.isEmpty() || only == "type")
+        benchTyping(form);
+    if (only == "profile-type") { // a long loop for a profiler
+        form.txtscript->appendBytes(htmlBytes(100 << 20));
+        form.txtscript->setSelStart(argc > 2 ? form.txtscript->textLength() : 0);
+        QApplication::processEvents();
+        QThread::sleep(1);
+        const double ms = medianMs(3000, [&] {
+            typeKey(form.txtscript);
+            form.txtscript->viewport()->repaint();
+        });
+        std::printf("%.3f ms\n", ms);
+    }
+    if (only == "profile-line") {
+        form.txtscript->appendBytes(QByteArray(5 << 20, 'w'));
+        form.txtscript->setSelStart(form.txtscript->textLength());
+        QApplication::processEvents();
+        QThread::sleep(1);
+        const double key = medianMs(3, [&] { typeKey(form.txtscript); });
+        const double paint = medianMs(3, [&] { form.txtscript->viewport()->repaint(); });
+        const double both = medianMs(3, [&] {
+            typeKey(form.txtscript);
+            form.txtscript->viewport()->repaint();
+        });
+        std::printf("key %.3f ms, paint %.3f ms, both %.3f\n", key, paint, both);
+    }
+    if (only.isEmpty() || only == "line")
+        benchLongLine(form);
+    return 0;
+}
