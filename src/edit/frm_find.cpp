@@ -14,7 +14,7 @@ frm_find::frm_find(Form1& form) : QWidget(nullptr), m_form(form) {
     setObjectName(QStringLiteral("frm_find"));
     tool_window::setUp(*this, QStringLiteral("Find"), 5160, 1470);
     Label1 = new QLabel(QStringLiteral("Enter the string to be found:"), this);
-    tool_window::place(*Label1, 120, 120, 2415, 255);
+    tool_window::placeLabel(*Label1, 120, 120, 2415, 255);
     txtfindstr = new QLineEdit(this);
     tool_window::place(*txtfindstr, 120, 480, 4935, 285);
     cmdfind = new QPushButton(QStringLiteral("Find"), this);

@@ -16,11 +16,11 @@ frm_replace::frm_replace(Form1& form) : QWidget(nullptr), m_form(form) {
     setObjectName(QStringLiteral("frm_replace"));
     tool_window::setUp(*this, QStringLiteral("Replace"), 5325, 2235);
     Label1 = new QLabel(QStringLiteral("Enter the String to be Replaced:"), this);
-    tool_window::place(*Label1, 120, 120, 2895, 255);
+    tool_window::placeLabel(*Label1, 120, 120, 2895, 255);
     txt_find_str = new QLineEdit(this);
     tool_window::place(*txt_find_str, 120, 480, 5055, 285);
     Label2 = new QLabel(QStringLiteral("Enter the string to be Placed:"), this);
-    tool_window::place(*Label2, 120, 960, 2295, 255);
+    tool_window::placeLabel(*Label2, 120, 960, 2295, 255);
     txt_repl_str = new QLineEdit(this);
     tool_window::place(*txt_repl_str, 120, 1320, 5055, 285);
     cmd_replace = new QPushButton(QStringLiteral("Replace"), this);

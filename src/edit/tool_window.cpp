@@ -9,7 +9,7 @@ namespace tool_window {
 
 void setUp(QWidget& window, const QString& caption, int widthTwips, int heightTwips) {
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(caption);
     window.setFixedSize(widthTwips / window_rules::twipsPerPixel,
                         heightTwips / window_rules::twipsPerPixel);
@@ -23,6 +23,12 @@ void setUp(QWidget& window, const QString& caption, int widthTwips, int heightTw
 void place(QWidget& control, int left, int top, int width, int height) {
     const int t = window_rules::twipsPerPixel;
     control.setGeometry(left / t, top / t, width / t, height / t);
+}
+
+void placeLabel(QWidget& label, int left, int top, int width, int height) {
+    place(label, left, top, width, height);
+    if (label.sizeHint().width() > label.width())
+        label.resize(label.sizeHint().width(), label.height());
 }
 
 void present(QWidget& window) {

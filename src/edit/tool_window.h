@@ -16,6 +16,8 @@ inline const QString completed = QStringLiteral("Completed Replacements!!!");
 void setUp(QWidget& window, const QString& caption, int widthTwips, int heightTwips);
 // Places a control: left, top, width, height in twips.
 void place(QWidget& control, int left, int top, int width, int height);
+// Places a label, widened when the font drawn in place of Segoe UI needs more room.
+void placeLabel(QWidget& label, int left, int top, int width, int height);
 // Shows the window modeless, in front.
 void present(QWidget& window);
 // The main window becomes active with the keyboard focus in the document.

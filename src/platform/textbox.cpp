@@ -6,13 +6,16 @@
 
 class TextBox::Batch {
 public:
-    // Also one undo step, never merged with the typing around it.
-    explicit Batch(TextBox& box) : m_box(box) {
+    // Also one undo step, never merged with the typing around it, unless `undoStep` is false
+    // (undo and redo themselves, typing).
+    explicit Batch(TextBox& box, bool undoStep = true) : m_box(box), m_undoStep(undoStep) {
         ++m_box.m_batchDepth;
-        m_box.SendScintilla(SCI_BEGINUNDOACTION);
+        if (m_undoStep)
+            m_box.SendScintilla(SCI_BEGINUNDOACTION);
     }
     ~Batch() {
-        m_box.SendScintilla(SCI_ENDUNDOACTION);
+        if (m_undoStep)
+            m_box.SendScintilla(SCI_ENDUNDOACTION);
         if (--m_box.m_batchDepth == 0 && m_box.m_batchChanged) {
             m_box.m_batchChanged = false;
             emit m_box.changed();
@@ -21,6 +24,7 @@ public:
 
 private:
     TextBox& m_box;
+    bool m_undoStep;
 };
 
 namespace {
