@@ -165,7 +165,7 @@ void benchLongLine(Form1& form) {
     form.txtscript->setSelStart(form.txtscript->textLength());
     form.txtscript->setFocus();
     QApplication::processEvents();
-    const double ours = medianMs(11, [&] {
+    const double ours = medianMs(5, [&] {
         typeKey(form.txtscript);
         form.txtscript->viewport()->repaint();
     });
@@ -179,11 +179,6 @@ void benchLongLine(Form1& form) {
     bare.show();
     bare.setFocus();
     QApplication::processEvents();
-    QElapsedTimer shown;
-    shown.start();
-    bare.repaint();
-    std::printf("(bare QPlainTextEdit: %.0f ms to show the 5 MB line)\n",
-                shown.nsecsElapsed() / 1e6);
     const double floor = medianMs(3, [&] {
         typeKey(&bare);
         bare.viewport()->repaint();
