@@ -934,15 +934,9 @@ void Interpreter::evalIndexList(const std::vector<ExprPtr>& args, Frame& f, Inde
         const Expr* a = args[i].get();
         if (a->kind == ExprKind::Missing)
             raise(err::SubscriptOutOfRange);
-        if (const Value* p = peekOperand(a, f)) {
-            if (p->type() == Type::Long) {
-                out.data[i] = p->longValue();
-                continue;
-            }
-            if (p->type() == Type::Integer) {
-                out.data[i] = p->integerValue();
-                continue;
-            }
+        if (int64_t v; tryInt(a, f, v)) {
+            out.data[i] = int32_t(v);
+            continue;
         }
         Value v = eval(a, f);
         if (v.type() == Type::Integer)
@@ -951,6 +945,39 @@ void Interpreter::evalIndexList(const std::vector<ExprPtr>& args, Frame& f, Inde
             out.data[i] = v.longValue();
         else
             out.data[i] = toLong(v);
+    }
+}
+
+// Integer arithmetic on integer literals and variables (index expressions like "j + 1"),
+// without making Values; false when the general rules are needed.
+bool Interpreter::tryInt(const Expr* e, Frame& f, int64_t& out) {
+    switch (e->kind) {
+    case ExprKind::Literal:
+    case ExprKind::Name: {
+        const Value* v = e->kind == ExprKind::Literal ? &static_cast<const LiteralExpr*>(e)->value
+                                                      : peekOperand(e, f);
+        if (!v)
+            return false;
+        if (v->type() == Type::Long)
+            out = v->longValue();
+        else if (v->type() == Type::Integer)
+            out = v->integerValue();
+        else
+            return false;
+        return true;
+    }
+    case ExprKind::Binary: {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        if (b->op != Op::Add && b->op != Op::Sub)
+            return false;
+        int64_t l, r;
+        if (!tryInt(b->left.get(), f, l) || !tryInt(b->right.get(), f, r))
+            return false;
+        out = b->op == Op::Add ? l + r : l - r;
+        return out >= INT32_MIN && out <= INT32_MAX;
+    }
+    default:
+        return false;
     }
 }
 
@@ -974,20 +1001,10 @@ const Value* Interpreter::peekOperand(const Expr* e, Frame& f) {
             return nullptr;
         int32_t idx[4];
         for (size_t i = 0; i < c->args.size(); ++i) {
-            const Expr* a = c->args[i].get();
-            const Value* p = nullptr;
-            if (a->kind == ExprKind::Literal)
-                p = &static_cast<const LiteralExpr*>(a)->value;
-            else if (a->kind == ExprKind::Name)
-                p = peekVariable(static_cast<const NameExpr*>(a), f);
-            if (!p)
+            int64_t v;
+            if (!tryInt(c->args[i].get(), f, v))
                 return nullptr;
-            if (p->type() == Type::Long)
-                idx[i] = p->longValue();
-            else if (p->type() == Type::Integer)
-                idx[i] = p->integerValue();
-            else
-                return nullptr;
+            idx[i] = int32_t(v);
         }
         const Array* arr = var->array();
         if (int(c->args.size()) != arr->rank())
@@ -1234,8 +1251,12 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
         break;
     }
     Value v = evalName(n, f);
-    if (statement && args.empty() && !v.isObject())
-        throw ScriptException::withName(err::TypeMismatch, n->name);
+    if (statement && args.empty()) {
+        if (!v.isObject())
+            throw ScriptException::withName(err::TypeMismatch, n->name);
+        // "f" alone, f holding a GetRef or an object with a default method: call it
+        return invokeObject(v, QString(), InvokeKind::Method, args, f, nullptr, nullptr);
+    }
     return callValue(v, args, f, n->name);
 }
 

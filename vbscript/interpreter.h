@@ -212,6 +212,7 @@ private:
     void evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out);
     const Value* peekVariable(const NameExpr* n, Frame& f);
     const Value* peekOperand(const Expr* e, Frame& f);
+    bool tryInt(const Expr* e, Frame& f, int64_t& out);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
