@@ -42,8 +42,8 @@ bool Engine::addCode(const QString& text) {
         last.number = err::OutOfMemory;
         last.description = errorDescription(err::OutOfMemory);
         last.source = QStringLiteral("Microsoft VBScript runtime error");
-    } catch (const std::exception&) {
-        last.number = 51;
+    } catch (...) {
+        last.number = 51; // Internal error: nothing may escape to the host
         last.description = errorDescription(51);
         last.source = QStringLiteral("Microsoft VBScript runtime error");
     }

@@ -234,11 +234,12 @@ Interpreter::~Interpreter() {
     // Release the module's variables first so that Class_Terminate still finds everything.
     m_running = true;
     timeoutMs = 0;
-    for (Global& g : m_globals) {
-        Value v = std::move(g.value);
-        g.kind = Global::Undeclared;
+    // Class_Terminate may run script code that adds globals: index, do not iterate.
+    for (size_t i = 0; i < m_globals.size(); ++i) {
+        Value v = std::move(m_globals[i].value);
+        m_globals[i].kind = Global::Undeclared;
     }
-    m_pendingRelease.clear();
+    deferRelease({});
 }
 
 void Interpreter::addCode(const QString& text) {
