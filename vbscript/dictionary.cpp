@@ -18,19 +18,23 @@ constexpr int kElementNotFound = 32811;
 
 } // namespace
 
-// Equal keys give equal hash keys: numbers by value whatever their subtype, text by its
-// characters (case-folded in text compare mode), objects by identity.
-QString Dictionary::hashKey(const Value& key) const {
+Dictionary::Key Dictionary::hashKey(const Value& key) const {
+    Key result;
     switch (key.type()) {
     case Type::String:
-        return QLatin1Char('s') +
-               (m_textCompare ? key.stringValue().toCaseFolded() : key.stringValue());
+        result.kind = 's';
+        result.text = m_textCompare ? key.stringValue().toCaseFolded() : key.stringValue();
+        return result;
     case Type::Empty:
-        return QStringLiteral("e");
+        result.kind = 'e';
+        return result;
     case Type::Null:
-        return QStringLiteral("n");
+        result.kind = 'n';
+        return result;
     case Type::Object:
-        return QStringLiteral("o%1").arg(quintptr(key.object()), 0, 16);
+        result.kind = 'o';
+        result.bits = quint64(quintptr(key.object()));
+        return result;
     case Type::Array:
     case Type::Error:
         raise(err::TypeMismatch);
@@ -38,9 +42,9 @@ QString Dictionary::hashKey(const Value& key) const {
         double d = toDouble(key);
         if (d == 0)
             d = 0; // -0 and 0 are one key
-        quint64 bits;
-        std::memcpy(&bits, &d, sizeof bits);
-        return QStringLiteral("d%1").arg(bits, 0, 16);
+        result.kind = 'd';
+        std::memcpy(&result.bits, &d, sizeof result.bits);
+        return result;
     }
     }
 }
@@ -50,7 +54,7 @@ bool Dictionary::exists(const Value& key) const {
 }
 
 Dictionary::Entry& Dictionary::entryFor(const Value& key, bool create) {
-    const QString h = hashKey(key);
+    const Key h = hashKey(key);
     auto it = m_index.constFind(h);
     if (it != m_index.constEnd())
         return m_entries[std::size_t(it.value())];
@@ -63,7 +67,7 @@ Dictionary::Entry& Dictionary::entryFor(const Value& key, bool create) {
 }
 
 void Dictionary::add(const Value& key, const Value& item) {
-    const QString h = hashKey(key);
+    const Key h = hashKey(key);
     if (m_index.contains(h))
         raise(err::KeyAlreadyExists);
     m_index.insert(h, qsizetype(m_entries.size()));
@@ -80,7 +84,7 @@ void Dictionary::setItem(const Value& key, const Value& item) {
 }
 
 void Dictionary::remove(const Value& key) {
-    const QString h = hashKey(key);
+    const Key h = hashKey(key);
     auto it = m_index.find(h);
     if (it == m_index.end())
         elementNotFound();
@@ -142,11 +146,11 @@ void Dictionary::setCompareMode(int mode) {
 }
 
 void Dictionary::renameKey(const Value& oldKey, const Value& newKey) {
-    const QString oldHash = hashKey(oldKey);
+    const Key oldHash = hashKey(oldKey);
     auto it = m_index.find(oldHash);
     if (it == m_index.end())
         elementNotFound();
-    const QString newHash = hashKey(newKey);
+    const Key newHash = hashKey(newKey);
     if (newHash != oldHash && m_index.contains(newHash))
         raise(err::KeyAlreadyExists);
     const qsizetype at = it.value();

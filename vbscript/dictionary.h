@@ -27,20 +27,35 @@ public:
     void setCompareMode(int mode); // 5 once the dictionary holds something
     void renameKey(const Value& oldKey, const Value& newKey);
 
+    // What makes two keys one: numbers by value whatever their subtype, text by its
+    // characters (case-folded in text compare mode), objects by identity.
+    struct Key {
+        quint8 kind = 0;
+        quint64 bits = 0;
+        QString text;
+        bool operator==(const Key& other) const {
+            return kind == other.kind && bits == other.bits && text == other.text;
+        }
+    };
+
 private:
     struct Entry {
         Value key;
         Value item;
         bool alive;
     };
-    QString hashKey(const Value& key) const;
+    Key hashKey(const Value& key) const;
     Entry& entryFor(const Value& key, bool create);
     void compact();
 
     std::vector<Entry> m_entries;
-    QHash<QString, qsizetype> m_index;
+    QHash<Key, qsizetype> m_index;
     int m_count = 0;
     bool m_textCompare = false;
 };
+
+inline size_t qHash(const Dictionary::Key& key, size_t seed = 0) {
+    return qHashMulti(seed, key.kind, key.bits, key.text);
+}
 
 } // namespace vbs
