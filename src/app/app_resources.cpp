@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 
-void initAppResources()
-{
+void initAppResources() {
     Q_INIT_RESOURCE(resources);
 }
