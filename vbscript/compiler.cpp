@@ -368,49 +368,6 @@ public:
         }
     }
 
-    static BinaryOp toBinaryOp(Op op) {
-        switch (op) {
-        case Op::Pow:
-            return BinaryOp::Pow;
-        case Op::Mul:
-            return BinaryOp::Mul;
-        case Op::Div:
-            return BinaryOp::Div;
-        case Op::IntDiv:
-            return BinaryOp::IntDiv;
-        case Op::Mod:
-            return BinaryOp::Mod;
-        case Op::Add:
-            return BinaryOp::Add;
-        case Op::Sub:
-            return BinaryOp::Sub;
-        case Op::Concat:
-            return BinaryOp::Concat;
-        case Op::Eq:
-            return BinaryOp::Eq;
-        case Op::Ne:
-            return BinaryOp::Ne;
-        case Op::Lt:
-            return BinaryOp::Lt;
-        case Op::Gt:
-            return BinaryOp::Gt;
-        case Op::Le:
-            return BinaryOp::Le;
-        case Op::Ge:
-            return BinaryOp::Ge;
-        case Op::And:
-            return BinaryOp::And;
-        case Op::Or:
-            return BinaryOp::Or;
-        case Op::Xor:
-            return BinaryOp::Xor;
-        case Op::Eqv:
-            return BinaryOp::Eqv;
-        default:
-            return BinaryOp::Imp;
-        }
-    }
-
     // Dim/ReDim: the name is a variable of this scope.
     void declare(NameExpr* n) {
         QString key = lower(n->name);

@@ -51,8 +51,6 @@ struct ArgPack {
     Args args() const { return Args(ptrs, size_t(count)); }
 };
 
-namespace {
-
 BinaryOp toBinaryOp(Op op) {
     switch (op) {
     case Op::Pow:
@@ -95,6 +93,8 @@ BinaryOp toBinaryOp(Op op) {
         return BinaryOp::Imp;
     }
 }
+
+namespace {
 
 bool isIntType(const Value& v) {
     return v.type() == Type::Integer || v.type() == Type::Long;

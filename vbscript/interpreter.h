@@ -5,6 +5,7 @@
 #include "builtins.h"
 #include "engine.h"
 #include "errors.h"
+#include "operators.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -19,6 +20,10 @@ class Interpreter;
 class ClassInstance;
 struct ArgPack;
 struct IndexList;
+
+// The value operator of a syntax-tree operator (all but Is); shared by constant folding and
+// evaluation.
+BinaryOp toBinaryOp(Op op);
 
 // Stops a script for good: On Error Resume Next does not catch it (time limit, interrupt).
 struct AbortException {
