@@ -1,2 +1,0 @@
-Set x = New NoSuchClass
-' expect error 506 at 1
