@@ -11,10 +11,12 @@ namespace {
 // Line terminators of the JScript syntax.
 const QString kLineEnds = QStringLiteral("\\n\\r\\x{2028}\\x{2029}");
 
-class SubMatches : public Object {
+// A read-only, 0-based collection: a match's SubMatches and Execute's Matches.
+class ItemCollection : public Object {
 public:
-    explicit SubMatches(std::vector<Value> items) : m_items(std::move(items)) {}
-    QString typeName() const override { return QStringLiteral("ISubMatches"); }
+    ItemCollection(QString typeName, std::vector<Value> items)
+        : m_typeName(std::move(typeName)), m_items(std::move(items)) {}
+    QString typeName() const override { return m_typeName; }
     Value invoke(const QString& name, InvokeKind kind, Args args) override {
         checkReadOnly(kind);
         if (name.isEmpty() || isName(name, QLatin1StringView("Item"))) {
@@ -35,6 +37,7 @@ public:
     }
 
 private:
+    QString m_typeName;
     std::vector<Value> m_items;
 };
 
@@ -60,7 +63,7 @@ public:
         if (isName(name, QLatin1StringView("SubMatches"))) {
             // SubMatches(i) reads an item directly.
             if (!m_sub)
-                m_sub = ObjectRef(new SubMatches(m_subMatches));
+                m_sub = ObjectRef(new ItemCollection(QStringLiteral("ISubMatches"), m_subMatches));
             if (args.empty())
                 return Value::fromObject(m_sub);
             return m_sub->invoke(QString(), InvokeKind::PropertyGet, args);
@@ -73,33 +76,6 @@ private:
     int m_index;
     std::vector<Value> m_subMatches;
     ObjectRef m_sub;
-};
-
-class Matches : public Object {
-public:
-    explicit Matches(std::vector<Value> items) : m_items(std::move(items)) {}
-    QString typeName() const override { return QStringLiteral("IMatchCollection2"); }
-    Value invoke(const QString& name, InvokeKind kind, Args args) override {
-        checkReadOnly(kind);
-        if (name.isEmpty() || isName(name, QLatin1StringView("Item"))) {
-            checkArgCount(args, 1, 1);
-            const std::int32_t i = toLong(*args[0]);
-            if (i < 0 || i >= std::int32_t(m_items.size()))
-                raise(err::InvalidProcedureCall);
-            return m_items[std::size_t(i)];
-        }
-        if (isName(name, QLatin1StringView("Count"))) {
-            checkArgCount(args, 0, 0);
-            return Value::fromLong(std::int32_t(m_items.size()));
-        }
-        return Object::invoke(name, kind, args);
-    }
-    void enumerate(std::vector<Value>& items) override {
-        items.insert(items.end(), m_items.begin(), m_items.end());
-    }
-
-private:
-    std::vector<Value> m_items;
 };
 
 bool boolArg(Args args) {
@@ -252,7 +228,8 @@ Value RegExp::execute(const QString& text) {
         if (!m_global)
             break;
     }
-    return Value::fromObject(ObjectRef(new Matches(std::move(items))));
+    return Value::fromObject(
+        ObjectRef(new ItemCollection(QStringLiteral("IMatchCollection2"), std::move(items))));
 }
 
 namespace {
