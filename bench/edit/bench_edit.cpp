@@ -158,8 +158,43 @@ void benchTyping(Form1& form) {
     row("(a key typed and painted in an empty document)", painted[0], "", painted[0]);
 }
 
-void benchLongLine(Form1& form) {
-    const QByteArray line(5 << 20, 'w');
+// One line of minified markup: tags, attributes, words and numbers drawn at random, so the
+// line does not repeat itself the way a line of one character does.
+QByteArray minifiedLine(qint64 size) {
+    static const char* const words[] = {"div",   "span", "class", "item", "price", "caf\xc3\xa9",
+                                        "na\xc3\xafve", "link", "href", "data", "value", "main",
+                                        "nav",   "menu", "title", "text", "row",   "cell"};
+    constexpr int wordCount = int(sizeof words / sizeof *words);
+    quint32 seed = 20261212;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    QByteArray out;
+    out.reserve(size + 200);
+    while (out.size() < size) {
+        const char* tag = words[next() % 3];
+        out += '<';
+        out += tag;
+        out += " class=\"";
+        out += words[next() % wordCount];
+        out += '-';
+        out += QByteArray::number(next() % 100000);
+        out += "\">";
+        for (int n = int(next() % 6); n >= 0; --n) {
+            out += words[next() % wordCount];
+            out += ' ';
+        }
+        out += QByteArray::number(next() % 1000000);
+        out += "</";
+        out += tag;
+        out += '>';
+    }
+    out.truncate(size);
+    return out;
+}
+
+void benchLongLine(Form1& form, const QByteArray& line, const char* what) {
     form.txtscript->setText({});
     form.txtscript->appendBytes(line);
     form.txtscript->setSelStart(form.txtscript->textLength());
@@ -174,7 +209,7 @@ void benchLongLine(Form1& form) {
     QPlainTextEdit bare;
     bare.setLineWrapMode(QPlainTextEdit::NoWrap);
     bare.resize(form.txtscript->size());
-    bare.setPlainText(QString::fromLatin1(line));
+    bare.setPlainText(QString::fromUtf8(line));
     bare.moveCursor(QTextCursor::End);
     bare.show();
     bare.setFocus();
@@ -183,7 +218,12 @@ void benchLongLine(Form1& form) {
         typeKey(&bare);
         bare.viewport()->repaint();
     });
-    row("Key typed at the end of a 5 MB line (with repaint)", ours, "bare QPlainTextEdit", floor);
+    row(what, ours, "bare QPlainTextEdit", floor);
+}
+
+void benchLongLines(Form1& form) {
+    benchLongLine(form, QByteArray(5 << 20, 'w'), "Key typed at the end of a 5 MB line of 'w'");
+    benchLongLine(form, minifiedLine(5 << 20), "Key typed at the end of a 5 MB minified line");
 }
 
 } // namespace
@@ -214,7 +254,7 @@ int main(int argc, char* argv[]) {
         std::printf("%.3f ms\n", ms);
     }
     if (only == "profile-line") {
-        form.txtscript->appendBytes(QByteArray(5 << 20, 'w'));
+        form.txtscript->appendBytes(minifiedLine(5 << 20));
         form.txtscript->setSelStart(form.txtscript->textLength());
         QApplication::processEvents();
         QThread::sleep(1);
@@ -227,6 +267,6 @@ int main(int argc, char* argv[]) {
         std::printf("key %.3f ms, paint %.3f ms, both %.3f\n", key, paint, both);
     }
     if (only.isEmpty() || only == "line")
-        benchLongLine(form);
+        benchLongLines(form);
     return 0;
 }

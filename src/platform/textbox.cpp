@@ -1,8 +1,11 @@
 #include "textbox.h"
 
 #include "colors.h"
+#include "measure_runs.h"
 #include "textbox_accessible.h"
 #include <QKeyEvent>
+#include <algorithm>
+#include <vector>
 
 class TextBox::Batch {
 public:
@@ -41,14 +44,12 @@ TextBox::TextBox(QWidget* parent)
     : QsciScintillaBase(parent), m_backColor(0x80000013u), m_foreColor(0x00FFFFFFu),
       m_fontName(QStringLiteral("Consolas")), m_fontSize(9.75), m_fontWeight(400) {
     TextBoxAccessible::install();
-    // A document without a style buffer: the text is never coloured, and a style byte per
-    // text byte would double the memory a large file takes.
-    const long doc = SendScintilla(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
-    SendScintilla(SCI_SETDOCPOINTER, 0UL, doc);
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, doc);
-
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
-    SendScintilla(SCI_SETLEXER, SCLEX_NULL);
+    // The text is never coloured. Its styles only cut very long lines into short runs that
+    // all look the same, so that a key typed there does not re-measure the whole line.
+    SendScintilla(SCI_SETLEXER, SCLEX_CONTAINER);
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
+            [this](int position) { styleLongLines(position); });
     for (int margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
     SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
@@ -88,6 +89,43 @@ void TextBox::onModified(int, int type) {
         return;
     }
     emit changed();
+}
+
+void TextBox::styleLongLines(qint64 end) {
+    const qint64 styledTo = SendScintilla(SCI_GETENDSTYLED);
+    const long lastLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)end);
+    for (long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)styledTo);
+         line <= lastLine; ++line) {
+        const qint64 lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+        const qint64 length = SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart;
+        if (length < measure_runs::longLine)
+            continue;
+        const auto* text = reinterpret_cast<const char*>(
+            SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)lineStart, long(length)));
+        const QByteArrayView bytes(text, length);
+        // Runs before the first changed byte are still right; the later ones are recomputed
+        // from the last point where the runs do not depend on what came before.
+        const qsizetype from =
+            measure_runs::resyncPoint(bytes, std::max(styledTo, lineStart) - lineStart);
+        std::vector<char> styles(size_t(length - from));
+        measure_runs::styles(bytes, from, styles.data());
+        SendScintilla(SCI_STARTSTYLING, (unsigned long)(lineStart + from));
+        SendScintilla(SCI_SETSTYLINGEX, (unsigned long)styles.size(), styles.data());
+        fitPositionCache(length);
+    }
+    const qint64 done = SendScintilla(SCI_GETENDSTYLED);
+    SendScintilla(SCI_STARTSTYLING, (unsigned long)std::max(end, done));
+}
+
+void TextBox::fitPositionCache(qint64 lineLength) {
+    // Room for every run of the line about four times over: the cache keeps each width in
+    // one of two slots, and a fuller cache would push out widths the next layout needs.
+    constexpr qint64 largest = 1 << 21;
+    const qint64 wanted = std::min(largest, lineLength / 4);
+    if (wanted < 2 * m_positionCacheSize)
+        return;
+    m_positionCacheSize = wanted;
+    SendScintilla(SCI_SETPOSITIONCACHE, (unsigned long)wanted);
 }
 
 void TextBox::applyStyle() {

@@ -96,6 +96,8 @@ private:
     void applyStyle();
     void ensureUtf16Index() const;
     void onModified(int position, int type);
+    void styleLongLines(qint64 end);
+    void fitPositionCache(qint64 lineLength);
 
     OleColor m_backColor;
     OleColor m_foreColor;
@@ -103,6 +105,7 @@ private:
     double m_fontSize;
     int m_fontWeight;
     int m_batchDepth = 0;
+    qint64 m_positionCacheSize = 1024; // Scintilla's own default
     bool m_batchChanged = false;
     bool m_utf16Index = false;
     QList<QKeySequence> m_reservedKeys;

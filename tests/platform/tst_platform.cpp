@@ -3,6 +3,7 @@
 
 #include "platform/commondialog.h"
 #include "platform/files.h"
+#include "platform/measure_runs.h"
 #include "platform/textbox.h"
 #include "scripted_platform.h"
 #include <QSignalSpy>
@@ -19,6 +20,7 @@ private slots:
     void selTextReplacesSelection();
     void setSelStartClampsToLength();
     void undoAndRedoReportChanges();
+    void longLinesAreCutIntoRuns();
     void filterConversion_data();
     void filterConversion();
     void fileExists();
@@ -113,6 +115,53 @@ void TestPlatform::undoAndRedoReportChanges() {
     box.redo();
     QCOMPARE(box.Text(), QStringLiteral("one two"));
     QCOMPARE(changes.count(), 2);
+}
+
+// A very long line is styled in the runs that keep its layout fast, whatever is typed in
+// it; short lines keep style 0, and the text itself never changes.
+void TestPlatform::longLinesAreCutIntoRuns() {
+    QByteArray line;
+    for (int i = 0; line.size() < 50000; ++i)
+        line += "<td id=\"c" + QByteArray::number(i * 7919 % 100003) + "\">caf\xc3\xa9 " +
+                QByteArray::number(i) + "</td>";
+    const QByteArray head = "short line\r\n", tail = "\r\nafter\r\n";
+    TextBox box;
+    box.resize(400, 200);
+    box.appendBytes(head + line + tail);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    auto stylesAt = [&box](qint64 from, qint64 length) {
+        QByteArray styles;
+        for (qint64 pos = from; pos < from + length; ++pos)
+            styles += char(box.SendScintilla(TextBox::SCI_GETSTYLEAT, (unsigned long)pos));
+        return styles;
+    };
+    auto expectRuns = [&](const QByteArray& expectedLine) {
+        box.viewport()->repaint();
+        QCOMPARE(box.bytes().toByteArray(), head + expectedLine + tail);
+        QByteArray expected(expectedLine.size(), '\0');
+        measure_runs::styles(expectedLine, 0, expected.data());
+        QCOMPARE(stylesAt(head.size(), expectedLine.size()), expected);
+        QCOMPARE(stylesAt(0, head.size()), QByteArray(head.size(), '\0'));
+    };
+
+    box.SendScintilla(TextBox::SCI_GOTOPOS, (unsigned long)(head.size() + 20));
+    expectRuns(line);
+    QVERIFY(box.SendScintilla(TextBox::SCI_GETPOSITIONCACHE) >= line.size() / 4);
+
+    box.SendScintilla(TextBox::SCI_GOTOPOS, (unsigned long)(head.size() + 25000));
+    QTest::keyClick(&box, 'x');
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"));
+    QApplication::sendEvent(&box, &accented);
+    QByteArray typed = line;
+    typed.insert(25000, "x\xc3\xa9");
+    expectRuns(typed);
+
+    box.undo();
+    expectRuns(line);
+    box.SendScintilla(TextBox::SCI_DELETERANGE, (unsigned long)head.size(), 30000L);
+    expectRuns(line.mid(30000));
 }
 
 void TestPlatform::filterConversion_data() {

@@ -1,0 +1,157 @@
+// The style runs that cut very long lines for the text box's layout.
+#include "platform/measure_runs.h"
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+QByteArray markupLine(int size, quint32 seed) {
+    static const char* const words[] = {"div", "span", "class", "caf\xc3\xa9", "item", "href",
+                                        "na\xc3\xafve", "value", "title", "row"};
+    QRandomGenerator random(seed);
+    QByteArray out;
+    while (out.size() < size) {
+        out += "<div class=\"";
+        out += words[random.bounded(10)];
+        out += QByteArray::number(random.bounded(100000));
+        out += "\">";
+        for (int n = random.bounded(5); n >= 0; --n) {
+            out += words[random.bounded(10)];
+            out += ' ';
+        }
+        out += "</div>";
+    }
+    out.truncate(size);
+    return out;
+}
+
+QByteArray randomBytes(int size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray out(size, '\0');
+    for (char& byte : out)
+        byte = char(random.bounded(256));
+    return out;
+}
+
+QByteArray wideCharacters(int size, quint32 seed) {
+    static const char* const pieces[] = {"\xc3\xa9", "\xe4\xb8\xad", "\xf0\x9f\x98\x80", "a", " "};
+    QRandomGenerator random(seed);
+    QByteArray out;
+    while (out.size() < size)
+        out += pieces[random.bounded(5)];
+    return out.left(out.lastIndexOf(' ', size - 1)); // whole characters only
+}
+
+QByteArray stylesOf(const QByteArray& line, qsizetype from = 0) {
+    QByteArray out(line.size() - from, '\0');
+    measure_runs::styles(line, from, out.data());
+    return out;
+}
+
+bool validUtf8(const QByteArray& bytes) {
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+} // namespace
+
+class TestMeasureRuns : public QObject {
+    Q_OBJECT
+private slots:
+    void runsAreShortAndWhole_data();
+    void runsAreShortAndWhole();
+    void resyncPointGivesTheSameRuns_data() { runsAreShortAndWhole_data(); }
+    void resyncPointGivesTheSameRuns();
+    void anEditChangesOnlyRunsNearIt_data();
+    void anEditChangesOnlyRunsNearIt();
+};
+
+void TestMeasureRuns::runsAreShortAndWhole_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("repeats"); // no anchors to be expected
+    QTest::newRow("markup") << markupLine(200000, 1) << false;
+    QTest::newRow("random bytes") << randomBytes(200000, 2) << false;
+    QTest::newRow("wide characters") << wideCharacters(200000, 3) << false;
+    QTest::newRow("one letter") << QByteArray(100000, 'w') << true;
+    QTest::newRow("two letters") << QByteArray("ab").repeated(50000) << true;
+    QTest::newRow("one markup piece") << QByteArray("<p class=\"c\">text</p>").repeated(5000) << true;
+    QTest::newRow("a few bytes") << QByteArray("<p>") << true;
+    QTest::newRow("digits") << QByteArray::number(Q_UINT64_C(31415926535897932)).repeated(12000) << true;
+}
+
+// Every run stays under the 30 bytes Scintilla remembers, runs are not crumbs, and a cut
+// never falls inside a character.
+void TestMeasureRuns::runsAreShortAndWhole() {
+    QFETCH(QByteArray, line);
+    const QByteArray styles = stylesOf(line);
+    const bool wholeCharacters = validUtf8(line);
+    qsizetype runs = 1;
+    qsizetype runStart = 0;
+    for (qsizetype pos = 1; pos <= line.size(); ++pos) {
+        if (pos < line.size() && styles[pos] == styles[pos - 1])
+            continue;
+        QVERIFY2(pos - runStart <= measure_runs::maxRun,
+                 qPrintable(QStringLiteral("run of %1 bytes at %2").arg(pos - runStart).arg(runStart)));
+        if (pos < line.size()) {
+            ++runs;
+            if (wholeCharacters)
+                QVERIFY2((uchar(line[pos]) & 0xC0) != 0x80, qPrintable(QString::number(pos)));
+        }
+        runStart = pos;
+    }
+    QCOMPARE(runs, measure_runs::styles(line, 0, QByteArray(line.size(), '\0').data()));
+    if (line.size() > 1000)
+        QVERIFY2(line.size() / runs >= 10, qPrintable(QString::number(line.size() / double(runs))));
+    for (char style : styles)
+        QVERIFY(style >= 0 && style <= measure_runs::anchorStyle);
+}
+
+// Computing from the point resyncPoint gives yields exactly the runs a computation from the
+// line's start makes; in text that does not repeat, that point is close.
+void TestMeasureRuns::resyncPointGivesTheSameRuns() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, repeats);
+    const QByteArray whole = stylesOf(line);
+    QRandomGenerator random(7);
+    constexpr int rounds = 50;
+    qsizetype back = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const qsizetype pos = 20000 + random.bounded(line.size() - 20000);
+        const qsizetype from = measure_runs::resyncPoint(line, pos);
+        QVERIFY(from >= 0 && from <= pos);
+        QCOMPARE(stylesOf(line, from), whole.mid(from));
+        back += pos - from;
+    }
+    if (!repeats)
+        QVERIFY2(back / rounds < 2048, qPrintable(QStringLiteral("%1 back").arg(back / rounds)));
+}
+
+void TestMeasureRuns::anEditChangesOnlyRunsNearIt_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("inserted");
+    QTest::newRow("markup, a letter") << markupLine(100000, 4) << QByteArray("x");
+    QTest::newRow("markup, a tag") << markupLine(100000, 5) << QByteArray("<br>");
+    QTest::newRow("random bytes, a byte") << randomBytes(100000, 6) << QByteArray("\xff");
+    QTest::newRow("wide characters, one more") << wideCharacters(100000, 7) << QByteArray("\xe4\xb8\xad");
+}
+
+// Before the edit nothing changes; some way after it the runs are the old ones again, so
+// Scintilla finds their widths in its cache.
+void TestMeasureRuns::anEditChangesOnlyRunsNearIt() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, inserted);
+    const QByteArray before = stylesOf(line);
+    for (qsizetype at : {qsizetype(40000), qsizetype(61111), qsizetype(99000)}) {
+        while ((uchar(line[at]) & 0xC0) == 0x80)
+            ++at;
+        QByteArray edited = line;
+        edited.insert(at, inserted);
+        const QByteArray after = stylesOf(edited);
+        QCOMPARE(after.left(at), before.left(at));
+        const qsizetype settled = at + 4096;
+        if (settled < line.size())
+            QCOMPARE(after.mid(settled + inserted.size()), before.mid(settled));
+    }
+}
+
+QTEST_MAIN(TestMeasureRuns)
+#include "tst_measure_runs.moc"
