@@ -196,11 +196,22 @@ QByteArray minifiedLine(qint64 size) {
 
 void benchLongLine(Form1& form, const QByteArray& line, const char* what) {
     form.txtscript->setText({});
+    form.txtscript->viewport()->repaint();
+    QElapsedTimer shown;
+    shown.start();
     form.txtscript->appendBytes(line);
     form.txtscript->setSelStart(form.txtscript->textLength());
+    form.txtscript->viewport()->repaint();
+    const double oursShown = double(shown.nsecsElapsed()) / 1e6;
     form.txtscript->setFocus();
     QApplication::processEvents();
     const double ours = medianMs(5, [&] {
+        typeKey(form.txtscript);
+        form.txtscript->viewport()->repaint();
+    });
+    form.txtscript->setSelStart(form.txtscript->textLength() / 2);
+    QApplication::processEvents();
+    const double middle = medianMs(5, [&] {
         typeKey(form.txtscript);
         form.txtscript->viewport()->repaint();
     });
@@ -209,9 +220,13 @@ void benchLongLine(Form1& form, const QByteArray& line, const char* what) {
     QPlainTextEdit bare;
     bare.setLineWrapMode(QPlainTextEdit::NoWrap);
     bare.resize(form.txtscript->size());
+    bare.show();
+    QApplication::processEvents();
+    shown.restart();
     bare.setPlainText(QString::fromUtf8(line));
     bare.moveCursor(QTextCursor::End);
-    bare.show();
+    bare.viewport()->repaint();
+    const double bareShown = double(shown.nsecsElapsed()) / 1e6;
     bare.setFocus();
     QApplication::processEvents();
     const double floor = medianMs(3, [&] {
@@ -219,6 +234,9 @@ void benchLongLine(Form1& form, const QByteArray& line, const char* what) {
         bare.viewport()->repaint();
     });
     row(what, ours, "bare QPlainTextEdit", floor);
+    std::printf("  (a key typed in the middle of the line, then painted: %.0f ms)\n", middle);
+    std::printf("  (the line added and shown with the caret at its end: %.0f ms; bare: %.0f ms)\n",
+                oursShown, bareShown);
 }
 
 void benchLongLines(Form1& form) {
@@ -258,9 +276,9 @@ int main(int argc, char* argv[]) {
         form.txtscript->setSelStart(form.txtscript->textLength());
         QApplication::processEvents();
         QThread::sleep(1);
-        const double key = medianMs(3, [&] { typeKey(form.txtscript); });
+        const double key = medianMs(20, [&] { typeKey(form.txtscript); });
         const double paint = medianMs(3, [&] { form.txtscript->viewport()->repaint(); });
-        const double both = medianMs(3, [&] {
+        const double both = medianMs(20, [&] {
             typeKey(form.txtscript);
             form.txtscript->viewport()->repaint();
         });

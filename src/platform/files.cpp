@@ -31,7 +31,7 @@ QString Files::readBlocks(const QString& path,
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     const qint64 total = file.size();
-    constexpr qint64 blockSize = 16 << 20;
+    constexpr qint64 blockSize = 1 << 20;
     QByteArray buffer(int(std::min<qint64>(blockSize, std::max<qint64>(total, 1))),
                       Qt::Uninitialized);
     for (;;) {

@@ -19,7 +19,7 @@ constexpr qsizetype longLine = 2048;
 // A run is at most this long, so it stays under the 30 bytes Scintilla remembers.
 constexpr int maxRun = 28;
 // Cuts that depend on the text alone are at least this far apart.
-constexpr int minRun = 12;
+constexpr int minRun = 20;
 // The styles used: runs alternate between 0 and 1; the run from an anchor has 2.
 constexpr char anchorStyle = 2;
 

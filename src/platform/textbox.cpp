@@ -49,7 +49,7 @@ TextBox::TextBox(QWidget* parent)
     // all look the same, so that a key typed there does not re-measure the whole line.
     SendScintilla(SCI_SETLEXER, SCLEX_CONTAINER);
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
-            [this](int position) { styleLongLines(position); });
+            [this](int position) { styleNeeded(position); });
     for (int margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
     SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
@@ -91,30 +91,64 @@ void TextBox::onModified(int, int type) {
     emit changed();
 }
 
-void TextBox::styleLongLines(qint64 end) {
+// Scintilla asks before it paints: everything up to `end` must be styled.
+void TextBox::styleNeeded(qint64 end) {
+    styleLongLines(SendScintilla(SCI_GETENDSTYLED), end);
+    SendScintilla(SCI_STARTSTYLING, (unsigned long)end);
+}
+
+// Styles ahead of the painting, when a layout is about to happen (a caret put into a line
+// that came with a file). Scintilla keeps asking for what lies before.
+void TextBox::styleAhead(qint64 from, qint64 to) {
     const qint64 styledTo = SendScintilla(SCI_GETENDSTYLED);
-    const long lastLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)end);
-    for (long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)styledTo);
-         line <= lastLine; ++line) {
-        const qint64 lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-        const qint64 length = SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart;
-        if (length < measure_runs::longLine)
+    styleLongLines(from, to);
+    SendScintilla(SCI_STARTSTYLING, (unsigned long)(from <= styledTo ? std::max(styledTo, to) : styledTo));
+}
+
+void TextBox::styleLongLines(qint64 from, qint64 to) {
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const qint64 length = byteLength();
+    auto lineStart = [&](long line) -> qint64 {
+        return line >= lines ? length : SendScintilla(SCI_POSITIONFROMLINE, line);
+    };
+    const long lastLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)to);
+    long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)from);
+    // Lines are looked at in groups that grow while they hold less than one long line, so a
+    // large document of short lines costs a few calls per screen, not one per line.
+    long group = 1;
+    while (line <= lastLine) {
+        const long next = std::min(line + group, lastLine + 1);
+        if (lineStart(next) - lineStart(line) < measure_runs::longLine) {
+            line = next;
+            group *= 2;
             continue;
-        const auto* text = reinterpret_cast<const char*>(
-            SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)lineStart, long(length)));
-        const QByteArrayView bytes(text, length);
-        // Runs before the first changed byte are still right; the later ones are recomputed
-        // from the last point where the runs do not depend on what came before.
-        const qsizetype from =
-            measure_runs::resyncPoint(bytes, std::max(styledTo, lineStart) - lineStart);
-        std::vector<char> styles(size_t(length - from));
-        measure_runs::styles(bytes, from, styles.data());
-        SendScintilla(SCI_STARTSTYLING, (unsigned long)(lineStart + from));
-        SendScintilla(SCI_SETSTYLINGEX, (unsigned long)styles.size(), styles.data());
-        fitPositionCache(length);
+        }
+        if (group > 1) {
+            group /= 2;
+            continue;
+        }
+        styleLongLine(line, from);
+        ++line;
     }
-    const qint64 done = SendScintilla(SCI_GETENDSTYLED);
-    SendScintilla(SCI_STARTSTYLING, (unsigned long)std::max(end, done));
+}
+
+void TextBox::styleLongLine(long line, qint64 changedFrom) {
+    const qint64 lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const qint64 length = SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart;
+    if (length < measure_runs::longLine)
+        return;
+    const auto* text = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)lineStart, long(length)));
+    const QByteArrayView bytes(text, length);
+    // Runs before the first changed byte are still right; the later ones are recomputed from
+    // the last point where the runs do not depend on what came before.
+    const qsizetype from =
+        measure_runs::resyncPoint(bytes, std::max(changedFrom, lineStart) - lineStart);
+    std::vector<char> styles(size_t(length - from));
+    measure_runs::styles(bytes, from, styles.data());
+    SendScintilla(SCI_STARTSTYLING, (unsigned long)(lineStart + from));
+    SendScintilla(SCI_SETSTYLINGEX, (unsigned long)styles.size(), styles.data());
+    fitPositionCache(length);
 }
 
 void TextBox::fitPositionCache(qint64 lineLength) {
@@ -195,6 +229,9 @@ void TextBox::Append::cancel() {
 }
 
 TextBox::Append::~Append() {
+    // Styled now rather than at the next paint, so that a caret put into a long line that
+    // came with the text does not lay it out once without its runs.
+    m_box.styleAhead(m_start, m_box.byteLength());
     if (m_undoable) {
         m_box.SendScintilla(SCI_ENDUNDOACTION);
     } else {
@@ -275,6 +312,8 @@ qint64 TextBox::SelStart() const {
 
 void TextBox::setSelStart(qint64 start) {
     const qint64 pos = byteAt(start);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)pos);
+    styleAhead(SendScintilla(SCI_POSITIONFROMLINE, line), SendScintilla(SCI_GETLINEENDPOSITION, line));
     SendScintilla(SCI_SETEMPTYSELECTION, long(pos));
     SendScintilla(SCI_SCROLLCARET);
 }

@@ -96,7 +96,10 @@ private:
     void applyStyle();
     void ensureUtf16Index() const;
     void onModified(int position, int type);
-    void styleLongLines(qint64 end);
+    void styleNeeded(qint64 end);
+    void styleAhead(qint64 from, qint64 to);
+    void styleLongLines(qint64 from, qint64 to);
+    void styleLongLine(long line, qint64 changedFrom);
     void fitPositionCache(qint64 lineLength);
 
     OleColor m_backColor;
