@@ -272,7 +272,7 @@ int main(int argc, char* argv[]) {
         std::printf("%.3f ms\n", ms);
     }
     if (only == "profile-line") {
-        form.txtscript->appendBytes(minifiedLine(5 << 20));
+        form.txtscript->appendBytes(argc > 2 ? QByteArray(5 << 20, 'w') : minifiedLine(5 << 20));
         form.txtscript->setSelStart(form.txtscript->textLength());
         QApplication::processEvents();
         QThread::sleep(1);

@@ -415,7 +415,36 @@ void TextBox::Refresh() {
 // A key typed over a selection deletes and inserts: one change.
 void TextBox::keyPressEvent(QKeyEvent* event) {
     Batch batch(*this, false);
+    if (typeIntoLongLine(*event)) {
+        event->accept();
+        return;
+    }
     QsciScintillaBase::keyPressEvent(event);
+}
+
+// Scintilla scrolls to a typed character before the next paint styles it, so a long line
+// would be laid out twice per key: without the new character's run, then with it. Typing
+// there inserts, styles and then scrolls, as Scintilla's own typing would, in one layout.
+// Anything but plain characters at a single caret goes Scintilla's way.
+bool TextBox::typeIntoLongLine(const QKeyEvent& event) {
+    const QString text = event.text();
+    constexpr auto plain = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+    if (text.isEmpty() || !text.front().isPrint() || (event.modifiers() & ~plain))
+        return false;
+    if (SendScintilla(SCI_GETREADONLY) || SendScintilla(SCI_GETOVERTYPE) ||
+        SendScintilla(SCI_GETSELECTIONS) != 1 || !SendScintilla(SCI_GETSELECTIONEMPTY))
+        return false;
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)caret);
+    const qint64 lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    if (SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart < measure_runs::longLine)
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    SendScintilla(SCI_INSERTTEXT, (unsigned long)caret, bytes.constData());
+    styleAhead(lineStart, SendScintilla(SCI_GETLINEENDPOSITION, line));
+    SendScintilla(SCI_GOTOPOS, caret + long(bytes.size()));
+    SendScintilla(SCI_CHOOSECARETX); // Up and Down keep this column, as after any typing
+    return true;
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {

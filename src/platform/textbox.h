@@ -96,6 +96,7 @@ private:
     void applyStyle();
     void ensureUtf16Index() const;
     void onModified(int position, int type);
+    bool typeIntoLongLine(const QKeyEvent& event);
     void styleNeeded(qint64 end);
     void styleAhead(qint64 from, qint64 to);
     void styleLongLines(qint64 from, qint64 to);

@@ -21,6 +21,8 @@ private slots:
     void setSelStartClampsToLength();
     void undoAndRedoReportChanges();
     void longLinesAreCutIntoRuns();
+    void typingOnALongLineActsAsOnAShortOne_data();
+    void typingOnALongLineActsAsOnAShortOne();
     void filterConversion_data();
     void filterConversion();
     void fileExists();
@@ -162,6 +164,62 @@ void TestPlatform::longLinesAreCutIntoRuns() {
     expectRuns(line);
     box.SendScintilla(TextBox::SCI_DELETERANGE, (unsigned long)head.size(), 30000L);
     expectRuns(line.mid(30000));
+}
+
+void TestPlatform::typingOnALongLineActsAsOnAShortOne_data() {
+    QTest::addColumn<int>("lineLength");
+    QTest::newRow("short line") << 40;
+    QTest::newRow("long line") << 40000;
+}
+
+// Keys typed on a long line take their own way to the document; what they do is the same.
+void TestPlatform::typingOnALongLineActsAsOnAShortOne() {
+    QFETCH(int, lineLength);
+    const QByteArray line = QByteArray("0123456789").repeated(lineLength / 10);
+    TextBox box;
+    box.resize(300, 100);
+    box.appendBytes(line + "\r\nnext");
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy changes(&box, &TextBox::changed);
+    auto type = [&box](const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, 0, modifiers, text);
+        QApplication::sendEvent(&box, &press);
+    };
+
+    box.setSelStart(20);
+    type(QStringLiteral("a"));
+    type(QStringLiteral("B"), Qt::ShiftModifier);
+    type(QStringLiteral("\u00e9"));
+    QByteArray expected = line;
+    expected.insert(20, "aB\xc3\xa9");
+    QCOMPARE(box.bytes().toByteArray(), expected + "\r\nnext");
+    QCOMPARE(box.SelStart(), 23);
+    QCOMPARE(changes.count(), 3);
+
+    // Typed over a selection, the selection goes.
+    box.setSelStart(2);
+    box.setSelLength(3);
+    type(QStringLiteral("x"));
+    expected.replace(2, 3, "x");
+    QCOMPARE(box.bytes().toByteArray(), expected + "\r\nnext");
+
+    // In overtype mode a key replaces the character after the caret.
+    QTest::keyClick(&box, Qt::Key_Insert);
+    type(QStringLiteral("y"));
+    expected[3] = 'y';
+    QCOMPARE(box.bytes().toByteArray(), expected + "\r\nnext");
+    QTest::keyClick(&box, Qt::Key_Insert);
+
+    // Control keys keep their meaning: Ctrl+End goes to the end.
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(box.SelStart(), box.textLength());
+
+    // The typing is undone as typing is: the last run of keys, then the one before.
+    box.undo();
+    box.undo();
+    box.undo();
+    QCOMPARE(box.bytes().toByteArray(), line + "\r\nnext");
 }
 
 void TestPlatform::filterConversion_data() {
