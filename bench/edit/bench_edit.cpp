@@ -209,6 +209,11 @@ void benchLongLine(Form1& form, const QByteArray& line, const char* what) {
         typeKey(form.txtscript);
         form.txtscript->viewport()->repaint();
     });
+    const double backspace = medianMs(5, [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(form.txtscript, &press);
+        form.txtscript->viewport()->repaint();
+    });
     form.txtscript->setSelStart(form.txtscript->textLength() / 2);
     QApplication::processEvents();
     const double middle = medianMs(5, [&] {
@@ -234,6 +239,7 @@ void benchLongLine(Form1& form, const QByteArray& line, const char* what) {
         bare.viewport()->repaint();
     });
     row(what, ours, "bare QPlainTextEdit", floor);
+    std::printf("  (Backspace at the end of the line, then painted: %.0f ms)\n", backspace);
     std::printf("  (a key typed in the middle of the line, then painted: %.0f ms)\n", middle);
     std::printf("  (the line added and shown with the caret at its end: %.0f ms; bare: %.0f ms)\n",
                 oursShown, bareShown);

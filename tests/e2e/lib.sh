@@ -82,4 +82,15 @@ expect_file() {
     cmp -s "$file" "$WORK/expected" || fail "$file differs: $(od -c "$file" | head -5)"
 }
 
+# Picks a file in the file dialog titled $1 that is open now, replacing the name it starts from.
+choose_file() {
+    local dialog
+    dialog=$(wait_window "$1") || exit 1
+    focus "$dialog"
+    key ctrl+a
+    type_text "$2"
+    key Return
+    wait_window_gone "^$1"
+}
+
 shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true; }

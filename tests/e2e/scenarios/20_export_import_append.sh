@@ -3,17 +3,6 @@
 # real open dialog, then save and check the document's bytes on disk.
 source "$(dirname "$0")/../lib.sh"
 
-# Picks a file in the file dialog that is open now, replacing the name it starts from.
-choose_file() {
-    local dialog
-    dialog=$(wait_window "$1") || exit 1
-    focus "$dialog"
-    key ctrl+a
-    type_text "$2"
-    key Return
-    wait_window_gone "^$1"
-}
-
 start_app
 splash=$(wait_app_window) || exit 1
 focus "$splash"
