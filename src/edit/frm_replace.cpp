@@ -99,8 +99,13 @@ void frm_replace::ReplaceAllFrom(qint64 start) {
                                           std::make_reverse_iterator(after.end()))
                                 .first -
                             rbefore;
-        box.replaceBytes(head, before.size() - tail,
-                         after.sliced(head, after.size() - tail - head));
+        // A span over most of the text is replaced as the whole text: Scintilla then drops
+        // its buffer and line index at once instead of moving and scanning what goes away.
+        if (2 * (head + tail) < before.size())
+            box.replaceBytes(0, before.size(), after);
+        else
+            box.replaceBytes(head, before.size() - tail,
+                             after.sliced(head, after.size() - tail - head));
         LastFoundPos = box.utf16At(result.lastStart) + 1;
         box.setSelStart(box.utf16At(result.lastStart + with.size()));
         tool_window::focusDocument(m_form);

@@ -79,7 +79,9 @@ namespace {
 // The text as two runs around a gap where the edits happen; moving the gap costs its distance.
 class GapText {
 public:
-    explicit GapText(QByteArrayView text) : m_buf(size_t(text.size()) + 4096) {
+    // `room`: the growth expected, so the buffer is not copied while the text grows.
+    GapText(QByteArrayView text, qint64 room)
+        : m_buf(text.size() + std::max<qint64>(room, 0) + 4096, Qt::Uninitialized) {
         m_gapStart = 0;
         m_gapEnd = qint64(m_buf.size()) - text.size();
         std::memcpy(m_buf.data() + m_gapEnd, text.data(), size_t(text.size()));
@@ -111,26 +113,25 @@ public:
         std::memcpy(m_buf.data() + m_gapStart, with.data(), size_t(with.size()));
         m_gapStart += with.size();
     }
-    QByteArray take() const {
-        QByteArray out;
-        out.reserve(size());
-        out.append(m_buf.data(), m_gapStart);
-        out.append(after());
-        return out;
+    // The text, in the buffer itself: the gap goes to the end and is cut off.
+    QByteArray take() && {
+        moveGap(size());
+        m_buf.truncate(m_gapStart);
+        return std::move(m_buf);
     }
 
 private:
     void grow(qint64 need) {
         const qint64 tail = qint64(m_buf.size()) - m_gapEnd;
-        std::vector<char> bigger(std::max(m_buf.size() * 2, m_buf.size() + size_t(need) + 4096));
-        std::memcpy(bigger.data(), m_buf.data(), size_t(m_gapStart));
+        QByteArray bigger(std::max(m_buf.size() * 2, m_buf.size() + need + 4096), Qt::Uninitialized);
+        std::memcpy(bigger.data(), m_buf.constData(), size_t(m_gapStart));
         const qint64 newEnd = qint64(bigger.size()) - tail;
-        std::memcpy(bigger.data() + newEnd, m_buf.data() + m_gapEnd, size_t(tail));
+        std::memcpy(bigger.data() + newEnd, m_buf.constData() + m_gapEnd, size_t(tail));
         m_buf.swap(bigger);
         m_gapEnd = newEnd;
     }
 
-    std::vector<char> m_buf;
+    QByteArray m_buf;
     qint64 m_gapStart;
     qint64 m_gapEnd;
 };
@@ -187,11 +188,15 @@ ReplaceAllResult replaceAll(QByteArrayView text, QByteArrayView what, QByteArray
     // end. A longer one can form new occurrences with its neighbours without end; past a
     // generous number of replacements the occurrences present at the start are replaced once.
     qint64 limit = -1;
-    if (with.size() >= what.size())
-        limit = 2 * countOccurrences(text, what, from) + text.size() + 16;
+    qint64 room = 0;
+    if (with.size() >= what.size()) {
+        const qint64 present = countOccurrences(text, what, from);
+        limit = 2 * present + text.size() + 16;
+        room = present * (with.size() - what.size());
+    }
 
     ReplaceAllResult result;
-    GapText doc(text);
+    GapText doc(text, room);
     // Nothing before `clean` can begin an occurrence: it was searched and has not changed.
     qint64 clean = from;
     for (;;) {
@@ -230,7 +235,7 @@ ReplaceAllResult replaceAll(QByteArrayView text, QByteArrayView what, QByteArray
         if (limit >= 0 && result.replacements > limit)
             return replaceOnce(text, what, with, from);
     }
-    result.text = doc.take();
+    result.text = std::move(doc).take();
     return result;
 }
 
