@@ -96,6 +96,13 @@ public:
         if (result.isError()) {
             error.Text = result.toString();
             error.Line = std::max(0, result.property(QStringLiteral("lineNumber")).toInt());
+            // A stack overflow is raised on entry to a function, before any of its lines ran,
+            // and that frame says line 1; the call that overflowed is in the frame below.
+            if (error.Text.contains(QLatin1String("Maximum call stack size exceeded")) &&
+                trace.size() > 1) {
+                trace.removeFirst();
+                error.Line = 0;
+            }
             if (result.property(QStringLiteral("name")).toString() == QLatin1String("SyntaxError"))
                 error.Source = QStringLiteral("JScript compilation error");
         } else {

@@ -1,8 +1,10 @@
-// Runs each corpus script through script-run. A script states what it expects in comments:
-//   ' expect: TEXT        one output line (MsgBox prompt), in order
+// Runs each corpus script through script-run. A script states what it expects in comments
+// (' in VBScript, // in JScript):
+//   ' expect: TEXT        one output line (MsgBox or alert text), in order
 //   ' expect error N      the run ends with error N (optionally "at LINE")
+//   ' expect text: TEXT   the error's message contains TEXT
 //   ' timeout: MS         run with that time limit
-//   ' input: TEXT         one line of standard input (InputBox)
+//   ' input: TEXT         one line of standard input (InputBox, prompt)
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +17,8 @@ namespace {
 
 struct Expectation {
     QStringList output;
+    bool error = false;
+    QString errorText;
     int errorNumber = 0;
     int errorLine = 0;
     int timeout = 0;
@@ -26,8 +30,10 @@ Expectation readExpectation(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return e;
+    const QString comment = path.endsWith(QLatin1String(".js")) ? QStringLiteral("//")
+                                                                : QStringLiteral("'");
     static const QRegularExpression errorRe(
-        QStringLiteral("^'\\s*expect error (-?\\d+)(?: at (\\d+))?\\s*$"));
+        QStringLiteral("^expect error (-?\\d+)(?: at (\\d+))?\\s*$"));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -35,21 +41,26 @@ Expectation readExpectation(const QString& path) {
         QString t = line;
         while (!t.isEmpty() && t.front().isSpace())
             t.remove(0, 1);
-        if (t.startsWith(QLatin1String("' expect:"))) {
-            QString text = t.mid(9);
-            if (text.startsWith(QLatin1Char(' ')))
-                text = text.mid(1);
-            e.output << text;
+        if (!t.startsWith(comment + QLatin1Char(' ')))
+            continue;
+        t.remove(0, comment.size() + 1);
+        // The text after "KEY:", without the one space that follows the colon.
+        auto after = [&t](QLatin1String key) {
+            QString text = t.mid(key.size());
+            return text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
+        };
+        if (t.startsWith(QLatin1String("expect:"))) {
+            e.output << after(QLatin1String("expect:"));
+        } else if (t.startsWith(QLatin1String("expect text:"))) {
+            e.errorText = after(QLatin1String("expect text:"));
         } else if (auto m = errorRe.match(t.trimmed()); m.hasMatch()) {
+            e.error = true;
             e.errorNumber = m.captured(1).toInt();
             e.errorLine = m.captured(2).toInt();
-        } else if (t.startsWith(QLatin1String("' timeout:"))) {
-            e.timeout = t.mid(10).trimmed().toInt();
-        } else if (t.startsWith(QLatin1String("' input:"))) {
-            QString text = t.mid(8);
-            if (text.startsWith(QLatin1Char(' ')))
-                text = text.mid(1);
-            e.input << text;
+        } else if (t.startsWith(QLatin1String("timeout:"))) {
+            e.timeout = after(QLatin1String("timeout:")).trimmed().toInt();
+        } else if (t.startsWith(QLatin1String("input:"))) {
+            e.input << after(QLatin1String("input:"));
         }
     }
     return e;
@@ -68,7 +79,7 @@ void ScriptCorpusTest::run_data() {
     QTest::addColumn<QString>("path");
     QDir root(QStringLiteral(CORPUS_DIR));
     QStringList files;
-    QDirIterator it(root.path(), {QStringLiteral("*.vbs")}, QDir::Files,
+    QDirIterator it(root.path(), {QStringLiteral("*.vbs"), QStringLiteral("*.js")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
@@ -107,7 +118,7 @@ void ScriptCorpusTest::run() {
         QFAIL(qPrintable(msg));
     }
     QVERIFY(p.exitStatus() == QProcess::NormalExit);
-    if (e.errorNumber == 0) {
+    if (!e.error) {
         QVERIFY2(p.exitCode() == 0, qPrintable(QStringLiteral("unexpected error: ") + err));
         return;
     }
@@ -117,6 +128,8 @@ void ScriptCorpusTest::run() {
     auto m = numRe.match(err);
     QVERIFY2(m.hasMatch(), qPrintable(err));
     QVERIFY2(m.captured(1).toInt() == e.errorNumber, qPrintable(err));
+    if (!e.errorText.isEmpty())
+        QVERIFY2(err.contains(e.errorText), qPrintable(err));
     if (e.errorLine > 0) {
         static const QRegularExpression posRe(QStringLiteral(":(\\d+):(\\d+): "));
         auto pm = posRe.match(err);

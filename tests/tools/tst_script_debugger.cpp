@@ -120,8 +120,8 @@ void TestScriptDebugger::errorDescriptions_data() {
                                      << "TypeError: bad (line 1)" << 1;
     QTest::newRow("js endless recursion")
         << "JScript"
-        << "function r() { return r() + 1; }\nr();"
-        << "RangeError: Maximum call stack size exceeded. (line 1)" << 1;
+        << "var depth = 0;\nfunction r() { return r() + 1; }\nr();"
+        << "RangeError: Maximum call stack size exceeded. (line 2)" << 2;
     QTest::newRow("vbs missing End") << "VBScript"
                                      << "Sub s\r\n  x = 1\r\n"
                                      << "Expected 'End' (line 3)" << 3;
