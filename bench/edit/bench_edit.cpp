@@ -161,9 +161,9 @@ void benchTyping(Form1& form) {
 // One line of minified markup: tags, attributes, words and numbers drawn at random, so the
 // line does not repeat itself the way a line of one character does.
 QByteArray minifiedLine(qint64 size) {
-    static const char* const words[] = {"div",   "span", "class", "item", "price", "caf\xc3\xa9",
-                                        "na\xc3\xafve", "link", "href", "data", "value", "main",
-                                        "nav",   "menu", "title", "text", "row",   "cell"};
+    static const char* const words[] = {
+        "div",  "span",  "class", "item", "price", "caf\xc3\xa9", "na\xc3\xafve", "link", "href",
+        "data", "value", "main",  "nav",  "menu",  "title",       "text",         "row",  "cell"};
     constexpr int wordCount = int(sizeof words / sizeof *words);
     quint32 seed = 20261212;
     auto next = [&seed] {

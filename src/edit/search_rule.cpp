@@ -123,7 +123,8 @@ public:
 private:
     void grow(qint64 need) {
         const qint64 tail = qint64(m_buf.size()) - m_gapEnd;
-        QByteArray bigger(std::max(m_buf.size() * 2, m_buf.size() + need + 4096), Qt::Uninitialized);
+        QByteArray bigger(std::max(m_buf.size() * 2, m_buf.size() + need + 4096),
+                          Qt::Uninitialized);
         std::memcpy(bigger.data(), m_buf.constData(), size_t(m_gapStart));
         const qint64 newEnd = qint64(bigger.size()) - tail;
         std::memcpy(bigger.data() + newEnd, m_buf.constData() + m_gapEnd, size_t(tail));

@@ -88,7 +88,8 @@ qsizetype styles(QByteArrayView line, qsizetype from, char* out) {
     for (qsizetype pos = std::max(from - window + 1, hashed); pos <= from; ++pos)
         if (isCandidate(text, pos, hash))
             lastCandidate = pos;
-    qsizetype lastAnchor = std::max(lastAnchorLike(text, from - maxRun, from + 1), from - maxRun - 1);
+    qsizetype lastAnchor =
+        std::max(lastAnchorLike(text, from - maxRun, from + 1), from - maxRun - 1);
 
     qsizetype runStart = from;
     qsizetype runs = 1;

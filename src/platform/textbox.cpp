@@ -102,7 +102,8 @@ void TextBox::styleNeeded(qint64 end) {
 void TextBox::styleAhead(qint64 from, qint64 to) {
     const qint64 styledTo = SendScintilla(SCI_GETENDSTYLED);
     styleLongLines(from, to);
-    SendScintilla(SCI_STARTSTYLING, (unsigned long)(from <= styledTo ? std::max(styledTo, to) : styledTo));
+    SendScintilla(SCI_STARTSTYLING,
+                  (unsigned long)(from <= styledTo ? std::max(styledTo, to) : styledTo));
 }
 
 void TextBox::styleLongLines(qint64 from, qint64 to) {
@@ -313,7 +314,8 @@ qint64 TextBox::SelStart() const {
 void TextBox::setSelStart(qint64 start) {
     const qint64 pos = byteAt(start);
     const long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)pos);
-    styleAhead(SendScintilla(SCI_POSITIONFROMLINE, line), SendScintilla(SCI_GETLINEENDPOSITION, line));
+    styleAhead(SendScintilla(SCI_POSITIONFROMLINE, line),
+               SendScintilla(SCI_GETLINEENDPOSITION, line));
     SendScintilla(SCI_SETEMPTYSELECTION, long(pos));
     SendScintilla(SCI_SCROLLCARET);
 }

@@ -6,8 +6,8 @@
 namespace {
 
 QByteArray markupLine(int size, quint32 seed) {
-    static const char* const words[] = {"div", "span", "class", "caf\xc3\xa9", "item", "href",
-                                        "na\xc3\xafve", "value", "title", "row"};
+    static const char* const words[] = {"div",  "span",         "class", "caf\xc3\xa9", "item",
+                                        "href", "na\xc3\xafve", "value", "title",       "row"};
     QRandomGenerator random(seed);
     QByteArray out;
     while (out.size() < size) {
@@ -73,9 +73,11 @@ void TestMeasureRuns::runsAreShortAndWhole_data() {
     QTest::newRow("wide characters") << wideCharacters(200000, 3) << false;
     QTest::newRow("one letter") << QByteArray(100000, 'w') << true;
     QTest::newRow("two letters") << QByteArray("ab").repeated(50000) << true;
-    QTest::newRow("one markup piece") << QByteArray("<p class=\"c\">text</p>").repeated(5000) << true;
+    QTest::newRow("one markup piece")
+        << QByteArray("<p class=\"c\">text</p>").repeated(5000) << true;
     QTest::newRow("a few bytes") << QByteArray("<p>") << true;
-    QTest::newRow("digits") << QByteArray::number(Q_UINT64_C(31415926535897932)).repeated(12000) << true;
+    QTest::newRow("digits") << QByteArray::number(Q_UINT64_C(31415926535897932)).repeated(12000)
+                            << true;
 }
 
 // Every run stays under the 30 bytes Scintilla remembers, runs are not crumbs, and a cut
@@ -89,8 +91,9 @@ void TestMeasureRuns::runsAreShortAndWhole() {
     for (qsizetype pos = 1; pos <= line.size(); ++pos) {
         if (pos < line.size() && styles[pos] == styles[pos - 1])
             continue;
-        QVERIFY2(pos - runStart <= measure_runs::maxRun,
-                 qPrintable(QStringLiteral("run of %1 bytes at %2").arg(pos - runStart).arg(runStart)));
+        QVERIFY2(
+            pos - runStart <= measure_runs::maxRun,
+            qPrintable(QStringLiteral("run of %1 bytes at %2").arg(pos - runStart).arg(runStart)));
         if (pos < line.size()) {
             ++runs;
             if (wholeCharacters)
@@ -131,7 +134,8 @@ void TestMeasureRuns::anEditChangesOnlyRunsNearIt_data() {
     QTest::newRow("markup, a letter") << markupLine(100000, 4) << QByteArray("x");
     QTest::newRow("markup, a tag") << markupLine(100000, 5) << QByteArray("<br>");
     QTest::newRow("random bytes, a byte") << randomBytes(100000, 6) << QByteArray("\xff");
-    QTest::newRow("wide characters, one more") << wideCharacters(100000, 7) << QByteArray("\xe4\xb8\xad");
+    QTest::newRow("wide characters, one more")
+        << wideCharacters(100000, 7) << QByteArray("\xe4\xb8\xad");
 }
 
 // Before the edit nothing changes; some way after it the runs are the old ones again, so

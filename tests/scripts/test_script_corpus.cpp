@@ -30,8 +30,8 @@ Expectation readExpectation(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return e;
-    const QString comment = path.endsWith(QLatin1String(".js")) ? QStringLiteral("//")
-                                                                : QStringLiteral("'");
+    const QString comment =
+        path.endsWith(QLatin1String(".js")) ? QStringLiteral("//") : QStringLiteral("'");
     static const QRegularExpression errorRe(
         QStringLiteral("^expect error (-?\\d+)(?: at (\\d+))?\\s*$"));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
