@@ -93,8 +93,7 @@ qsizetype styles(QByteArrayView line, qsizetype from, char* out) {
 
     qsizetype runStart = from;
     qsizetype runs = 1;
-    // The run at the line's start has the style anchors follow, so an anchor just after it
-    // still differs from it.
+    // The line's first run has style 0, so an anchor right after it still differs from it.
     char style = from == 0 ? 0 : anchorStyle;
     out[0] = style;
     for (qsizetype pos = from + 1; pos < end; ++pos) {
