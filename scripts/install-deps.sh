@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-declarative-dev libqscintilla2-qt6-dev libgl-dev qt6-qpa-plugins
-    xvfb xauth xdotool x11-utils openbox imagemagick xclip fonts-dejavu-core
+    xvfb xauth xdotool x11-utils openbox imagemagick xclip fonts-dejavu-core fonts-liberation2
 )
 missing=()
 for p in "${packages[@]}"; do

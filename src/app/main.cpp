@@ -2,11 +2,13 @@
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "platform/platform.h"
+#include "platform/screenfonts.h"
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     initAppResources();
+    useNarrowSubstitutes();
     QApplication::setApplicationName(QStringLiteral("HTML Editor"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));

@@ -1,5 +1,7 @@
 #include "screenfonts.h"
 
+#include <QFont>
+
 #include <QFontDatabase>
 
 QString bareFamilyName(const QString& qtFamily) {
@@ -15,4 +17,10 @@ QStringList QtScreenFonts::families() {
     for (const QString& family : QFontDatabase::families())
         names << bareFamilyName(family);
     return names;
+}
+
+void useNarrowSubstitutes() {
+    const QStringList narrow{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    for (const char* face : {"Segoe UI", "Trebuchet MS"})
+        QFont::insertSubstitutions(QLatin1String(face), narrow);
 }

@@ -17,3 +17,8 @@ public:
 // Qt tells apart a family offered by several foundries as "Family [foundry]"; the face name
 // that a page or a font dialog knows is "Family".
 QString bareFamilyName(const QString& qtFamily);
+
+// The windows are laid out for "Segoe UI" and "Trebuchet MS", which Linux does not have;
+// fontconfig would draw them in DejaVu Sans, a good deal wider, and texts would wrap and
+// clip. Liberation Sans, when installed, is close to their widths.
+void useNarrowSubstitutes();

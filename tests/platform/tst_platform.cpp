@@ -4,6 +4,7 @@
 #include "platform/commondialog.h"
 #include "platform/files.h"
 #include "platform/measure_runs.h"
+#include "platform/screenfonts.h"
 #include "platform/textbox.h"
 #include "scripted_platform.h"
 #include <QSignalSpy>
@@ -21,6 +22,7 @@ private slots:
     void setSelStartClampsToLength();
     void undoAndRedoReportChanges();
     void longLinesAreCutIntoRuns();
+    void windowFontsDrawnNarrow();
     void typingOnALongLineActsAsOnAShortOne_data();
     void typingOnALongLineActsAsOnAShortOne();
     void filterConversion_data();
@@ -164,6 +166,15 @@ void TestPlatform::longLinesAreCutIntoRuns() {
     expectRuns(line);
     box.SendScintilla(TextBox::SCI_DELETERANGE, (unsigned long)head.size(), 30000L);
     expectRuns(line.mid(30000));
+}
+
+// The faces the windows are laid out for come out in Liberation Sans (installed with the
+// program's packages), not in the much wider DejaVu Sans fontconfig picks by itself.
+void TestPlatform::windowFontsDrawnNarrow() {
+    useNarrowSubstitutes();
+    for (const char* face : {"Segoe UI", "Trebuchet MS"})
+        QCOMPARE(QFontInfo(QFont(QLatin1String(face), 9)).family(),
+                 QStringLiteral("Liberation Sans"));
 }
 
 void TestPlatform::typingOnALongLineActsAsOnAShortOne_data() {
