@@ -6,6 +6,7 @@
 
 #include "app/app_resources.h"
 #include "app/form1.h"
+#include "platform/screenfonts.h"
 #include "platform/platform.h"
 #include "platform/textbox.h"
 #include "window_shots.h"
@@ -112,6 +113,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     initAppResources();
+    useNarrowSubstitutes(); // as the program draws its windows
     if (argc != 2) {
         std::fprintf(stderr, "usage: help-shots OUTPUT_FOLDER\n");
         return 2;
