@@ -5,6 +5,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-declarative-dev libqscintilla2-qt6-dev libgl-dev qt6-qpa-plugins
     xvfb xauth xdotool x11-utils openbox imagemagick xclip fonts-dejavu-core fonts-liberation2
+    hardinfo
 )
 missing=()
 for p in "${packages[@]}"; do

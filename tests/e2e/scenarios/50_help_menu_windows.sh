@@ -38,6 +38,8 @@ shot 50-about
 key alt+s
 if command -v hardinfo >/dev/null; then
     wait_window "HardInfo|System Information" 20 >/dev/null || exit 1
+    sleep 1
+    shot 50-sysinfo
 else
     box=$(wait_window "^HTML Editor$") || exit 1
     focus "$box"
