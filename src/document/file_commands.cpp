@@ -82,11 +82,17 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
         return false;
     std::optional<TextBox::Append> append;
     const QString error = services.files.readBlocks(*path, [&](QByteArrayView block, qint64 total) {
+        // Checked against the size first, and again per block in case the file grows.
+        const qint64 added =
+            append ? block.size() : separator.size() + std::max(total, block.size());
+        if (box.byteLength() + added > TextBox::maxBytes)
+            return QStringLiteral("It is too large: the document holds at most 2 GB.");
         if (!append) {
             append.emplace(box, separator.size() + total);
             append->add(separator);
         }
         append->add(block);
+        return QString();
     });
     if (!error.isEmpty()) {
         if (append)

@@ -23,8 +23,7 @@ ReadResult Files::readAll(const QString& path) {
     return result;
 }
 
-QString Files::readBlocks(const QString& path,
-                          const std::function<void(QByteArrayView block, qint64 total)>& sink) {
+QString Files::readBlocks(const QString& path, const BlockSink& sink) {
     if (QFileInfo(path).isDir())
         return QStringLiteral("It is a folder, not a file.");
     QFile file(path);
@@ -40,7 +39,8 @@ QString Files::readBlocks(const QString& path,
             return file.errorString();
         if (got == 0)
             return {};
-        sink(QByteArrayView(buffer.constData(), got), total);
+        if (QString stop = sink(QByteArrayView(buffer.constData(), got), total); !stop.isEmpty())
+            return stop;
     }
 }
 

@@ -24,10 +24,11 @@ public:
     // Reads the whole file in one step.
     virtual ReadResult readAll(const QString& path);
     // Reads the file in blocks, handing each to `sink` with the file's total size, so a large
-    // file is never held twice in memory. Returns the reason of a failure, or an empty text;
-    // blocks handed over before a failure are the caller's to discard.
-    virtual QString readBlocks(const QString& path,
-                               const std::function<void(QByteArrayView block, qint64 total)>& sink);
+    // file is never held twice in memory. The sink returns an empty text to go on, or a reason
+    // to stop. Returns the reason of a failure (the sink's included), or an empty text; blocks
+    // handed over before a failure are the caller's to discard.
+    using BlockSink = std::function<QString(QByteArrayView block, qint64 total)>;
+    virtual QString readBlocks(const QString& path, const BlockSink& sink);
     // Writes the parts, in order, to a temporary file beside the target that replaces the
     // target only when complete; on failure the old file is untouched. Returns the reason
     // of a failure, or an empty text.

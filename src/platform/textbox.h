@@ -22,6 +22,9 @@ public:
     // A view of the buffer, valid until the next change; no copy is made.
     QByteArrayView bytes() const;
     qint64 byteLength() const;
+    // The most bytes the document holds: Scintilla counts its positions in 32-bit integers
+    // here, and a longer text would corrupt it.
+    static constexpr qint64 maxBytes = 0x7FFFFFFF - 1;
 
     // Adds at the end as one insertion: one change, caret and selection kept.
     void appendBytes(QByteArrayView data);

@@ -30,6 +30,8 @@ private slots:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void largeFileOpens();
+    void fileBeyondTheDocumentLimitIsRefused_data();
+    void fileBeyondTheDocumentLimitIsRefused();
 
 private:
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -259,6 +261,34 @@ void TestDocument::largeFileOpens() {
     QCOMPARE(m_form->txtscript->byteLength(), big.size());
     m_form->menuItem(QStringLiteral("mnusave"))->trigger();
     QCOMPARE(QFileInfo(path("big-out.htm")).size(), big.size() + 2);
+}
+
+void TestDocument::fileBeyondTheDocumentLimitIsRefused_data() {
+    QTest::addColumn<qint64>("fileSize");
+    QTest::newRow("a 2.5 GB file") << qint64(5) * (1 << 29);
+    // Small enough alone; too large after the text already there.
+    QTest::newRow("the file and the text together") << TextBox::maxBytes - 4;
+}
+
+// A file the document cannot hold is refused with a message before anything is read into
+// it (Scintilla would break on it); the text stays as it was. The files are sparse, so the
+// test neither writes nor reads gigabytes.
+void TestDocument::fileBeyondTheDocumentLimitIsRefused() {
+    QFETCH(qint64, fileSize);
+    QFile file(path("huge.htm"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(fileSize));
+    file.close();
+    m_form->txtscript->appendText(QStringLiteral("keep me"));
+    QSignalSpy changes(m_form->txtscript, &TextBox::changed);
+    m_p->dialogs->files << path("huge.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_form->txtscript->Text(), QStringLiteral("keep me"));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(m_p->messages->shown.size(), 1);
+    const QString text = m_p->messages->shown[0].text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path("huge.htm"))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("at most 2 GB")), qPrintable(text));
 }
 
 QTEST_MAIN(TestDocument)

@@ -44,16 +44,16 @@ QStringList ScriptedMessageBox::texts() const {
     return result;
 }
 
-QString ScriptedFiles::readBlocks(const QString& path,
-                                  const std::function<void(QByteArrayView, qint64)>& sink) {
+QString ScriptedFiles::readBlocks(const QString& path, const BlockSink& sink) {
     if (failReadAfter < 0)
         return Files::readBlocks(path, sink);
     const ReadResult read = readAll(path);
     if (!read.ok())
         return read.error;
-    sink(QByteArrayView(read.data).first(std::min(failReadAfter, read.data.size())),
-         read.data.size());
-    return QStringLiteral("Input/output error");
+    const QString stop =
+        sink(QByteArrayView(read.data).first(std::min(failReadAfter, read.data.size())),
+             read.data.size());
+    return stop.isEmpty() ? QStringLiteral("Input/output error") : stop;
 }
 
 std::optional<QString> ScriptedInputBox::show(const QString& prompt, const QString& title,

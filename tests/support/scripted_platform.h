@@ -60,8 +60,7 @@ public:
     qint64 failWriteAfter = -1; // bytes accepted before a write fails; -1: never fails
     qint64 failReadAfter = -1;  // bytes handed over before a block read fails; -1: never
 
-    QString readBlocks(const QString& path,
-                       const std::function<void(QByteArrayView, qint64)>& sink) override;
+    QString readBlocks(const QString& path, const BlockSink& sink) override;
 
 protected:
     qint64 writeBlock(QIODevice& device, const char* data, qint64 size) override;
