@@ -1,7 +1,6 @@
 #include "screenfonts.h"
 
 #include <QFont>
-
 #include <QFontDatabase>
 
 QString bareFamilyName(const QString& qtFamily) {
