@@ -6,8 +6,8 @@
 
 #include "app/app_resources.h"
 #include "app/form1.h"
-#include "platform/screenfonts.h"
 #include "platform/platform.h"
+#include "platform/screenfonts.h"
 #include "platform/textbox.h"
 #include "window_shots.h"
 #include <QAction>
