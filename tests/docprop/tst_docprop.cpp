@@ -1,19 +1,17 @@
 // The Document Properties dialog: its layout, what it shows, OK, the close box, Browse, the
 // keys that must not close it, and Ctrl+F1 opening it modally from the main window.
 
-#include "app/form1.h"
 #include "app/frm_doc_prop.h"
-#include "scripted_platform.h"
+#include "editor_test.h"
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
-class TestDocProp : public QObject {
+class TestDocProp : public EditorTest {
     Q_OBJECT
 private slots:
     void init();
@@ -31,23 +29,14 @@ private slots:
     void keysDoNotClose();
     void browseSavesAndStaysOpen();
     void ctrlF1OpensModally();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPlatform> m_p;
-    std::unique_ptr<Form1> m_form;
 };
 
 void TestDocProp::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_p = std::make_unique<ScriptedPlatform>();
-    m_form = std::make_unique<Form1>(*m_p->platform);
+    startEditor();
 }
 
 void TestDocProp::cleanup() {
-    m_form.reset();
-    m_p.reset();
-    m_dir.reset();
+    stopEditor();
 }
 
 void TestDocProp::layout_data() {

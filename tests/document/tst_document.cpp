@@ -1,14 +1,12 @@
 // Open, Save and Save As through the main window with scripted dialogs: the bytes on disk,
 // the overwrite protocol, and the failures that must leave the text and the old file alone.
 
-#include "app/form1.h"
-#include "scripted_platform.h"
+#include "editor_test.h"
 #include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
-class TestDocument : public QObject {
+class TestDocument : public EditorTest {
     Q_OBJECT
 private slots:
     void init();
@@ -32,24 +30,14 @@ private slots:
     void largeFileOpens();
     void fileBeyondTheDocumentLimitIsRefused_data();
     void fileBeyondTheDocumentLimitIsRefused();
-
-private:
-    QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPlatform> m_p;
-    std::unique_ptr<Form1> m_form;
 };
 
 void TestDocument::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_p = std::make_unique<ScriptedPlatform>();
-    m_form = std::make_unique<Form1>(*m_p->platform);
+    startEditor();
 }
 
 void TestDocument::cleanup() {
-    m_form.reset();
-    m_p.reset();
-    m_dir.reset();
+    stopEditor();
 }
 
 void TestDocument::saveWritesTextAndCrLf_data() {

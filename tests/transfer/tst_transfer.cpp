@@ -2,15 +2,13 @@
 // what each command hands the dialog, the document and file bytes afterwards, the document
 // state they must leave alone, and the failures that must leave text and files as they were.
 
-#include "app/form1.h"
-#include "scripted_platform.h"
+#include "editor_test.h"
 #include <QAction>
 #include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
-class TestTransfer : public QObject {
+class TestTransfer : public EditorTest {
     Q_OBJECT
 private slots:
     void init();
@@ -34,17 +32,12 @@ private slots:
     void unreadableFileLeavesTextAlone();
 
 private:
-    QString path(const QString& name) const { return m_dir->filePath(name); }
     void run(const QString& item) {
         QAction* action = m_form->menuItem(item);
         QVERIFY2(action, qPrintable(item));
         action->trigger();
     }
     QByteArray text() const { return m_form->txtscript->bytes().toByteArray(); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPlatform> m_p;
-    std::unique_ptr<Form1> m_form;
 };
 
 namespace {
@@ -56,15 +49,11 @@ const QString untitledTitle = QStringLiteral("Quorvel Lumetta HTML Editor 3.0-Un
 } // namespace
 
 void TestTransfer::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_p = std::make_unique<ScriptedPlatform>();
-    m_form = std::make_unique<Form1>(*m_p->platform);
+    startEditor();
 }
 
 void TestTransfer::cleanup() {
-    m_form.reset();
-    m_p.reset();
-    m_dir.reset();
+    stopEditor();
 }
 
 void TestTransfer::dialogOfEachCommand_data() {
