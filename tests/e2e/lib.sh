@@ -23,6 +23,18 @@ start_app() {
     echo "$APP_PID" >"$WORK/app.pid"
 }
 
+# Starts the program, passes its splash with a key and focuses the empty editor, whose window
+# id goes to EDITOR.
+start_editor() {
+    local splash
+    start_app
+    splash=$(wait_app_window) || exit 1
+    focus "$splash"
+    key a
+    EDITOR=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$") || exit 1
+    focus "$EDITOR"
+}
+
 # Waits until a visible window whose title matches the pattern exists; prints its id.
 wait_window() {
     local pattern=$1 timeout=${2:-15} id

@@ -3,12 +3,8 @@
 # on the clipboard (read back with xclip); Find Next selects the next one, which typing replaces.
 source "$(dirname "$0")/../lib.sh"
 
-start_app
-splash=$(wait_app_window)
-focus "$splash"
-key a
-editor=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$")
-focus "$editor"
+start_editor
+editor=$EDITOR
 type_text "one Two two three two"
 key ctrl+f
 find=$(wait_window "^Find$")

@@ -4,12 +4,8 @@
 # saved file holds the replaced text, and one Ctrl+Z brings the whole text back.
 source "$(dirname "$0")/../lib.sh"
 
-start_app
-splash=$(wait_app_window)
-focus "$splash"
-key a
-editor=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$")
-focus "$editor"
+start_editor
+editor=$EDITOR
 type_text "<b>a</b> <b>b</b> <B>c</B> <b>d</b>"
 key ctrl+r
 replace=$(wait_window "^Replace$")

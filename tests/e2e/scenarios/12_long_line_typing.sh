@@ -7,12 +7,8 @@ source "$(dirname "$0")/../lib.sh"
 line=$(seq 1 60000 | awk '{ printf "<td class=\"c%d\">cafe %d</td>", ($1 * 7919) % 100003, $1 }')
 printf '<html>\r\n%s\r\n</html>' "$line" >"$WORK/long.htm"
 
-start_app
-splash=$(wait_app_window)
-focus "$splash"
-key a
-editor=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$")
-focus "$editor"
+start_editor
+editor=$EDITOR
 key ctrl+o
 choose_file "Open" "$WORK/long.htm"
 

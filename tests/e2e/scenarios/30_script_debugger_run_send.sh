@@ -4,12 +4,8 @@
 # the document saved with Ctrl+S holds exactly those bytes.
 source "$(dirname "$0")/../lib.sh"
 
-start_app
-splash=$(wait_app_window) || exit 1
-focus "$splash"
-key a
-editor=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$") || exit 1
-focus "$editor"
+start_editor
+editor=$EDITOR
 type_text "<p>x</p>"
 key alt+t
 key d

@@ -3,12 +3,8 @@
 # stops the script, the stop is listed, and the same window runs the next script.
 source "$(dirname "$0")/../lib.sh"
 
-start_app
-splash=$(wait_app_window) || exit 1
-focus "$splash"
-key a
-editor=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$") || exit 1
-focus "$editor"
+start_editor
+editor=$EDITOR
 key alt+t
 key d
 debugger=$(wait_window "^Script Debugger$") || exit 1

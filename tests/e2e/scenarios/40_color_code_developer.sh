@@ -3,12 +3,8 @@
 # dialog through its HTML field, Send, then Save and the bytes on disk.
 source "$(dirname "$0")/../lib.sh"
 
-start_app
-splash=$(wait_app_window) || exit 1
-focus "$splash"
-key a
-editor=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$") || exit 1
-focus "$editor"
+start_editor
+editor=$EDITOR
 type_text "<body bgcolor="
 key alt+t
 key c

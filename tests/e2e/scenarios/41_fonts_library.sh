@@ -3,12 +3,8 @@
 # arrow key, sent twice, then Save: the document ends in the bare name twice.
 source "$(dirname "$0")/../lib.sh"
 
-start_app
-splash=$(wait_app_window) || exit 1
-focus "$splash"
-key a
-editor=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$") || exit 1
-focus "$editor"
+start_editor
+editor=$EDITOR
 type_text "<font face="
 key alt+t
 key f

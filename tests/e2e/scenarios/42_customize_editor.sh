@@ -26,12 +26,8 @@ pick_color() {
     wait_window_gone "^Select Color$"
 }
 
-start_app
-splash=$(wait_app_window) || exit 1
-focus "$splash"
-key a
-editor=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$") || exit 1
-focus "$editor"
+start_editor
+editor=$EDITOR
 type_text "|||| IIII ||||"
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 [ "$(pixel $((X + 250)) $((Y + 300)))" = "#000000" ] || fail "the editing area does not start black"

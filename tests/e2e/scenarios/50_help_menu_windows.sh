@@ -8,12 +8,8 @@ source "$(dirname "$0")/../lib.sh"
 license="$(dirname "$EDITOR_BIN")/License.txt"
 [ -f "$license" ] || fail "no License.txt beside $EDITOR_BIN"
 
-start_app
-splash=$(wait_app_window) || exit 1
-focus "$splash"
-key a
-editor=$(wait_window "^Quorvel Lumetta HTML Editor 3.0-Untitled$") || exit 1
-focus "$editor"
+start_editor
+editor=$EDITOR
 type_text "ab"
 
 # Help window: modal, closed only by its close box.
