@@ -3,6 +3,7 @@
 #include "interpreter.h"
 
 #include "convert.h"
+#include "fast_numeric.h"
 #include "hostfunctions.h"
 #include "operators.h"
 #include "parser.h"
@@ -95,96 +96,6 @@ BinaryOp toBinaryOp(Op op) {
 }
 
 namespace {
-
-bool isIntType(const Value& v) {
-    return v.type() == Type::Integer || v.type() == Type::Long;
-}
-int64_t intOf(const Value& v) {
-    return v.type() == Type::Integer ? v.integerValue() : v.longValue();
-}
-
-// Integer -> Long -> Double promotion of an exact integer result.
-Value integral(int64_t r, bool bothInteger) {
-    if (bothInteger && r >= -32768 && r <= 32767)
-        return Value::fromInteger(int16_t(r));
-    if (r >= INT32_MIN && r <= INT32_MAX)
-        return Value::fromLong(int32_t(r));
-    return Value::fromDouble(double(r));
-}
-
-// The common numeric cases of + - * and comparisons need no conversions.
-inline bool fastTypes(const Value& a, const Value& b) {
-    Type ta = a.type(), tb = b.type();
-    bool ai = ta == Type::Integer || ta == Type::Long, bi = tb == Type::Integer || tb == Type::Long;
-    return (ai || ta == Type::Double) && (bi || tb == Type::Double);
-}
-
-inline bool fastOp(Op op) {
-    switch (op) {
-    case Op::Add:
-    case Op::Sub:
-    case Op::Mul:
-    case Op::Eq:
-    case Op::Ne:
-    case Op::Lt:
-    case Op::Gt:
-    case Op::Le:
-    case Op::Ge:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Only for fastTypes() operands and a fastOp().
-Value fastBinary(Op op, const Value& a, const Value& b) {
-    if (isIntType(a) && isIntType(b)) {
-        int64_t x = intOf(a), y = intOf(b);
-        bool bothInteger = a.type() == Type::Integer && b.type() == Type::Integer;
-        switch (op) {
-        case Op::Add:
-            return integral(x + y, bothInteger);
-        case Op::Sub:
-            return integral(x - y, bothInteger);
-        case Op::Mul:
-            return integral(x * y, bothInteger);
-        case Op::Eq:
-            return Value::fromBool(x == y);
-        case Op::Ne:
-            return Value::fromBool(x != y);
-        case Op::Lt:
-            return Value::fromBool(x < y);
-        case Op::Gt:
-            return Value::fromBool(x > y);
-        case Op::Le:
-            return Value::fromBool(x <= y);
-        default:
-            return Value::fromBool(x >= y);
-        }
-    }
-    double x = a.type() == Type::Double ? a.doubleValue() : double(intOf(a));
-    double y = b.type() == Type::Double ? b.doubleValue() : double(intOf(b));
-    switch (op) {
-    case Op::Add:
-        return Value::fromDouble(x + y);
-    case Op::Sub:
-        return Value::fromDouble(x - y);
-    case Op::Mul:
-        return Value::fromDouble(x * y);
-    case Op::Eq:
-        return Value::fromBool(x == y);
-    case Op::Ne:
-        return Value::fromBool(x != y);
-    case Op::Lt:
-        return Value::fromBool(x < y);
-    case Op::Gt:
-        return Value::fromBool(x > y);
-    case Op::Le:
-        return Value::fromBool(x <= y);
-    default:
-        return Value::fromBool(x >= y);
-    }
-}
 
 bool condition(const Value& v) {
     if (v.type() == Type::Boolean)
@@ -598,10 +509,8 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
             return fl;
         tick();
         ref = lvalueRef(s->var.get(), f, nullptr);
-        if (fastTypes(*ref, step))
-            *ref = fastBinary(Op::Add, *ref, step);
-        else
-            *ref = binaryOp(BinaryOp::Add, *ref, step);
+        *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumeric(BinaryOp::Add, *ref, step)
+                                                        : binaryOp(BinaryOp::Add, *ref, step);
     }
     return Flow::Normal;
 }
@@ -1042,25 +951,21 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
     case ExprKind::Binary: {
         auto* b = static_cast<const BinaryExpr*>(e);
         checkStack();
-        if (fastOp(b->op)) {
+        const BinaryOp op = toBinaryOp(b->op);
+        if (b->op != Op::Is) {
             // Variables and literals are read in place: no copies for the common cases.
             const Value* pl = peekOperand(b->left.get(), f);
             const Value* pr = pl ? peekOperand(b->right.get(), f) : nullptr;
-            if (pl && pr && fastTypes(*pl, *pr))
-                return fastBinary(b->op, *pl, *pr);
+            if (pr && isFastNumeric(op, *pl, *pr))
+                return fastNumeric(op, *pl, *pr);
         }
         Value l = eval(b->left.get(), f);
         Value r = eval(b->right.get(), f);
         if (b->op == Op::Is)
             return Value::fromBool(isSameObject(l, r));
-        if (fastOp(b->op) && fastTypes(l, r))
-            return fastBinary(b->op, l, r);
-        if (b->op == Op::Concat && l.isString() && r.isString()) {
-            if (l.stringValue().size() + r.stringValue().size() > MaxStringLength)
-                raise(err::OutOfMemory);
-            return Value(l.stringValue() + r.stringValue());
-        }
-        return binaryOp(toBinaryOp(b->op), l, r);
+        if (isFastNumeric(op, l, r))
+            return fastNumeric(op, l, r);
+        return binaryOp(op, l, r);
     }
     case ExprKind::Unary: {
         auto* u = static_cast<const UnaryExpr*>(e);

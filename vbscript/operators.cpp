@@ -2,6 +2,7 @@
 
 #include "convert.h"
 #include "errors.h"
+#include "fast_numeric.h"
 
 #include <cmath>
 #include <limits>
@@ -305,84 +306,12 @@ int compareValues(const Value& ain, const Value& bin, bool textCompare) {
 
 namespace {
 
-bool isSmallInteger(const Value& v) {
-    return v.type() == Type::Integer || v.type() == Type::Long;
-}
-
-std::int64_t smallIntegerOf(const Value& v) {
-    return v.type() == Type::Integer ? v.integerValue() : v.longValue();
-}
-
-Value comparisonResult(BinaryOp op, int c) {
-    switch (op) {
-    case BinaryOp::Eq:
-        return Value::fromBool(c == 0);
-    case BinaryOp::Ne:
-        return Value::fromBool(c != 0);
-    case BinaryOp::Lt:
-        return Value::fromBool(c < 0);
-    case BinaryOp::Gt:
-        return Value::fromBool(c > 0);
-    case BinaryOp::Le:
-        return Value::fromBool(c <= 0);
-    default:
-        return Value::fromBool(c >= 0);
-    }
-}
-
-// The common cases of loops and string building, without the general conversions.
+// The common cases of loops and string building, without the general conversions: the
+// numeric ones, then String with String.
 bool fastPath(BinaryOp op, const Value& a, const Value& b, Value& out) {
-    if (isSmallInteger(a) && isSmallInteger(b)) {
-        const std::int64_t x = smallIntegerOf(a);
-        const std::int64_t y = smallIntegerOf(b);
-        const Num kind =
-            a.type() == Type::Long || b.type() == Type::Long ? Num::Long : Num::Integer;
-        switch (op) {
-        case BinaryOp::Add:
-            out = integral(kind, x + y);
-            return true;
-        case BinaryOp::Sub:
-            out = integral(kind, x - y);
-            return true;
-        case BinaryOp::Mul:
-            out = integral(kind, x * y);
-            return true;
-        case BinaryOp::Eq:
-        case BinaryOp::Ne:
-        case BinaryOp::Lt:
-        case BinaryOp::Gt:
-        case BinaryOp::Le:
-        case BinaryOp::Ge:
-            out = comparisonResult(op, x < y ? -1 : x > y ? 1 : 0);
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (a.type() == Type::Double && b.type() == Type::Double) {
-        const double x = a.doubleValue();
-        const double y = b.doubleValue();
-        switch (op) {
-        case BinaryOp::Add:
-            out = floating(Num::Double, x + y);
-            return true;
-        case BinaryOp::Sub:
-            out = floating(Num::Double, x - y);
-            return true;
-        case BinaryOp::Mul:
-            out = floating(Num::Double, x * y);
-            return true;
-        case BinaryOp::Eq:
-        case BinaryOp::Ne:
-        case BinaryOp::Lt:
-        case BinaryOp::Gt:
-        case BinaryOp::Le:
-        case BinaryOp::Ge:
-            out = comparisonResult(op, x < y ? -1 : x > y ? 1 : 0);
-            return true;
-        default:
-            return false;
-        }
+    if (isFastNumeric(op, a, b)) {
+        out = fastNumeric(op, a, b);
+        return true;
     }
     if (a.isString() && b.isString()) {
         switch (op) {
