@@ -72,6 +72,10 @@ public:
     void mnulicense_Click();
     void mnuabout_Click();
 
+    // Files named on the command line: each is added to the document as Open adds the file it
+    // chose, and the common dialog is left holding the last one's name.
+    void openFiles(const QStringList& paths);
+
     // The Save command; true when the document was written to a file.
     bool saveDocument();
 

@@ -1,12 +1,27 @@
 #include "app/app_resources.h"
+#include "app/command_line.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "platform/platform.h"
 #include "platform/screenfonts.h"
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer before the toolkit starts: they need no display.
+    QStringList rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QFile::decodeName(argv[i]);
+    const command_line::Request early = command_line::parse(rawArguments);
+    if (early.action == command_line::Action::Help || early.action == command_line::Action::Version)
+        return command_line::report(early);
+
     QApplication app(argc, argv);
+    // The toolkit has taken its own options (-platform, -display, ...) off the line by now.
+    const command_line::Request request = command_line::parse(QApplication::arguments().mid(1));
+    if (request.action != command_line::Action::Run)
+        return command_line::report(request);
     initAppResources();
     useNarrowSubstitutes();
     QApplication::setApplicationName(QStringLiteral("HTML Editor"));
@@ -22,6 +37,8 @@ int main(int argc, char* argv[]) {
         editor = std::make_unique<Form1>(*platform);
         editor->show();
         editor->activateWindow();
+        // Once the editor shows, so that a file that cannot be read is reported over it.
+        QTimer::singleShot(0, editor.get(), [&] { editor->openFiles(request.files); });
     });
     // The splash is a tool window, which Qt does not count as a last window: end the program
     // ourselves when it goes without having opened the editor.

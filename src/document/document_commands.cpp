@@ -26,6 +26,15 @@ void Form1::mnuopen_Click() {
     document::appendFileFromDialog(*this, document::documentFilter);
 }
 
+void Form1::openFiles(const QStringList& paths) {
+    const document::FileServices services = document::servicesOf(*this);
+    for (const QString& path : paths) {
+        cmndlg.Filter = document::documentFilter;
+        cmndlg.FileName = path;
+        document::appendFile(services, path, *txtscript);
+    }
+}
+
 bool Form1::saveDocument() {
     return document::saveTextThroughDialog(*this, document::documentFilter);
 }

@@ -80,8 +80,13 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
     const auto path = chooseFileToOpen(services, filter);
     if (!path)
         return false;
+    return appendFile(services, *path, box, separator);
+}
+
+bool appendFile(const FileServices& services, const QString& path, TextBox& box,
+                QByteArrayView separator) {
     std::optional<TextBox::Append> append;
-    const QString error = services.files.readBlocks(*path, [&](QByteArrayView block, qint64 total) {
+    const QString error = services.files.readBlocks(path, [&](QByteArrayView block, qint64 total) {
         // Checked against the size first, and again per block in case the file grows.
         const qint64 added =
             append ? block.size() : separator.size() + std::max(total, block.size());
@@ -98,7 +103,7 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
         if (append)
             append->cancel();
         append.reset();
-        showReadFailure(services.messages, *path, error);
+        showReadFailure(services.messages, path, error);
         return false;
     }
     if (append)

@@ -53,4 +53,8 @@ std::optional<QByteArray> readThroughDialog(const FileServices& services, const 
 bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
                          QByteArrayView separator = {});
 
+// The reading half of appendThroughDialog, for a file already chosen.
+bool appendFile(const FileServices& services, const QString& path, TextBox& box,
+                QByteArrayView separator = {});
+
 } // namespace document

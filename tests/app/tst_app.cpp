@@ -1,6 +1,7 @@
 // The main window and the splash: menu tree, title, resize rule, New, the close question and
 // the accelerators reaching their commands from inside the text box.
 
+#include "app/command_line.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "app/window_rules.h"
@@ -29,6 +30,8 @@ private slots:
     void splashKeys_data();
     void splashKeys();
     void splashClicks();
+    void commandLine_data();
+    void commandLine();
 };
 
 namespace {
@@ -377,6 +380,40 @@ void TestApp::splashClicks() {
     QTest::mouseClick(splash.Frame1, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!splash.isVisible());
     QCOMPARE(open.count(), 0);
+}
+
+void TestApp::commandLine_data() {
+    using command_line::Action;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("files");
+    const QString here = QDir::currentPath();
+    QTest::newRow("nothing") << QStringList{} << int(Action::Run) << QStringList{};
+    QTest::newRow("files in order, made absolute")
+        << QStringList{"b.htm", "/tmp/a b.html"} << int(Action::Run)
+        << QStringList{here + "/b.htm", "/tmp/a b.html"};
+    QTest::newRow("file address from a desktop")
+        << QStringList{"file:///tmp/caf%C3%A9.htm"} << int(Action::Run)
+        << QStringList{QStringLiteral("/tmp/caf\u00e9.htm")};
+    QTest::newRow("help wins") << QStringList{"a.htm", "--bogus", "--help"} << int(Action::Help)
+                               << QStringList{here + "/a.htm"};
+    QTest::newRow("short help") << QStringList{"-h"} << int(Action::Help) << QStringList{};
+    QTest::newRow("version") << QStringList{"--version"} << int(Action::Version) << QStringList{};
+    QTest::newRow("unknown option")
+        << QStringList{"-x", "a.htm"} << int(Action::Error) << QStringList{here + "/a.htm"};
+    QTest::newRow("after -- all are files") << QStringList{"--", "--help", "-x"} << int(Action::Run)
+                                            << QStringList{here + "/--help", here + "/-x"};
+    QTest::newRow("a lone dash is a file name")
+        << QStringList{"-"} << int(Action::Run) << QStringList{here + "/-"};
+}
+
+void TestApp::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QStringList, files);
+    const command_line::Request request = command_line::parse(arguments);
+    QCOMPARE(int(request.action), action);
+    QCOMPARE(request.files, files);
 }
 
 QTEST_MAIN(TestApp)

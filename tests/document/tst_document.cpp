@@ -30,6 +30,7 @@ private slots:
     void largeFileOpens();
     void fileBeyondTheDocumentLimitIsRefused_data();
     void fileBeyondTheDocumentLimitIsRefused();
+    void filesFromTheCommandLine();
 };
 
 void TestDocument::init() {
@@ -277,6 +278,25 @@ void TestDocument::fileBeyondTheDocumentLimitIsRefused() {
     const QString text = m_p->messages->shown[0].text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(path("huge.htm"))), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("at most 2 GB")), qPrintable(text));
+}
+
+// Files named when the program starts go in as Open adds them: in order, nothing between, an
+// unreadable one reported as Open reports it, and Save then proposes the last name.
+void TestDocument::filesFromTheCommandLine() {
+    writeBytes(path("one.htm"), "<p>caf\xe9</p>\r\n");
+    writeBytes(path("two.txt"), "two");
+    m_form->openFiles({path("one.htm"), path("missing.htm"), path("two.txt")});
+    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("<p>caf\xe9</p>\r\ntwo"));
+    QCOMPARE(m_form->modified(), VbTrue);
+    QCOMPARE(m_p->messages->shown.size(), 1);
+    QVERIFY(m_p->messages->shown[0].text.startsWith(
+        QStringLiteral("Could not open the file \"%1\".\n")
+            .arg(QDir::toNativeSeparators(path("missing.htm")))));
+    m_p->dialogs->files << path("out.htm");
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(m_p->dialogs->calls.last().fileName, path("two.txt"));
+    QCOMPARE(m_p->dialogs->calls.last().filters.size(), 4);
+    QCOMPARE(readBytes(path("out.htm")), QByteArray("<p>caf\xe9</p>\r\ntwo\r\n"));
 }
 
 QTEST_MAIN(TestDocument)

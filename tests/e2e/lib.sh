@@ -16,18 +16,18 @@ fail() {
     exit 1
 }
 
-# Starts the program in the background; its pid goes to APP_PID.
+# Starts the program in the background with the given arguments; its pid goes to APP_PID.
 start_app() {
-    "$EDITOR_BIN" >"$WORK/app.log" 2>&1 &
+    "$EDITOR_BIN" "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     echo "$APP_PID" >"$WORK/app.pid"
 }
 
-# Starts the program, passes its splash with a key and focuses the empty editor, whose window
-# id goes to EDITOR.
+# Starts the program with the given arguments, passes its splash with a key and focuses the
+# editor, whose window id goes to EDITOR.
 start_editor() {
     local splash
-    start_app
+    start_app "$@"
     splash=$(wait_app_window) || exit 1
     focus "$splash"
     key a
