@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "measure_runs.h"
 #include "textbox_accessible.h"
+#include "textbox_keys.h"
 #include <QKeyEvent>
 #include <algorithm>
 #include <vector>
@@ -35,9 +36,6 @@ namespace {
 // double the memory the document needs. The history is cleared instead, as a fresh text would.
 constexpr qint64 undoableAppendLimit = 16 << 20;
 
-constexpr int keyDef(int key, int modifiers) {
-    return key | (modifiers << 16);
-}
 } // namespace
 
 TextBox::TextBox(QWidget* parent)
@@ -72,11 +70,8 @@ TextBox::TextBox(QWidget* parent)
                 onModified(position, type);
             });
 
-    // The window's menu accelerators own these keys.
-    for (int key : {keyDef('Z', SCMOD_CTRL), keyDef('Y', SCMOD_CTRL), keyDef('X', SCMOD_CTRL),
-                    keyDef('C', SCMOD_CTRL), keyDef('V', SCMOD_CTRL), keyDef('A', SCMOD_CTRL),
-                    keyDef(SCK_DELETE, 0), keyDef(SCK_DELETE, SCMOD_SHIFT)})
-        SendScintilla(SCI_CLEARCMDKEY, key);
+    // None of the component's own key bindings: keyPressEvent answers the keys of a plain box.
+    SendScintilla(SCI_CLEARALLCMDKEYS);
 
     applyStyle();
 }
@@ -416,36 +411,50 @@ void TextBox::Refresh() {
 
 // A key typed over a selection deletes and inserts: one change.
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    const textbox_keys::Outcome outcome =
+        textbox_keys::forKey(event->key(), event->modifiers(), event->text(), m_keySet);
     Batch batch(*this, false);
-    if (typeIntoLongLine(*event)) {
-        event->accept();
+    switch (outcome.kind) {
+    case textbox_keys::Kind::Command:
+        SendScintilla(outcome.command);
+        break;
+    case textbox_keys::Kind::Type:
+        typeText(outcome.text);
+        break;
+    case textbox_keys::Kind::Nothing:
+        break;
+    }
+}
+
+void TextBox::typeText(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.isEmpty() || typeIntoLongLine(bytes))
+        return;
+    if (!SendScintilla(SCI_GETSELECTIONEMPTY)) {
+        SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
         return;
     }
-    QsciScintillaBase::keyPressEvent(event);
+    // At the caret without an undo group of its own, so that a run of typing is one undo step.
+    SendScintilla(SCI_ADDTEXT, bytes.size(), bytes.constData());
+    SendScintilla(SCI_CHOOSECARETX); // Up and Down keep this column, as after any typing
 }
 
 // Scintilla scrolls to a typed character before the next paint styles it, so a long line
 // would be laid out twice per key: without the new character's run, then with it. Typing
-// there inserts, styles and then scrolls, as Scintilla's own typing would, in one layout.
-// Anything but plain characters at a single caret goes Scintilla's way.
-bool TextBox::typeIntoLongLine(const QKeyEvent& event) {
-    const QString text = event.text();
-    constexpr auto plain = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
-    if (text.isEmpty() || !text.front().isPrint() || (event.modifiers() & ~plain))
-        return false;
-    if (SendScintilla(SCI_GETREADONLY) || SendScintilla(SCI_GETOVERTYPE) ||
-        SendScintilla(SCI_GETSELECTIONS) != 1 || !SendScintilla(SCI_GETSELECTIONEMPTY))
+// there inserts, styles and then scrolls, in one layout. Anything else goes the usual way.
+bool TextBox::typeIntoLongLine(const QByteArray& bytes) {
+    if (SendScintilla(SCI_GETSELECTIONS) != 1 || !SendScintilla(SCI_GETSELECTIONEMPTY))
         return false;
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     const long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)caret);
     const qint64 lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
     if (SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart < measure_runs::longLine)
         return false;
-    const QByteArray bytes = text.toUtf8();
     SendScintilla(SCI_INSERTTEXT, (unsigned long)caret, bytes.constData());
     styleAhead(lineStart, SendScintilla(SCI_GETLINEENDPOSITION, line));
     SendScintilla(SCI_GOTOPOS, caret + long(bytes.size()));
-    SendScintilla(SCI_CHOOSECARETX); // Up and Down keep this column, as after any typing
+    SendScintilla(SCI_CHOOSECARETX);
     return true;
 }
 

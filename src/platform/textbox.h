@@ -4,6 +4,7 @@
 // positions in UTF-16 code units as the program's commands expect, and reports every change
 // of its contents through `changed`.
 
+#include "textbox_keys.h"
 #include "vbtypes.h"
 #include <QByteArrayView>
 #include <QKeySequence>
@@ -83,6 +84,10 @@ public:
 
     // Keys that the window's menu accelerators run; the box leaves them to the window.
     void setReservedKeys(QList<QKeySequence> keys) { m_reservedKeys = std::move(keys); }
+    // The keys the box answers to itself: the plain ones, or those and the editing keys.
+    void setKeySet(textbox_keys::Set set) { m_keySet = set; }
+    // Types text at the caret or over the selection, as keys do.
+    void typeText(const QString& text);
 
 signals:
     // Runs once for every change of the contents, typed or set by a command.
@@ -99,7 +104,7 @@ private:
     void applyStyle();
     void ensureUtf16Index() const;
     void onModified(int position, int type);
-    bool typeIntoLongLine(const QKeyEvent& event);
+    bool typeIntoLongLine(const QByteArray& bytes);
     void styleNeeded(qint64 end);
     void styleAhead(qint64 from, qint64 to);
     void styleLongLines(qint64 from, qint64 to);
@@ -116,4 +121,5 @@ private:
     bool m_batchChanged = false;
     bool m_utf16Index = false;
     QList<QKeySequence> m_reservedKeys;
+    textbox_keys::Set m_keySet = textbox_keys::Set::Plain;
 };

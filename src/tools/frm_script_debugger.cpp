@@ -31,11 +31,6 @@ template <typename W> W* place(W* widget, const char* name, const QRect& where) 
     widget->setGeometry(where);
     return widget;
 }
-
-// Scintilla command keys: the key in the low word, SCMOD_ bits in the high word.
-constexpr long keyDef(int key, int modifiers) {
-    return long(key) | (long(modifiers) << 16);
-}
 } // namespace
 
 frm_script_debugger::frm_script_debugger(Form1& form)
@@ -68,18 +63,7 @@ void frm_script_debugger::buildControls() {
     se->setForeColor(0x80000005u);
     // A plain text box of its own: the editing keys work here, and Tab moves to the next
     // control as in any dialog (Ctrl+Tab types a tab).
-    const int ctrl = TextBox::SCMOD_CTRL;
-    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('Z', ctrl), TextBox::SCI_UNDO);
-    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('Y', ctrl), TextBox::SCI_REDO);
-    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('X', ctrl), TextBox::SCI_CUT);
-    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('C', ctrl), TextBox::SCI_COPY);
-    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('V', ctrl), TextBox::SCI_PASTE);
-    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef('A', ctrl), TextBox::SCI_SELECTALL);
-    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef(TextBox::SCK_DELETE, 0),
-                      TextBox::SCI_CLEAR);
-    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef(TextBox::SCK_DELETE, TextBox::SCMOD_SHIFT),
-                      TextBox::SCI_CUT);
-    se->SendScintilla(TextBox::SCI_ASSIGNCMDKEY, keyDef(TextBox::SCK_TAB, ctrl), TextBox::SCI_TAB);
+    se->setKeySet(textbox_keys::Set::WithEditing);
     se->installEventFilter(this);
 
     Frame1 = place(new QGroupBox(QStringLiteral("Script Type"), this), "Frame1",

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "app/window_rules.h"
+#include "key_table.h"
 #include "scripted_platform.h"
 #include <QAction>
 #include <QMenu>
@@ -27,6 +28,8 @@ private slots:
     void acceleratorsFromTextBox_data();
     void acceleratorsFromTextBox();
     void textBoxDoesNotRunReservedKeys();
+    void textBoxKeys_data();
+    void textBoxKeys();
     void splashKeys_data();
     void splashKeys();
     void splashClicks();
@@ -334,6 +337,37 @@ void TestApp::textBoxDoesNotRunReservedKeys() {
     QTest::keyClick(form.txtscript, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(deleteSelected.count(), 1);
     QCOMPARE(selectAll.count(), 1);
+}
+
+void TestApp::textBoxKeys_data() {
+    key_table::addColumns();
+    key_table::addPlainRows();
+    key_table::addNothingRows();
+    key_table::addRow("Tab types a tab", QKeySequence(Qt::Key_Tab),
+                      "one two\r\nth\t#ree four\r\nfive");
+    key_table::addRow("Tab over a selection",
+                      QKeySequence(Qt::SHIFT | Qt::Key_Up, QKeyCombination(Qt::Key_Tab)),
+                      "on\t#ree four\r\nfive");
+    key_table::addRow("Shift+Tab types a tab", QKeySequence(Qt::SHIFT | Qt::Key_Backtab),
+                      "one two\r\nth\t#ree four\r\nfive");
+    key_table::addRow("Ctrl+Tab", QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                      "one two\r\nth#ree four\r\nfive");
+    // Menu accelerators: Delete Selected, Select All.
+    key_table::addRow("Del runs Delete Selected",
+                      QKeySequence(Qt::SHIFT | Qt::Key_Right, QKeyCombination(Qt::Key_Delete)),
+                      "one two\r\nth#ee four\r\nfive");
+    key_table::addRow("Ctrl+A runs Select All", QKeySequence(Qt::CTRL | Qt::Key_A), "#");
+}
+
+// The document box answers the keys of a plain text box and the menu's accelerators; the
+// text component's own programmer keys do nothing.
+void TestApp::textBoxKeys() {
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.txtscript->setFocus();
+    key_table::runRow(*form.txtscript);
 }
 
 void TestApp::splashKeys_data() {

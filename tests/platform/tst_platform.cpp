@@ -215,12 +215,11 @@ void TestPlatform::typingOnALongLineActsAsOnAShortOne() {
     expected.replace(2, 3, "x");
     QCOMPARE(box.bytes().toByteArray(), expected + "\r\nnext");
 
-    // In overtype mode a key replaces the character after the caret.
+    // Insert does not switch to overtype: a key still inserts.
     QTest::keyClick(&box, Qt::Key_Insert);
     type(QStringLiteral("y"));
-    expected[3] = 'y';
+    expected.insert(3, 'y');
     QCOMPARE(box.bytes().toByteArray(), expected + "\r\nnext");
-    QTest::keyClick(&box, Qt::Key_Insert);
 
     // Control keys keep their meaning: Ctrl+End goes to the end.
     QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);

@@ -2,6 +2,7 @@
 // and the Script Debugger window driven through the scripted platform.
 
 #include "app/form1.h"
+#include "key_table.h"
 #include "platform/scriptcontrol.h"
 #include "platform/textbox.h"
 #include "scripted_platform.h"
@@ -63,6 +64,8 @@ private slots:
     void sendToEditor();
     void reopeningStartsFresh();
     void tabLeavesScriptBox();
+    void scriptBoxKeys_data();
+    void scriptBoxKeys();
 };
 
 namespace {
@@ -851,6 +854,39 @@ void TestScriptDebugger::tabLeavesScriptBox() {
     t.w.se->setFocus();
     QTest::keyClick(t.w.se, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(t.w.se->Text(), QStringLiteral("\t"));
+}
+
+void TestScriptDebugger::scriptBoxKeys_data() {
+    key_table::addColumns();
+    key_table::addPlainRows();
+    key_table::addNothingRows();
+    // The window has no menu: the box answers the editing keys itself.
+    using key_table::addRow;
+    const auto then = [](QKeyCombination first, QKeyCombination second) {
+        return QKeySequence(first, second);
+    };
+    addRow("Ctrl+A selects all", QKeySequence(Qt::CTRL | Qt::Key_A), "#");
+    addRow("Del", QKeySequence(Qt::Key_Delete), "one two\r\nth#ee four\r\nfive");
+    addRow("Shift+Del cuts", then(Qt::SHIFT | Qt::Key_Right, Qt::SHIFT | Qt::Key_Delete),
+           "one two\r\nth#ee four\r\nfive");
+    addRow("Ctrl+X cuts and Ctrl+V pastes",
+           QKeySequence(Qt::SHIFT | Qt::Key_Right, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_V,
+                        Qt::CTRL | Qt::Key_V),
+           "one two\r\nthrr#ee four\r\nfive");
+    addRow("Ctrl+Z undoes, Ctrl+Y redoes",
+           QKeySequence(QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::Key_Backspace),
+                        Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y),
+           "one two\r\n#ree four\r\nfive");
+    addRow("Ctrl+Tab types a tab", QKeySequence(Qt::CTRL | Qt::Key_Tab),
+           "one two\r\nth\t#ree four\r\nfive");
+}
+
+void TestScriptDebugger::scriptBoxKeys() {
+    Window t;
+    t.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w));
+    t.w.se->setFocus();
+    key_table::runRow(*t.w.se);
 }
 
 QTEST_MAIN(TestScriptDebugger)
