@@ -64,5 +64,7 @@ void frm_find::FindFrom(qint64 start) {
 void frm_find::closeEvent(QCloseEvent* event) {
     // Opened again, the window starts with an empty search text; LastFoundPos stays.
     txtfindstr->clear();
+    // ... and with the caret in the search box, whichever button had the focus.
+    txtfindstr->setFocus();
     QWidget::closeEvent(event);
 }

@@ -119,5 +119,7 @@ void frm_replace::closeEvent(QCloseEvent* event) {
     // Opened again, the window starts with both texts empty; LastFoundPos stays.
     txt_find_str->clear();
     txt_repl_str->clear();
+    // ... and with the caret in the search box, whichever button had the focus.
+    txt_find_str->setFocus();
     QWidget::closeEvent(event);
 }

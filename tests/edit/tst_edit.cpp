@@ -41,6 +41,7 @@ private slots:
     void replaceAllWindow();
     void replaceAllIsOneUndoStep();
     void closingTheEditorClosesTheWindows();
+    void reopenedWindowsTypeIntoSearchBox();
 };
 
 namespace {
@@ -510,6 +511,37 @@ void TestEdit::findWindowIsOneAndModeless() {
     e.box().setFocus();
     QTest::keyClicks(&e.box(), "x");
     QCOMPARE(e.box().Text(), QStringLiteral("xtext"));
+}
+
+// A window closed after one of its buttons was used opens again with the caret in its search
+// box: the first keys typed go there.
+void TestEdit::reopenedWindowsTypeIntoSearchBox() {
+    Editor e(QStringLiteral("abc"));
+    struct Case {
+        const char* item;
+        QWidget* window;
+        QPushButton* button;
+        QLineEdit* searchBox;
+    };
+    frm_find& find = e.form.findWindow();
+    frm_replace& replace = e.form.replaceWindow();
+    for (const Case& c :
+         {Case{"mnufind", &find, find.cmd_find_next, find.txtfindstr},
+          Case{"mnu_replace", &replace, replace.cmd_replace_all, replace.txt_find_str}}) {
+        e.trigger(c.item);
+        QVERIFY(QTest::qWaitForWindowActive(c.window));
+        c.button->setFocus();
+        QTest::keyClick(c.button, Qt::Key_Space);
+        c.window->close();
+        e.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.form));
+        e.trigger(c.item);
+        QVERIFY(QTest::qWaitForWindowActive(c.window));
+        QCOMPARE(QApplication::focusWidget(), c.searchBox);
+        QTest::keyClicks(QApplication::focusWidget(), "ab");
+        QCOMPARE(c.searchBox->text(), QStringLiteral("ab"));
+        c.window->close();
+    }
 }
 
 void TestEdit::windowsOpenEachOther() {
