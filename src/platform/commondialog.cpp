@@ -6,15 +6,33 @@
 #include <QFileDialog>
 #include <QFontDialog>
 
+namespace {
+// "*.js;*.vbs" or " *.js  *.vbs" -> "*.js *.vbs".
+QString patternList(QString patterns) {
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    return patterns.simplified();
+}
+
+// "Text Files (*.txt)" with "*.txt": the description already shows its patterns.
+bool namesItsPatterns(const QString& description, const QString& patterns) {
+    const QString shown = description.trimmed();
+    const qsizetype open = shown.lastIndexOf(QLatin1Char('('));
+    return open >= 0 && shown.endsWith(QLatin1Char(')')) &&
+           patternList(shown.mid(open + 1, shown.size() - open - 2)) == patterns;
+}
+} // namespace
+
 QStringList qtNameFilters(const QString& filter) {
     QStringList parts = filter.split(QLatin1Char('|'));
     if (!parts.isEmpty() && parts.last().isEmpty())
         parts.removeLast();
     QStringList result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.trimmed());
+        const QString patterns = patternList(parts[i + 1]);
+        if (namesItsPatterns(parts[i], patterns))
+            result << parts[i].trimmed();
+        else
+            result << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
     }
     if (parts.size() % 2 == 1 && !parts.last().isEmpty())
         result << parts.last();

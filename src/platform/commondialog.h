@@ -33,9 +33,10 @@ public:
     std::optional<QFont> font(const QFont& initial) override;
 };
 
-// "Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm|" -> {"Text Files (*.txt) (*.txt)", ...}.
-// A description that already names its pattern keeps it as Qt shows it; a pattern with several
-// parts ("*.js;*.vbs") becomes a space-separated list.
+// "Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm|" -> {"Text Files (*.txt)", ...}. A
+// description that already ends with its patterns is shown as it is; any other gets them
+// added in parentheses, where Qt reads them. A pattern with several parts ("*.js;*.vbs")
+// becomes a space-separated list.
 QStringList qtNameFilters(const QString& filter);
 
 class CommonDialog {

@@ -236,12 +236,19 @@ void TestPlatform::filterConversion_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("document") << QStringLiteral("Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm")
-                              << QStringList{QStringLiteral("Text Files (*.txt) (*.txt)"),
-                                             QStringLiteral("HTM Files (*.htm) (*.htm)")};
+                              << QStringList{QStringLiteral("Text Files (*.txt)"),
+                                             QStringLiteral("HTM Files (*.htm)")};
     QTest::newRow("closing bar") << QStringLiteral("Java Script Files (*.js)|*.js|")
-                                 << QStringList{QStringLiteral("Java Script Files (*.js) (*.js)")};
+                                 << QStringList{QStringLiteral("Java Script Files (*.js)")};
     QTest::newRow("two patterns") << QStringLiteral("Scripts|*.js;*.vbs|")
                                   << QStringList{QStringLiteral("Scripts (*.js *.vbs)")};
+    QTest::newRow("named with both patterns")
+        << QStringLiteral("Scripts (*.js;*.vbs)|*.js;*.vbs")
+        << QStringList{QStringLiteral("Scripts (*.js;*.vbs)")};
+    // Qt reads the last parentheses: patterns that differ from the shown ones are added.
+    QTest::newRow("names other patterns")
+        << QStringLiteral("Web Page (*.htm)|*.htm;*.html")
+        << QStringList{QStringLiteral("Web Page (*.htm) (*.htm *.html)")};
     QTest::newRow("empty") << QString() << QStringList{};
 }
 

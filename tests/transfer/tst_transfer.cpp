@@ -69,23 +69,21 @@ void TestTransfer::dialogOfEachCommand_data() {
                             << QString::fromLatin1(qtFilter);
     };
     row("mnu_import_textfile", "&Text File", "open", "Text Files (*.txt)|*.txt|",
-        "Text Files (*.txt) (*.txt)");
+        "Text Files (*.txt)");
     row("mnu_import_java_script", "&Java Script", "open", "Java Script Files (*.js)|*.js|",
-        "Java Script Files (*.js) (*.js)");
-    row("mnu_import_css", "&CSS Script", "open", "CSS Files (*.css)|*.css|",
-        "CSS Files (*.css) (*.css)");
+        "Java Script Files (*.js)");
+    row("mnu_import_css", "&CSS Script", "open", "CSS Files (*.css)|*.css|", "CSS Files (*.css)");
     row("mnu_import_vbscript", "&VBScript", "open", "VBScript Files (*.vbs)|*.vbs|",
-        "VBScript Files (*.vbs) (*.vbs)");
+        "VBScript Files (*.vbs)");
     row("mnu_export_textfile", "&Text File", "save", "Text Files (*.txt)|*.txt|",
-        "Text Files (*.txt) (*.txt)");
+        "Text Files (*.txt)");
     row("mnu_export_javascript", "&Java Script", "save", "JavaScript Files (*.js)|*.js|",
-        "JavaScript Files (*.js) (*.js)");
-    row("mnu_export_css", "&CSS Script", "save", "Text Files (*.css)|*.css|",
-        "Text Files (*.css) (*.css)");
+        "JavaScript Files (*.js)");
+    row("mnu_export_css", "&CSS Script", "save", "Text Files (*.css)|*.css|", "Text Files (*.css)");
     row("mnu_export_vbscript", "&VBScript", "save", "Text Files (*.vbs)|*.vbs|",
-        "Text Files (*.vbs) (*.vbs)");
+        "Text Files (*.vbs)");
     row("mnu_append", "&Append from Webpage...", "open", "HTM Files (*.htm)|*.htm|",
-        "HTM Files (*.htm) (*.htm)");
+        "HTM Files (*.htm)");
 }
 
 void TestTransfer::dialogOfEachCommand() {
