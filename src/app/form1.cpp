@@ -90,6 +90,13 @@ void Form1::showEvent(QShowEvent* event) {
     Form_Resize();
 }
 
+// The window manager adds its frame after the first showing: the client area moves then, and
+// the outer size the rule reads has grown.
+void Form1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    Form_Resize();
+}
+
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Form_Resize();
