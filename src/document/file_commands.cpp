@@ -30,12 +30,15 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
 }
 
 bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text) {
+    const bool existed = files.exists(path);
     const QString error = files.writeAtomic(path, {text, lineEnd});
     if (error.isEmpty())
         return true;
-    messages.show(QStringLiteral("Could not save the file \"%1\".\n%2\nThe file was left as it "
-                                 "was; the text is still in the editor.")
-                      .arg(shownName(path), error),
+    const QString outcome = existed ? QStringLiteral("The file was left as it was")
+                                    : QStringLiteral("No file was made");
+    messages.show(QStringLiteral("Could not save the file \"%1\".\n%2\n%3; the text is still in "
+                                 "the editor.")
+                      .arg(shownName(path), error, outcome),
                   msgbox::Critical, QString());
     return false;
 }

@@ -44,6 +44,10 @@ QString Files::readBlocks(const QString& path, const BlockSink& sink) {
     }
 }
 
+bool Files::exists(const QString& path) {
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
 qint64 Files::writeBlock(QIODevice& device, const char* data, qint64 size) {
     return device.write(data, size);
 }

@@ -36,6 +36,8 @@ public:
     // Returns the reason of a failure, or an empty text.
     virtual QString remove(const QString& path);
 
+    // True when something (a file, a folder) stands at the path, readable or not.
+    virtual bool exists(const QString& path);
     // True exactly when the path can be opened for reading; never fails.
     VbBool FileExists(const QString& path);
 

@@ -211,14 +211,19 @@ void TestDocument::readFailingHalfWayLeavesText() {
 void TestDocument::failedWriteKeepsOldFile_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("failHalfWay");
-    QTest::newRow("write fails half way") << "page.htm" << true;
-    QTest::newRow("folder does not exist") << "no/such/page.htm" << false;
-    QTest::newRow("a folder as the file") << "sub" << false;
+    QTest::addColumn<QString>("outcome");
+    const QString kept = QStringLiteral("The file was left as it was");
+    const QString none = QStringLiteral("No file was made");
+    QTest::newRow("write fails half way") << "page.htm" << true << kept;
+    QTest::newRow("new file fails half way") << "new.htm" << true << none;
+    QTest::newRow("folder does not exist") << "no/such/page.htm" << false << none;
+    QTest::newRow("a folder as the file") << "sub" << false << kept;
 }
 
 void TestDocument::failedWriteKeepsOldFile() {
     QFETCH(QString, target);
     QFETCH(bool, failHalfWay);
+    QFETCH(QString, outcome);
     QDir(m_dir->path()).mkdir(QStringLiteral("sub"));
     const QString full = m_dir->filePath(target);
     writeBytes(path("page.htm"), "old content");
@@ -232,6 +237,9 @@ void TestDocument::failedWriteKeepsOldFile() {
     QCOMPARE(m_form->txtscript->Text(), QStringLiteral("a much longer new content"));
     const QString last = m_p->messages->shown.last().text;
     QVERIFY2(last.contains(QDir::toNativeSeparators(full)), qPrintable(last));
+    // Says what became of the file: an old one kept, or none made.
+    QVERIFY2(last.endsWith(outcome + QStringLiteral("; the text is still in the editor.")),
+             qPrintable(last));
     QCOMPARE(m_p->messages->shown.last().style, 0x10);
     QStringList left = QDir(m_dir->path()).entryList(QDir::Files);
     QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
