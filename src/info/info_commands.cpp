@@ -25,11 +25,13 @@ void Form1::mnu_view_help_Click() {
 }
 
 void Form1::mnuwebsite_Click() {
-    web_links::openWebPage(*platform().shell, *platform().messages, web_links::websitePage);
+    web_links::openWebPage(*platform().shell, *platform().messages, *platform().inputs,
+                           web_links::websitePage);
 }
 
 void Form1::mnu_online_Click() {
-    web_links::openWebPage(*platform().shell, *platform().messages, web_links::helpAndSupportPage);
+    web_links::openWebPage(*platform().shell, *platform().messages, *platform().inputs,
+                           web_links::helpAndSupportPage);
 }
 
 void Form1::mnulicense_Click() {

@@ -2,11 +2,13 @@
 
 namespace web_links {
 
-void openWebPage(Shell& shell, MessageBox& messages, const QString& page) {
+void openWebPage(Shell& shell, MessageBox& messages, InputBox& inputs, const QString& page) {
     const int error = shell.openUrl(address(page));
-    if (error != 0)
-        messages.show(QStringLiteral("Could not locate web site!  Error ") + QString::number(error),
-                      msgbox::OkOnly, QString());
+    if (error == 0)
+        return;
+    messages.show(QStringLiteral("Could not locate web site!  Error ") + QString::number(error),
+                  msgbox::OkOnly, QString());
+    inputs.show(addressPrompt, QString(), address(page));
 }
 
 } // namespace web_links

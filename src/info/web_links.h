@@ -1,6 +1,7 @@
 #pragma once
 // The product's web site and the Help menu commands that open its pages.
 
+#include "platform/inputbox.h"
 #include "platform/messagebox.h"
 #include "platform/shell.h"
 #include <QString>
@@ -16,8 +17,12 @@ inline QString address(const QString& page) {
     return site + page;
 }
 
-// Hands the page's address to the browser; a call that cannot be made is reported with its
-// error number.
-void openWebPage(Shell& shell, MessageBox& messages, const QString& page);
+// Hands the page's address to the browser. A call that cannot be made is reported with its
+// error number, and then the address is shown in a box that lets the user select and copy it,
+// to open the page by hand.
+void openWebPage(Shell& shell, MessageBox& messages, InputBox& inputs, const QString& page);
+
+inline const QString addressPrompt =
+    QStringLiteral("The page's address, to open in a web browser by hand:");
 
 } // namespace web_links

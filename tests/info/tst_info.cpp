@@ -624,11 +624,15 @@ void TestInfo::webPages() {
     QVERIFY(p.shell->opened[0].startsWith(QStringLiteral("http://")));
     if (error == 0) {
         QVERIFY(p.messages->shown.isEmpty());
+        QVERIFY(p.inputs->shown.isEmpty());
     } else {
         QCOMPARE(p.messages->shown.size(), 1);
         QCOMPARE(p.messages->shown[0].text, QStringLiteral("Could not locate web site!  Error 53"));
         QCOMPARE(p.messages->shown[0].style, 0);
         QCOMPARE(p.messages->shown[0].title, QString());
+        // Then the address, in a box where it can be selected and copied.
+        QCOMPARE(p.inputs->shown.size(), 1);
+        QCOMPARE(p.inputs->shown[0].defaultText, p.shell->opened[0]);
     }
     QCOMPARE(form.modified(), VbFalse);
 }
