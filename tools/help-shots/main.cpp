@@ -138,7 +138,12 @@ int main(int argc, char* argv[]) {
     const QSize sizes[7] = {{177, 57},  {129, 113}, {241, 161}, {241, 161},
                             {337, 185}, {441, 161}, {401, 129}};
     QImage pictures[7];
-    pictures[0] = mainWindow.copy(QRect(QPoint(0, 0), sizes[0]));
+    // Three pictures carry a dark square at their top-left (see frm_help): it lies over the
+    // window's icon, so each picture puts the icon under its square.
+    const QRect iconSquare17(0, 0, 17, 17);   // over Picture1
+    const QRect iconSquare25(24, 16, 25, 25); // over Picture5 and Picture7
+    const QPoint icon = shots::iconPlace().center();
+    pictures[0] = mainWindow.copy(QRect(icon - iconSquare17.center(), sizes[0]));
     pictures[1] = form.txtscript->grab().toImage().copy(QRect(QPoint(0, 0), sizes[1]));
 
     struct ToolWindow {
@@ -180,7 +185,10 @@ int main(int argc, char* argv[]) {
             shot = shots::overlay(shot, pictureDialogs->colorDialogShot,
                                   QPoint(shot.width() * 3 / 4, shot.height() / 4));
         }
-        pictures[tool.picture - 1] = shots::fit(shot, sizes[tool.picture - 1]);
+        const QSize size = sizes[tool.picture - 1];
+        pictures[tool.picture - 1] = tool.picture == 5 || tool.picture == 7
+                                         ? shots::fitAt(shot, size, icon, iconSquare25.center())
+                                         : shots::fit(shot, size);
     }
 
     for (int i = 0; i < 7; ++i) {

@@ -8,7 +8,12 @@ namespace shots {
 namespace {
 constexpr int border = 3;
 constexpr int captionHeight = 20;
+constexpr int iconSize = 16;
 } // namespace
+
+QRect iconPlace() {
+    return {border + 2, border + (captionHeight - iconSize) / 2, iconSize, iconSize};
+}
 
 QImage framed(const QImage& client, const QString& title) {
     QImage image(client.width() + 2 * border, client.height() + captionHeight + 2 * border,
@@ -27,7 +32,9 @@ QImage framed(const QImage& client, const QString& title) {
     font.setPixelSize(12);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(caption.adjusted(6, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
+    painter.drawImage(iconPlace(), QImage(QStringLiteral(":/app/icon.png")));
+    painter.drawText(caption.adjusted(iconSize + 6, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     title);
     // The close box.
     const QRect close(caption.right() - 18, caption.top() + 3, 15, 14);
     painter.fillRect(close, QColor(212, 208, 200));
@@ -59,6 +66,14 @@ QImage fit(const QImage& image, QSize box) {
     result.fill(QColor(64, 64, 64));
     QPainter painter(&result);
     painter.drawImage(0, 0, scaled);
+    return result;
+}
+
+QImage fitAt(const QImage& image, QSize box, QPoint anchor, QPoint target) {
+    QImage result(box, QImage::Format_RGB32);
+    result.fill(QColor(64, 64, 64));
+    QPainter painter(&result);
+    painter.drawImage(target - anchor, image);
     return result;
 }
 
