@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLayout>
 
 std::optional<QString> QtInputBox::show(const QString& prompt, const QString& title,
                                         const QString& defaultText) {
@@ -9,6 +10,8 @@ std::optional<QString> QtInputBox::show(const QString& prompt, const QString& ti
     box.setWindowTitle(title.isEmpty() ? m_appTitle : title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
+    // A fixed size tells the window manager it is a dialog that is not resized or maximised.
+    box.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -60,6 +61,8 @@ int QtMessageBox::show(const QString& text, int style, const QString& title) {
     const int defaultIndex = std::min<int>((style >> 8) & 0x3, int(buttons.size()) - 1);
     box.setDefaultButton(buttons[defaultIndex].qt);
     box.setEscapeButton(buttons.last().qt);
+    // A fixed size tells the window manager it is a dialog that is not resized or maximised.
+    box.layout()->setSizeConstraint(QLayout::SetFixedSize);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto& b : buttons) {
