@@ -1,7 +1,7 @@
 #include "messagebox.h"
 
+#include "layout.h"
 #include <QApplication>
-#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,8 +61,7 @@ int QtMessageBox::show(const QString& text, int style, const QString& title) {
     const int defaultIndex = std::min<int>((style >> 8) & 0x3, int(buttons.size()) - 1);
     box.setDefaultButton(buttons[defaultIndex].qt);
     box.setEscapeButton(buttons.last().qt);
-    // A fixed size tells the window manager it is a dialog that is not resized or maximised.
-    box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout::roomForTitle(box);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto& b : buttons) {
