@@ -69,7 +69,7 @@ void benchFind(Form1& form) {
     const QString what = QString::fromUtf8(needle);
     qint64 found = 0;
     const double ours = medianMs(7, [&] { found = search::findInBox(*form.txtscript, what, 1); });
-    const QByteArrayView bytes = form.txtscript->bytes();
+    const QByteArrayView bytes = form.txtscript->buffer();
     const void* hit = nullptr;
     const double floor = medianMs(7, [&] {
         hit = memmem(bytes.data(), size_t(bytes.size()), needle.constData(), size_t(needle.size()));

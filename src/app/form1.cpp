@@ -19,6 +19,9 @@ Form1::Form1(Platform& platform, QWidget* parent)
     txtscript->setObjectName(QStringLiteral("txtscript"));
     txtscript->move(0, 0);
     connect(txtscript, &TextBox::changed, this, &Form1::txtscript_Change);
+    connect(txtscript, &TextBox::refused, this, [this](const QString& message) {
+        m_platform.messages->show(message, msgbox::OkOnly, QString());
+    });
     m_document = std::make_unique<Document>(*txtscript, *platform.files);
     m_context =
         std::make_unique<EditorContext>(EditorContext{*m_document, cmndlg, platform, *this});

@@ -44,7 +44,7 @@ bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByt
 }
 
 bool saveThroughDialog(const FileServices& services, const QString& filter,
-                       const std::function<QByteArrayView()>& text) {
+                       const std::function<QByteArray()>& text) {
     services.dialog.Filter = filter;
     if (!services.dialog.ShowSave())
         return false;

@@ -37,7 +37,7 @@ bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByt
 // Sets the filter, shows the save dialog, runs the overwrite protocol and writes the text
 // that `text` gives at the moment of writing. True when the file was written.
 bool saveThroughDialog(const FileServices& services, const QString& filter,
-                       const std::function<QByteArrayView()>& text);
+                       const std::function<QByteArray()>& text);
 
 // Sets the filter, shows the open dialog and reads the chosen file in one step. Nothing when
 // the dialog was cancelled or the file could not be read (that failure is shown).

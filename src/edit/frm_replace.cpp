@@ -75,9 +75,11 @@ void frm_replace::ReplaceFrom(qint64 start) {
 
 void frm_replace::ReplaceAllFrom(qint64 start) {
     TextBox& box = m_editor.document.txtscript();
+    if (!box.admits(txt_repl_str->text()))
+        return;
     const QByteArray what = txt_find_str->text().toUtf8();
     const QByteArray with = txt_repl_str->text().toUtf8();
-    const QByteArrayView before = box.bytes();
+    const QByteArrayView before = box.buffer();
     const qint64 length = box.textLength();
     start = std::max<qint64>(start, 1);
     search::ReplaceAllResult result;

@@ -63,7 +63,7 @@ qint64 findInBox(const TextBox& box, QStringView what, qint64 start) {
         return 0;
     if (what.isEmpty())
         return start;
-    const QByteArrayView bytes = box.bytes();
+    const QByteArrayView bytes = box.buffer();
     // The first character that begins at or after the start: a start inside a surrogate pair
     // moves on to the next character, where the pair's second half could never match.
     qint64 from = box.byteAt(start - 1);

@@ -4,7 +4,9 @@
 #include "measure_runs.h"
 #include "textbox_accessible.h"
 #include "textbox_keys.h"
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <algorithm>
 #include <vector>
 
@@ -64,7 +66,9 @@ TextBox::TextBox(QWidget* parent)
 
     // Only the notifications before a change: they report every change, undo and redo
     // included, without the per-change cost that the after-change notifications carry here.
-    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    // Container steps are the switches of the text's mode in the undo history.
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int, int, int, int, int, int, int) {
                 onModified(position, type);
@@ -77,6 +81,10 @@ TextBox::TextBox(QWidget* parent)
 }
 
 void TextBox::onModified(int, int type) {
+    // There are two modes, so undoing or redoing a switch switches again.
+    if (type & SC_MOD_CONTAINER)
+        m_encoding = m_encoding == codepage::Encoding::Utf8 ? codepage::Encoding::Windows1252
+                                                            : codepage::Encoding::Utf8;
     if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     if (m_batchDepth > 0) {
@@ -177,7 +185,7 @@ void TextBox::applyStyle() {
 }
 
 QString TextBox::Text() const {
-    const QByteArrayView view = bytes();
+    const QByteArrayView view = buffer();
     return QString::fromUtf8(view.data(), view.size());
 }
 
@@ -185,11 +193,19 @@ void TextBox::setText(const QString& text) {
     const QByteArray data = text.toUtf8();
     Batch batch(*this);
     SendScintilla(SCI_CLEARALL);
+    startOverIfEmpty();
     SendScintilla(SCI_APPENDTEXT, data.size(), data.constData());
     SendScintilla(SCI_GOTOPOS, 0L);
 }
 
-QByteArrayView TextBox::bytes() const {
+QByteArray TextBox::bytes() const {
+    const QByteArrayView view = buffer();
+    if (m_encoding == codepage::Encoding::Windows1252)
+        return codepage::toWindows1252(view);
+    return QByteArray::fromRawData(view.data(), view.size());
+}
+
+QByteArrayView TextBox::buffer() const {
     auto* self = const_cast<TextBox*>(this);
     const qint64 length = byteLength();
     const auto* data = reinterpret_cast<const char*>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
@@ -200,8 +216,34 @@ qint64 TextBox::byteLength() const {
     return const_cast<TextBox*>(this)->SendScintilla(SCI_GETLENGTH);
 }
 
+bool TextBox::admits(const QString& text) {
+    // An empty document takes any text: it starts over as UTF-8.
+    if (m_encoding == codepage::Encoding::Utf8 || byteLength() == 0)
+        return true;
+    const QString unfit = codepage::firstUnfit(text);
+    if (unfit.isEmpty())
+        return true;
+    emit refused(codepage::refusalMessage(unfit));
+    return false;
+}
+
+// A switch is a step of the undo history, so that Undo brings back the text with its mode.
+void TextBox::setEncoding(codepage::Encoding encoding) {
+    if (encoding == m_encoding)
+        return;
+    m_encoding = encoding;
+    SendScintilla(SCI_ADDUNDOACTION, 0UL, 0L);
+}
+
+// Typed or pasted text into an emptied document.
+void TextBox::startOverIfEmpty() {
+    if (byteLength() == 0)
+        setEncoding(codepage::forTyping(m_encoding, true));
+}
+
 TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
-    : m_box(box), m_start(box.byteLength()), m_undoable(expectedBytes <= undoableAppendLimit) {
+    : m_box(box), m_start(box.byteLength()), m_undoable(expectedBytes <= undoableAppendLimit),
+      m_initial(box.m_encoding) {
     ++m_box.m_batchDepth;
     if (m_undoable) {
         m_box.SendScintilla(SCI_BEGINUNDOACTION);
@@ -210,21 +252,61 @@ TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
         // Room for the whole text at once, so the buffer is not copied while it grows.
         m_box.SendScintilla(SCI_ALLOCATE, long(m_start + expectedBytes + 1));
     }
+    // An empty document takes the mode of the bytes that come: UTF-8 until one is not.
+    if (m_start == 0)
+        m_box.setEncoding(codepage::Encoding::Utf8);
 }
 
 void TextBox::Append::add(QByteArrayView data) {
-    if (!data.isEmpty())
+    if (data.isEmpty())
+        return;
+    if (m_box.m_encoding == codepage::Encoding::Windows1252) {
+        const QByteArray text = codepage::fromWindows1252(data);
+        m_box.SendScintilla(SCI_APPENDTEXT, long(text.size()), text.constData());
+        return;
+    }
+    // Checked block by block as the file comes, while the bytes are at hand.
+    m_check.feed(data);
+    if (m_check.validSoFar())
         m_box.SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());
+    else
+        becomeWindows1252(data);
+}
+
+// Bytes that are not UTF-8 joined a UTF-8 document: all of it, as the file will hold it, is
+// now read as Windows-1252; `pending` is the part not yet in the buffer.
+void TextBox::Append::becomeWindows1252(QByteArrayView pending) {
+    const QByteArrayView all = m_box.buffer();
+    m_before = all.first(m_start).toByteArray();
+    QByteArray text = codepage::fromWindows1252(*m_before);
+    const qint64 start = text.size();
+    text += codepage::fromWindows1252(all.sliced(m_start));
+    text += codepage::fromWindows1252(pending);
+    m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(all.size()));
+    m_box.SendScintilla(SCI_REPLACETARGET, long(text.size()), text.constData());
+    m_start = start;
+    m_box.setEncoding(codepage::Encoding::Windows1252);
 }
 
 void TextBox::Append::cancel() {
+    if (m_before) {
+        m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(m_box.byteLength()));
+        m_box.SendScintilla(SCI_REPLACETARGET, long(m_before->size()), m_before->constData());
+        m_start = m_before->size();
+        m_before.reset();
+    }
     const qint64 added = m_box.byteLength() - m_start;
     if (added > 0)
         m_box.SendScintilla(SCI_DELETERANGE, (unsigned long)m_start, long(added));
+    m_box.setEncoding(m_initial);
+    m_check = {};
     m_box.m_batchChanged = false;
 }
 
 TextBox::Append::~Append() {
+    // The text ended inside a UTF-8 sequence.
+    if (m_box.m_encoding == codepage::Encoding::Utf8 && !m_check.valid())
+        becomeWindows1252({});
     // Styled now rather than at the next paint, so that a caret put into a long line that
     // came with the text does not lay it out once without its runs.
     m_box.styleAhead(m_start, m_box.byteLength());
@@ -248,8 +330,12 @@ void TextBox::appendBytes(QByteArrayView data) {
 }
 
 void TextBox::appendText(const QString& text) {
+    if (text.isEmpty() || !admits(text))
+        return;
     const QByteArray data = text.toUtf8();
-    appendBytes(data);
+    // Already in the buffer's form: added as it is, whatever the mode.
+    Append append(*this, data.size());
+    SendScintilla(SCI_APPENDTEXT, long(data.size()), data.constData());
 }
 
 void TextBox::ensureUtf16Index() const {
@@ -335,7 +421,7 @@ QString TextBox::SelText() const {
     auto* self = const_cast<TextBox*>(this);
     const qint64 start = self->SendScintilla(SCI_GETSELECTIONSTART);
     const qint64 end = self->SendScintilla(SCI_GETSELECTIONEND);
-    const QByteArrayView all = bytes();
+    const QByteArrayView all = buffer();
     return QString::fromUtf8(all.data() + start, end - start);
 }
 
@@ -345,9 +431,10 @@ void TextBox::setSelText(const QString& text) {
     const long end = SendScintilla(SCI_GETSELECTIONEND);
     // Nothing replaced by nothing is no change, and must not open an undo step: an empty one
     // would drop what Redo could bring back.
-    if (start == end && data.isEmpty())
+    if ((start == end && data.isEmpty()) || !admits(text))
         return;
     Batch batch(*this);
+    startOverIfEmpty();
     // Through the target, so a NUL in the text is kept.
     SendScintilla(SCI_SETTARGETSTART, start);
     SendScintilla(SCI_SETTARGETEND, end);
@@ -359,6 +446,7 @@ void TextBox::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
     if (from == to && data.isEmpty())
         return;
     Batch batch(*this);
+    startOverIfEmpty();
     SendScintilla(SCI_SETTARGETSTART, long(from));
     SendScintilla(SCI_SETTARGETEND, long(to));
     SendScintilla(SCI_REPLACETARGET, long(data.size()), data.data());
@@ -428,8 +516,16 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::typeText(const QString& text) {
+    if (text.isEmpty() || !admits(text))
+        return;
     const QByteArray bytes = text.toUtf8();
-    if (bytes.isEmpty() || typeIntoLongLine(bytes))
+    // Into an emptied page: the switch to UTF-8 and the text are one undo step.
+    std::optional<Batch> restart;
+    if (byteLength() == 0 && m_encoding != codepage::Encoding::Utf8) {
+        restart.emplace(*this);
+        startOverIfEmpty();
+    }
+    if (typeIntoLongLine(bytes))
         return;
     if (!SendScintilla(SCI_GETSELECTIONEMPTY)) {
         SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
@@ -459,8 +555,20 @@ bool TextBox::typeIntoLongLine(const QByteArray& bytes) {
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!admits(event->commitString())) {
+        event->accept();
+        return;
+    }
     Batch batch(*this, false);
     QsciScintillaBase::inputMethodEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    if (event->mimeData()->hasText() && !admits(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QsciScintillaBase::dropEvent(event);
 }
 
 bool TextBox::event(QEvent* event) {

@@ -2,32 +2,43 @@
 // The document text box: a Scintilla editor set up as a plain multi-line box. It keeps the
 // bytes it is given exactly (CR LF, lone CR or LF, NUL and bytes that are not UTF-8), counts
 // positions in UTF-16 code units as the program's commands expect, and reports every change
-// of its contents through `changed`.
+// of its contents through `changed`. Text that is not UTF-8 is a Windows-1252 page (see
+// codepage.h): Scintilla then holds its characters as UTF-8, and `bytes()` gives the page's
+// own bytes back.
 
+#include "codepage.h"
 #include "textbox_keys.h"
 #include "vbtypes.h"
 #include <QByteArrayView>
 #include <QKeySequence>
 #include <QList>
 #include <Qsci/qsciscintillabase.h>
+#include <optional>
 
 class TextBox : public QsciScintillaBase {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    // The whole text. Text() decodes UTF-8; bytes that are not UTF-8 show as U+FFFD there, so
-    // file commands use bytes() instead.
+    // The whole text as characters. setText starts the document over as UTF-8.
     QString Text() const;
     void setText(const QString& text);
-    // A view of the buffer, valid until the next change; no copy is made.
-    QByteArrayView bytes() const;
+    // The document's bytes as a file holds them. For UTF-8 a view of the buffer, valid until
+    // the next change (no copy is made); for a Windows-1252 page a converted copy.
+    QByteArray bytes() const;
+    // The buffer Scintilla holds: UTF-8 in every mode. Byte positions index this.
+    QByteArrayView buffer() const;
     qint64 byteLength() const;
+    codepage::Encoding encoding() const { return m_encoding; }
+    // True when `text` can be added to the document. A character that a Windows-1252 page has
+    // no byte for is refused: `refused` tells why, and nothing is changed.
+    bool admits(const QString& text);
     // The most bytes the document holds: Scintilla counts its positions in 32-bit integers
     // here, and a longer text would corrupt it.
     static constexpr qint64 maxBytes = 0x7FFFFFFF - 1;
 
-    // Adds at the end as one insertion: one change, caret and selection kept.
+    // Adds a file's bytes at the end as one insertion: one change, caret and selection kept.
+    // Bytes that are not UTF-8 make the document a Windows-1252 page (codepage::afterAppend).
     void appendBytes(QByteArrayView data);
 
     // An insertion at the end made of several pieces (a file read in blocks) that still counts
@@ -43,10 +54,17 @@ public:
         void cancel();
 
     private:
+        void becomeWindows1252(QByteArrayView pending);
+
         TextBox& m_box;
         qint64 m_start;
         bool m_undoable;
+        codepage::Encoding m_initial;
+        codepage::Utf8Check m_check;
+        // The text before the insertion as it was, kept when the page changed its mode.
+        std::optional<QByteArray> m_before;
     };
+    // Adds characters at the end (not a file's bytes).
     void appendText(const QString& text);
 
     // Caret and selection, in UTF-16 code units from the start of the text.
@@ -62,7 +80,8 @@ public:
     // offset of that character's start.
     qint64 utf16At(qint64 bytePos) const;
     qint64 byteAt(qint64 utf16Pos) const;
-    // Replaces the bytes from `from` to `to` by `data`: one change, one undo step.
+    // Replaces the bytes from `from` to `to` by `data`, in the buffer's form (UTF-8 text that
+    // admits() let through): one change, one undo step.
     void replaceBytes(qint64 from, qint64 to, QByteArrayView data);
 
     void undo();
@@ -92,17 +111,22 @@ public:
 signals:
     // Runs once for every change of the contents, typed or set by a command.
     void changed();
+    // Text was refused (see admits); `message` says why.
+    void refused(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Several Scintilla steps that make one change of the contents.
     class Batch;
     void applyStyle();
     void ensureUtf16Index() const;
+    void setEncoding(codepage::Encoding encoding);
+    void startOverIfEmpty();
     void onModified(int position, int type);
     bool typeIntoLongLine(const QByteArray& bytes);
     void styleNeeded(qint64 end);
@@ -122,4 +146,5 @@ private:
     bool m_utf16Index = false;
     QList<QKeySequence> m_reservedKeys;
     textbox_keys::Set m_keySet = textbox_keys::Set::Plain;
+    codepage::Encoding m_encoding = codepage::Encoding::Utf8;
 };

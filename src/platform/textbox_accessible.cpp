@@ -78,7 +78,7 @@ QString TextBoxAccessible::text(int startOffset, int endOffset) const {
     const qint64 to = endOffset < 0 ? b->byteLength() : b->byteAt(endOffset);
     if (to <= from)
         return QString();
-    return QString::fromUtf8(b->bytes().sliced(from, to - from));
+    return QString::fromUtf8(b->buffer().sliced(from, to - from));
 }
 
 int TextBoxAccessible::characterCount() const {

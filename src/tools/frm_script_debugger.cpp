@@ -52,6 +52,9 @@ void frm_script_debugger::buildControls() {
     setFixedSize(layout::rect(0, 0, 7905, 5730).size());
 
     se = place(new TextBox(this), "se", layout::rect(0, 0, 5535, 5655));
+    connect(se, &TextBox::refused, this, [this](const QString& message) {
+        m_editor.platform.messages->show(message, msgbox::OkOnly, QString());
+    });
     se->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->SendScintilla(TextBox::SCI_SETHSCROLLBAR, 0L);

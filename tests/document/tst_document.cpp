@@ -97,14 +97,14 @@ void TestDocument::openAddsAfterTheText() {
     m_p->dialogs->files << path("abc.txt") << path("abc.txt");
     m_form->menuItem(QStringLiteral("mnusave"))->trigger();
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("abcabc\r\n"));
+    QCOMPARE(m_form->txtscript->bytes(), QByteArray("abcabc\r\n"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvel Lumetta HTML Editor 3.0-Untitled"));
 
     // After New, Open shows exactly the file's text and the title stays as New left it.
     m_form->menuItem(QStringLiteral("mnunew"))->trigger();
     m_p->dialogs->files << path("abc.txt");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("abc\r\n"));
+    QCOMPARE(m_form->txtscript->bytes(), QByteArray("abc\r\n"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvel HTML Editor 3.0-Untitled"));
     QCOMPARE(m_form->modified(), VbTrue);
 }
@@ -158,11 +158,11 @@ void TestDocument::cancelEndsCommandWhateverTheOldName() {
     writeBytes(path("a.txt"), "file");
     m_p->dialogs->files << path("a.txt") << std::nullopt << std::nullopt;
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("file"));
+    QCOMPARE(m_form->txtscript->bytes(), QByteArray("file"));
     // The dialog still holds a.txt, but Cancel reads and writes nothing.
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     m_form->menuItem(QStringLiteral("mnusave"))->trigger();
-    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("file"));
+    QCOMPARE(m_form->txtscript->bytes(), QByteArray("file"));
     QCOMPARE(readBytes(path("a.txt")), QByteArray("file"));
     QVERIFY(m_p->messages->shown.isEmpty());
 }
@@ -294,7 +294,7 @@ void TestDocument::filesFromTheCommandLine() {
     writeBytes(path("one.htm"), "<p>caf\xe9</p>\r\n");
     writeBytes(path("two.txt"), "two");
     m_form->openFiles({path("one.htm"), path("missing.htm"), path("two.txt")});
-    QCOMPARE(m_form->txtscript->bytes().toByteArray(), QByteArray("<p>caf\xe9</p>\r\ntwo"));
+    QCOMPARE(m_form->txtscript->bytes(), QByteArray("<p>caf\xe9</p>\r\ntwo"));
     QCOMPARE(m_form->modified(), VbTrue);
     QCOMPARE(m_p->messages->shown.size(), 1);
     QVERIFY(m_p->messages->shown[0].text.startsWith(

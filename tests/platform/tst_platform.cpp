@@ -52,8 +52,10 @@ void TestPlatform::textBoxKeepsBytes() {
     QFETCH(QByteArray, bytes);
     TextBox box;
     box.appendBytes(bytes);
-    QCOMPARE(box.bytes().toByteArray(), bytes);
-    QCOMPARE(box.byteLength(), bytes.size());
+    QCOMPARE(box.bytes(), bytes);
+    // A Windows-1252 page is held as UTF-8, so only UTF-8 text keeps its length in the buffer.
+    if (box.encoding() == codepage::Encoding::Utf8)
+        QCOMPARE(box.byteLength(), bytes.size());
 }
 
 void TestPlatform::utf16Positions() {
@@ -143,7 +145,7 @@ void TestPlatform::longLinesAreCutIntoRuns() {
     };
     auto expectRuns = [&](const QByteArray& expectedLine) {
         box.viewport()->repaint();
-        QCOMPARE(box.bytes().toByteArray(), head + expectedLine + tail);
+        QCOMPARE(box.bytes(), head + expectedLine + tail);
         QByteArray expected(expectedLine.size(), '\0');
         measure_runs::styles(expectedLine, 0, expected.data());
         QCOMPARE(stylesAt(head.size(), expectedLine.size()), expected);
@@ -204,7 +206,7 @@ void TestPlatform::typingOnALongLineActsAsOnAShortOne() {
     type(QStringLiteral("\u00e9"));
     QByteArray expected = line;
     expected.insert(20, "aB\xc3\xa9");
-    QCOMPARE(box.bytes().toByteArray(), expected + "\r\nnext");
+    QCOMPARE(box.bytes(), expected + "\r\nnext");
     QCOMPARE(box.SelStart(), 23);
     QCOMPARE(changes.count(), 3);
 
@@ -213,13 +215,13 @@ void TestPlatform::typingOnALongLineActsAsOnAShortOne() {
     box.setSelLength(3);
     type(QStringLiteral("x"));
     expected.replace(2, 3, "x");
-    QCOMPARE(box.bytes().toByteArray(), expected + "\r\nnext");
+    QCOMPARE(box.bytes(), expected + "\r\nnext");
 
     // Insert does not switch to overtype: a key still inserts.
     QTest::keyClick(&box, Qt::Key_Insert);
     type(QStringLiteral("y"));
     expected.insert(3, 'y');
-    QCOMPARE(box.bytes().toByteArray(), expected + "\r\nnext");
+    QCOMPARE(box.bytes(), expected + "\r\nnext");
 
     // Control keys keep their meaning: Ctrl+End goes to the end.
     QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
@@ -229,7 +231,7 @@ void TestPlatform::typingOnALongLineActsAsOnAShortOne() {
     box.undo();
     box.undo();
     box.undo();
-    QCOMPARE(box.bytes().toByteArray(), line + "\r\nnext");
+    QCOMPARE(box.bytes(), line + "\r\nnext");
 }
 
 void TestPlatform::filterConversion_data() {

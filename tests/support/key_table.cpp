@@ -95,7 +95,7 @@ void runRow(TextBox& box) {
     for (int i = 0; i < keys.count(); ++i)
         QTest::keyClick(&box, keys[i].key(), keys[i].keyboardModifiers());
     QTest::keyClicks(&box, "#");
-    QCOMPARE(box.bytes().toByteArray(), bytes);
+    QCOMPARE(box.bytes(), bytes);
 }
 
 } // namespace key_table

@@ -671,7 +671,7 @@ void TestScriptDebugger::loadAppendsFile() {
     t.p.dialogs->files = {path, path};
     t.w.cmd_load_script->click();
     t.w.cmd_load_script->click();
-    QCOMPARE(QByteArray(t.w.se->bytes().toByteArray()),
+    QCOMPARE(QByteArray(t.w.se->bytes()),
              QByteArray("// top\r\nalert(1);\nvar b;\r\nalert(1);\nvar b;\r\n"));
     QCOMPARE(t.p.dialogs->calls.size(), 2);
     QCOMPARE(t.p.dialogs->calls[0].kind, QStringLiteral("open"));
@@ -792,12 +792,12 @@ void TestScriptDebugger::sendToEditor() {
     t.form.txtscript->SendScintilla(TextBox::SCI_EMPTYUNDOBUFFER);
     t.w.se->setText(script);
     t.w.cmd_send_to_editor->click();
-    QCOMPARE(t.form.txtscript->bytes().toByteArray(), result);
+    QCOMPARE(t.form.txtscript->bytes(), result);
     QCOMPARE(t.form.modified(), VbTrue);
     QVERIFY(t.w.isVisible());
     // One insertion: one undo step takes it all back.
     t.form.txtscript->undo();
-    QCOMPARE(t.form.txtscript->bytes().toByteArray(), document);
+    QCOMPARE(t.form.txtscript->bytes(), document);
 }
 
 void TestScriptDebugger::reopeningStartsFresh() {

@@ -37,7 +37,7 @@ private:
         QVERIFY2(action, qPrintable(item));
         action->trigger();
     }
-    QByteArray text() const { return m_form->txtscript->bytes().toByteArray(); }
+    QByteArray text() const { return m_form->txtscript->bytes(); }
 };
 
 namespace {

@@ -1,0 +1,57 @@
+#pragma once
+// How the document's bytes are shown and typed. Text whose bytes are UTF-8 is shown as UTF-8;
+// other text is a page in Windows-1252, the ANSI code page of Western Windows, where every byte
+// is one character. The text box always holds UTF-8; these functions turn a page's bytes into
+// that form and back, one to one, so that no byte is ever lost or changed.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace codepage {
+
+enum class Encoding { Utf8, Windows1252 };
+
+// The character a Windows-1252 byte stands for. The five bytes the code page leaves unassigned
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number, as
+// Windows converts them: they show as a visible mark and come back as the same byte.
+char16_t windows1252Char(uchar byte);
+// The byte for a character, or -1 when Windows-1252 has none.
+int windows1252Byte(char32_t ch);
+
+// A page's bytes as UTF-8, and back. toWindows1252 expects text made by fromWindows1252 or
+// checked by firstUnfit; a character without a byte is kept as its UTF-8 bytes.
+QByteArray fromWindows1252(QByteArrayView bytes);
+QByteArray toWindows1252(QByteArrayView utf8);
+
+// The first character of `text` that has no Windows-1252 byte (a surrogate pair counts as one),
+// or an empty string when every character has one.
+QString firstUnfit(QStringView text);
+// What the user is told when such a character is typed or pasted into a Windows-1252 page.
+QString refusalMessage(const QString& character);
+
+// Checks UTF-8 that arrives in pieces: a sequence may be split between two pieces.
+class Utf8Check {
+public:
+    void feed(QByteArrayView bytes);
+    // False once any byte was not UTF-8, or when the text ends inside a sequence.
+    bool valid() const { return !m_bad && m_need == 0; }
+    // False once any byte was not UTF-8; a sequence may still be open.
+    bool validSoFar() const { return !m_bad; }
+
+private:
+    bool m_bad = false;
+    int m_need = 0;                    // continuation bytes still expected
+    uchar m_low = 0x80, m_high = 0xBF; // the range of the next one
+};
+bool isUtf8(QByteArrayView bytes);
+
+// The mode after bytes from a file are added: an empty document takes the mode of its bytes;
+// a UTF-8 document becomes a Windows-1252 page when bytes that are not UTF-8 join it; a
+// Windows-1252 page stays one.
+Encoding afterAppend(Encoding current, bool wasEmpty, bool appendedUtf8);
+// The mode for typed, pasted or inserted text: an emptied document starts over as UTF-8.
+Encoding forTyping(Encoding current, bool wasEmpty);
+
+} // namespace codepage

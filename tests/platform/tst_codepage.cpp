@@ -1,0 +1,155 @@
+// Windows-1252 pages: the byte-to-character table, the UTF-8 check that decides the mode, and
+// the rule for when the mode changes.
+
+#include "platform/codepage.h"
+#include <QtTest>
+
+using codepage::Encoding;
+
+class TestCodepage : public QObject {
+    Q_OBJECT
+private slots:
+    void bytesShowAsWindowsShowsThem_data();
+    void bytesShowAsWindowsShowsThem();
+    void everyByteComesBack();
+    void charactersWithoutAByte_data();
+    void charactersWithoutAByte();
+    void utf8Check_data();
+    void utf8Check();
+    void utf8CheckAcrossPieces();
+    void modeRule_data();
+    void modeRule();
+};
+
+void TestCodepage::bytesShowAsWindowsShowsThem_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ascii") << QByteArray("<p>Hi</p>") << QStringLiteral("<p>Hi</p>");
+    QTest::newRow("accents") << QByteArray("caf\xe9 \xe0 cr\xe8me \xff")
+                             << QStringLiteral("café à crème ÿ");
+    QTest::newRow("euro and quotes") << QByteArray("\x80 \x93x\x94 a\x96"
+                                                   "b \x97 \x85 \x99 \x9f")
+                                     << QStringLiteral("€ “x” a–b — … ™ Ÿ");
+    QTest::newRow("unassigned") << QByteArray("\x81\x8d\x8f\x90\x9d")
+                                << QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
+    QTest::newRow("nul and line ends")
+        << QByteArray("a\0\r\n\rb\n", 7) << QString::fromLatin1("a\0\r\n\rb\n", 7);
+}
+
+void TestCodepage::bytesShowAsWindowsShowsThem() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QByteArray text = codepage::fromWindows1252(bytes);
+    QCOMPARE(QString::fromUtf8(text), shown);
+    QCOMPARE(codepage::toWindows1252(text), bytes);
+}
+
+void TestCodepage::everyByteComesBack() {
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all.append(char(byte));
+    // Long enough for the word-at-a-time paths, with the bytes at every alignment.
+    const QByteArray bytes = all.repeated(3) + "0123456789abcdef" + all;
+    const QByteArray text = codepage::fromWindows1252(bytes);
+    QVERIFY(codepage::isUtf8(text));
+    QCOMPARE(QString::fromUtf8(text).size(), bytes.size());
+    QCOMPARE(codepage::toWindows1252(text), bytes);
+}
+
+void TestCodepage::charactersWithoutAByte_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unfit");
+    QTest::newRow("all fit") << QStringLiteral("café € “” Ÿ\r\n\t") << QString();
+    QTest::newRow("latin extended") << QStringLiteral("abcāe") << QStringLiteral("ā");
+    QTest::newRow("greek after euro") << QStringLiteral("€α") << QStringLiteral("α");
+    QTest::newRow("emoji is one character") << QStringLiteral("x😀y") << QStringLiteral("😀");
+    QTest::newRow("c1 control that has a byte") << QStringLiteral("\u0081") << QString();
+    QTest::newRow("c1 control without one") << QStringLiteral("\u0080") << QStringLiteral("\u0080");
+}
+
+void TestCodepage::charactersWithoutAByte() {
+    QFETCH(QString, text);
+    QFETCH(QString, unfit);
+    QCOMPARE(codepage::firstUnfit(text), unfit);
+    if (unfit.isEmpty())
+        QCOMPARE(
+            QString::fromUtf8(codepage::fromWindows1252(codepage::toWindows1252(text.toUtf8()))),
+            text);
+    else
+        QVERIFY(codepage::refusalMessage(unfit).contains(unfit));
+}
+
+void TestCodepage::utf8Check_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("ascii") << QByteArray("plain <b>text</b> of some length") << true;
+    QTest::newRow("nul") << QByteArray("a\0b", 3) << true;
+    QTest::newRow("two to four bytes")
+        << QByteArray("\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80") << true;
+    QTest::newRow("latin-1 e acute") << QByteArray("caf\xe9") << false;
+    QTest::newRow("windows quotes") << QByteArray("\x93quoted\x94") << false;
+    QTest::newRow("lone continuation") << QByteArray("a\x80") << false;
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("overlong three") << QByteArray("\xe0\x80\xaf") << false;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("cut at the end") << QByteArray("abc\xe2\x82") << false;
+    QTest::newRow("utf-8 then latin-1") << QByteArray("\xc3\xa9 and \xe9") << false;
+    QTest::newRow("invalid after a long ascii run")
+        << QByteArray(1000, 'a') + QByteArray("\xff") << false;
+}
+
+void TestCodepage::utf8Check() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QCOMPARE(codepage::isUtf8(bytes), utf8);
+    QCOMPARE(QString::fromUtf8(bytes).toUtf8() == bytes, utf8);
+}
+
+// A file is checked in the blocks it is read in; a character may lie across two of them.
+void TestCodepage::utf8CheckAcrossPieces() {
+    const QByteArray good("ab\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80z");
+    const QByteArray bad("ab\xc3\xa9\xe2\x82\xf0\x9f\x98\x80z");
+    for (qsizetype cut = 0; cut <= good.size(); ++cut) {
+        codepage::Utf8Check check;
+        check.feed(QByteArrayView(good).first(cut));
+        check.feed(QByteArrayView(good).sliced(cut));
+        QVERIFY2(check.valid(), qPrintable(QString::number(cut)));
+    }
+    for (qsizetype cut = 0; cut <= bad.size(); ++cut) {
+        codepage::Utf8Check check;
+        check.feed(QByteArrayView(bad).first(cut));
+        check.feed(QByteArrayView(bad).sliced(cut));
+        QVERIFY2(!check.valid(), qPrintable(QString::number(cut)));
+    }
+}
+
+void TestCodepage::modeRule_data() {
+    QTest::addColumn<Encoding>("current");
+    QTest::addColumn<bool>("wasEmpty");
+    QTest::addColumn<bool>("appendedUtf8");
+    QTest::addColumn<Encoding>("afterAppend");
+    QTest::addColumn<Encoding>("forTyping");
+    const Encoding u = Encoding::Utf8, w = Encoding::Windows1252;
+    QTest::newRow("utf-8 file into new document") << u << true << true << u << u;
+    QTest::newRow("1252 file into new document") << u << true << false << w << u;
+    QTest::newRow("utf-8 file into emptied page") << w << true << true << u << u;
+    QTest::newRow("1252 file joins utf-8 text") << u << false << false << w << u;
+    QTest::newRow("utf-8 file joins utf-8 text") << u << false << true << u << u;
+    QTest::newRow("utf-8 file joins a page") << w << false << true << w << w;
+    QTest::newRow("1252 file joins a page") << w << false << false << w << w;
+}
+
+void TestCodepage::modeRule() {
+    QFETCH(Encoding, current);
+    QFETCH(bool, wasEmpty);
+    QFETCH(bool, appendedUtf8);
+    QFETCH(Encoding, afterAppend);
+    QFETCH(Encoding, forTyping);
+    QCOMPARE(codepage::afterAppend(current, wasEmpty, appendedUtf8), afterAppend);
+    QCOMPARE(codepage::forTyping(current, wasEmpty), forTyping);
+}
+
+QTEST_APPLESS_MAIN(TestCodepage)
+#include "tst_codepage.moc"
