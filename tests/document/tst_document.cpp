@@ -1,8 +1,12 @@
 // Open, Save and Save As through the main window with scripted dialogs: the bytes on disk,
 // the overwrite protocol, and the failures that must leave the text and the old file alone.
 
+#include "edit/frm_replace.h"
+#include "edit/search_rule.h"
 #include "editor_test.h"
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -17,6 +21,13 @@ private slots:
     void roundTripKeepsBytes_data();
     void roundTripKeepsBytes();
     void openAddsAfterTheText();
+    void legacyPageShowsWindowsCharacters_data();
+    void legacyPageShowsWindowsCharacters();
+    void typingIntoALegacyPageWritesItsBytes();
+    void characterWithoutAByteIsRefused_data();
+    void characterWithoutAByteIsRefused();
+    void modeFollowsTheTextThatComesIn();
+    void failedReadAfterTheSwitchLeavesTextAndMode();
     void saveFilterAndDialogState();
     void overwriteProtocol_data();
     void overwriteProtocol();
@@ -69,6 +80,17 @@ void TestDocument::saveWritesTextAndCrLf() {
 
 void TestDocument::roundTripKeepsBytes_data() {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << QByteArray("<html><body>plain</body></html>");
+    QTest::newRow("utf-8") << QByteArray("<p>caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80</p>");
+    QTest::newRow("windows quotes and dashes") << QByteArray("\x80 \x93q\x94 a\x96z \x97\x85");
+    QTest::newRow("unassigned windows bytes") << QByteArray("<\x81\x8d\x8f\x90\x9d>");
+    QTest::newRow("utf-8 and stray bytes") << QByteArray("\xc3\xa9t\xe9 \xe2\x82\xac\x80 \xc3");
+    QTest::newRow("1252 with nul and lone line ends") << QByteArray("\xe9\0\r\n\r\n\x80\0", 9);
+    // A character across the boundary of two read blocks stays one UTF-8 character.
+    QTest::newRow("utf-8 across read blocks")
+        << QByteArray((1 << 20) - 1, 'a') + QByteArray("\xc3\xa9\xe2\x82\xac");
+    QTest::newRow("1252 byte at the end of a large file")
+        << QByteArray((1 << 20) + 5, 'a') + QByteArray("\xe9");
     QTest::newRow("latin-1") << QByteArray("<p>caf\xe9 \xe0 la cr\xe8me</p>");
     QTest::newRow("nul bytes") << QByteArray("a\0b\0\0c", 6);
     QTest::newRow("lone cr and lf") << QByteArray("one\rtwo\nthree\r\n");
@@ -90,6 +112,176 @@ void TestDocument::roundTripKeepsBytes() {
     QCOMPARE(m_form->modified(), VbTrue);
     m_form->menuItem(QStringLiteral("mnusave"))->trigger();
     QCOMPARE(readBytes(path("out.htm")), bytes + "\r\n");
+    // Saved again after an edit that was undone: still the same bytes.
+    m_form->txtscript->setSelStart(m_form->txtscript->textLength());
+    m_form->txtscript->typeText(QStringLiteral("x"));
+    m_form->txtscript->undo();
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(path("out.htm")), bytes + "\r\n");
+    QVERIFY(m_p->messages->shown.isEmpty());
+}
+
+void TestDocument::legacyPageShowsWindowsCharacters_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("found"); // found at the third character
+    QTest::newRow("utf-8") << QByteArray("Z\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80 end")
+                           << QStringLiteral("Zé€😀 end") << QStringLiteral("€");
+    QTest::newRow("windows-1252") << QByteArray("Z\xe9\x80\x93q\x94 end")
+                                  << QStringLiteral("Zé€“q” end") << QStringLiteral("€");
+    QTest::newRow("utf-8 among 1252 bytes")
+        << QByteArray("\xc3\xa9\x80 end") << QStringLiteral("Ã©€ end") << QStringLiteral("€");
+}
+
+// What the box shows, and positions counted in the characters shown (in a Windows-1252
+// page one per byte).
+void TestDocument::legacyPageShowsWindowsCharacters() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(QString, found);
+    writeBytes(path("page.htm"), bytes);
+    m_p->dialogs->files << path("page.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    TextBox& box = *m_form->txtscript;
+    QCOMPARE(box.Text(), shown);
+    QCOMPARE(box.textLength(), shown.size());
+    QCOMPARE(search::findInBox(box, found, 1), 3);
+    box.setSelStart(2);
+    box.setSelLength(1);
+    QCOMPARE(box.SelText(), found);
+    QCOMPARE(box.SelStart(), 2);
+    QCOMPARE(box.SelLength(), 1);
+    m_form->menuItem(QStringLiteral("mnucopy"))->trigger();
+    QCOMPARE(m_p->clipboard->content, found);
+}
+
+namespace {
+// Keys of a keyboard that has the letters (QTest's own clicks know only ASCII).
+void typeKeys(QWidget& box, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(&box, &press);
+    }
+}
+} // namespace
+
+void TestDocument::typingIntoALegacyPageWritesItsBytes() {
+    writeBytes(path("page.htm"), "<p>caf\xe9</p>");
+    m_p->dialogs->files << path("page.htm") << path("out.htm");
+    m_form->show();
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    TextBox& box = *m_form->txtscript;
+    box.setFocus();
+    box.setSelStart(7);
+    typeKeys(box, QStringLiteral("è€"));
+    m_p->clipboard->content = QStringLiteral("“ü”");
+    m_form->menuItem(QStringLiteral("mnupaste"))->trigger();
+    QCOMPARE(box.Text(), QStringLiteral("<p>caféè€“ü”</p>"));
+    QCOMPARE(box.SelStart(), 12);
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(path("out.htm")), QByteArray("<p>caf\xe9\xe8\x80\x93\xfc\x94</p>\r\n"));
+    QVERIFY(m_p->messages->shown.isEmpty());
+}
+
+void TestDocument::characterWithoutAByteIsRefused_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("typed") << QStringLiteral("typed");
+    QTest::newRow("pasted") << QStringLiteral("pasted");
+    QTest::newRow("replaced") << QStringLiteral("replaced");
+    QTest::newRow("replaced all") << QStringLiteral("replaced all");
+}
+
+void TestDocument::characterWithoutAByteIsRefused() {
+    QFETCH(QString, how);
+    const QByteArray page("<p>caf\xe9 x</p>");
+    writeBytes(path("page.htm"), page);
+    m_p->dialogs->files << path("page.htm") << path("page.htm");
+    m_form->show();
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    TextBox& box = *m_form->txtscript;
+    box.setSelStart(8);
+    box.setSelLength(1);
+    const QString text = QStringLiteral("ā");
+    if (how == "typed") {
+        box.setFocus();
+        typeKeys(box, text);
+    } else if (how == "pasted") {
+        m_p->clipboard->content = text;
+        m_form->menuItem(QStringLiteral("mnupaste"))->trigger();
+    } else {
+        m_form->mnu_replace_Click();
+        frm_replace& replace = m_form->replaceWindow();
+        replace.txt_find_str->setText(QStringLiteral("x"));
+        replace.txt_repl_str->setText(text);
+        QTest::mouseClick(how == "replaced" ? replace.cmd_replace : replace.cmd_replace_all,
+                          Qt::LeftButton);
+    }
+    QCOMPARE(m_p->messages->texts(),
+             QStringList{QStringLiteral("This page is written in the Windows-1252 character set, "
+                                        "which has no \"ā\".  The character was not added.")});
+    QCOMPARE(m_p->messages->shown[0].style, 0);
+    QCOMPARE(box.Text(), QStringLiteral("<p>café x</p>"));
+    QCOMPARE(box.canUndo(), true); // the Open, and nothing after it
+    box.undo();
+    QCOMPARE(box.byteLength(), 0);
+}
+
+void TestDocument::modeFollowsTheTextThatComesIn() {
+    TextBox& box = *m_form->txtscript;
+    writeBytes(path("legacy.htm"), "\xe9\x80");
+    writeBytes(path("utf8.htm"), "\xc3\xa9");
+    box.typeText(QStringLiteral("é"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"));
+
+    // A Windows-1252 file joins UTF-8 text: all of it is read as Windows-1252, bytes kept.
+    m_p->dialogs->files << path("legacy.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
+    QCOMPARE(box.Text(), QStringLiteral("Ã©é€"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80"));
+    // Undo takes the file and the switch back; Redo brings both again.
+    box.undo();
+    QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(box.Text(), QStringLiteral("é"));
+    box.redo();
+    QCOMPARE(box.Text(), QStringLiteral("Ã©é€"));
+
+    // A UTF-8 file joins the page as its bytes.
+    m_p->dialogs->files << path("utf8.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80\xc3\xa9"));
+
+    // Emptied, the document starts over as UTF-8 with what is typed next.
+    m_form->menuItem(QStringLiteral("mnu_delete_all"))->trigger();
+    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
+    box.typeText(QStringLiteral("ā"));
+    QCOMPARE(box.bytes(), QByteArray("\xc4\x81"));
+    QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    box.undo();
+    box.undo();
+    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80\xc3\xa9"));
+
+    // New starts over too, and a file then decides by itself.
+    m_form->menuItem(QStringLiteral("mnunew"))->trigger();
+    QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    m_p->dialogs->files << path("utf8.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(box.Text(), QStringLiteral("é"));
+    QVERIFY(m_p->messages->shown.isEmpty());
+}
+
+void TestDocument::failedReadAfterTheSwitchLeavesTextAndMode() {
+    TextBox& box = *m_form->txtscript;
+    box.typeText(QStringLiteral("é"));
+    writeBytes(path("page.htm"), "ab\xe9\x80cd");
+    m_p->files->failReadAfter = 4;
+    m_p->dialogs->files << path("page.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(m_p->messages->shown.size(), 1);
+    QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"));
+    QCOMPARE(box.Text(), QStringLiteral("é"));
 }
 
 void TestDocument::openAddsAfterTheText() {
