@@ -215,6 +215,9 @@ void frm_script_debugger::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Objects the scripts left alive end while the window still stands, so the boxes of their
+    // Class_Terminate have a window and the time limit and its question apply to them.
+    sc.shutdown();
     QDialog::closeEvent(event);
 }
 
