@@ -71,6 +71,8 @@ private slots:
     void sendToEditor_data();
     void sendToEditor();
     void reopeningStartsFresh();
+    void holdingScriptsLeaveDocumentSaved_data();
+    void holdingScriptsLeaveDocumentSaved();
     void tabLeavesScriptBox();
 };
 
@@ -1035,6 +1037,86 @@ void TestScriptDebugger::reopeningStartsFresh() {
     QCOMPARE(seen, QStringList({"|0|1|VBScript", "|0|1|VBScript"}));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(form.txtscript->Text(), QString());
+}
+
+void TestScriptDebugger::holdingScriptsLeaveDocumentSaved_data() {
+    QTest::addColumn<bool>("javascript");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("error");
+    const QString question = QStringLiteral("The script has been running for ");
+    QTest::newRow("closed with a Class_Terminate box pending")
+        << false
+        << "Class T\r\nSub Class_Terminate : MsgBox \"<b>bye</b>\" : End Sub\r\nEnd Class\r\n"
+           "Set keep = New T"
+        << QStringList({"<b>bye</b>"}) << "";
+    QTest::newRow("closed with endless Class_Terminate boxes")
+        << false
+        << "Class T\r\nSub Class_Terminate : Do : MsgBox \"bye\" : Loop : End Sub\r\n"
+           "End Class\r\nSet keep = New T"
+        << QStringList({"bye", question}) << "";
+    QTest::newRow("closed with an endless loop in Class_Terminate")
+        << false << "Class T\r\nSub Class_Terminate : Do : Loop : End Sub\r\nEnd Class\r\n"
+                    "Set keep = New T"
+        << QStringList({question}) << "";
+    QTest::newRow("recursion with finally")
+        << true << "function f(){ try { f(); } finally { f(); } } f();" << QStringList({question})
+        << "Script stopped by the user";
+    QTest::newRow("array bomb") << true << "new Array(1e9).fill(0);" << QStringList({question})
+                                << "Script stopped by the user";
+}
+
+// Through the menu as a person does it: run, close the window, save the document.
+void TestScriptDebugger::holdingScriptsLeaveDocumentSaved() {
+    QFETCH(bool, javascript);
+    QFETCH(QString, code);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    form.show();
+    form.txtscript->setText(QStringLiteral("<p>unsaved</p>"));
+    QStringList errors;
+    bool closed = false;
+    std::function<void()> act = [&] {
+        auto* w = qobject_cast<frm_script_debugger*>(QApplication::activeModalWidget());
+        if (!w) {
+            QTimer::singleShot(20, act);
+            return;
+        }
+        w->sc.setTimeout(300);
+        if (javascript)
+            w->jscript->click();
+        w->se->setText(code);
+        w->cmd_run->click();
+        errors = w->errors();
+        // Boxes as they come; a keep-waiting question gets the answer No.
+        p.messages->answers = {msgbox::Ok, msgbox::No};
+        closed = w->close();
+    };
+    QTimer::singleShot(0, act);
+    QElapsedTimer clock;
+    clock.start();
+    form.menuItem(QStringLiteral("mnu_script_debugger"))->trigger();
+    QVERIFY2(clock.elapsed() < 300 + ScriptControl::StopGraceMs + 3000, "the window held on");
+    QVERIFY(closed);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(errors.size(), error.isEmpty() ? 0 : 1);
+    if (!error.isEmpty())
+        QVERIFY2(errors[0].startsWith(error), qPrintable(errors[0]));
+    // The first box and the last (box after box may come between).
+    QVERIFY(!p.messages->shown.isEmpty());
+    QVERIFY2(p.messages->shown.first().text.startsWith(boxes.first()),
+             qPrintable(p.messages->shown.first().text));
+    QVERIFY2(p.messages->shown.last().text.startsWith(boxes.last()),
+             qPrintable(p.messages->shown.last().text));
+    if (boxes.size() == 1)
+        QCOMPARE(p.messages->shown.size(), 1);
+    p.dialogs->files = {path};
+    form.menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(path), QByteArray("<p>unsaved</p>\r\n"));
 }
 
 void TestScriptDebugger::tabLeavesScriptBox() {
