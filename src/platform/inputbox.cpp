@@ -1,13 +1,19 @@
 #include "inputbox.h"
 
+#include "messagebox.h"
+
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 
 std::optional<QString> QtInputBox::show(const QString& prompt, const QString& title,
                                         const QString& defaultText) {
     QInputDialog box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? m_appTitle : title);
-    box.setLabelText(prompt);
+    box.setLabelText(plainBoxText(prompt));
+    // The prompt is plain text, as in every box (the dialog's label would guess markup).
+    if (auto* label = box.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     box.setTextValue(defaultText);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
