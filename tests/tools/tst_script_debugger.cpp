@@ -73,6 +73,7 @@ private slots:
     void reopeningStartsFresh();
     void holdingScriptsLeaveDocumentSaved_data();
     void holdingScriptsLeaveDocumentSaved();
+    void scriptBoxWrapsLongLines();
     void tabLeavesScriptBox();
 };
 
@@ -1117,6 +1118,31 @@ void TestScriptDebugger::holdingScriptsLeaveDocumentSaved() {
     p.dialogs->files = {path};
     form.menuItem(QStringLiteral("mnusave"))->trigger();
     QCOMPARE(readBytes(path), QByteArray("<p>unsaved</p>\r\n"));
+}
+
+void TestScriptDebugger::scriptBoxWrapsLongLines() {
+    Window t;
+    QVERIFY(QTest::qWaitForWindowExposed(&t.w));
+    const QString words = QStringLiteral("MsgBox \"") + QString(QStringLiteral("word ")).repeated(80) +
+                          QStringLiteral("\"");
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += words + QStringLiteral("\r\n");
+    t.w.se->setText(text);
+    t.w.se->setFocus();
+    // The caret at the end of the first long line: its start stays in view, nothing slides.
+    t.w.se->setSelStart(words.size());
+    QTest::keyClick(t.w.se, Qt::Key_End);
+    QApplication::processEvents();
+    QCOMPARE(t.w.se->SendScintilla(TextBox::SCI_GETXOFFSET), 0L);
+    QVERIFY(t.w.se->SendScintilla(TextBox::SCI_WRAPCOUNT, 0UL) > 1);
+    QCOMPARE(t.w.se->SendScintilla(TextBox::SCI_GETWRAPMODE), long(TextBox::SC_WRAP_WORD));
+    // Going down past the last visible line scrolls vertically.
+    QCOMPARE(t.w.se->SendScintilla(TextBox::SCI_GETFIRSTVISIBLELINE), 0L);
+    QTest::keyClick(t.w.se, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    QVERIFY(t.w.se->SendScintilla(TextBox::SCI_GETFIRSTVISIBLELINE) > 0);
+    QCOMPARE(t.w.se->SendScintilla(TextBox::SCI_GETXOFFSET), 0L);
 }
 
 void TestScriptDebugger::tabLeavesScriptBox() {
