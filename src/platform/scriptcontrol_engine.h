@@ -35,6 +35,8 @@ public:
 };
 
 std::unique_ptr<LanguageEngine> makeJScriptEngine(const Boxes& boxes);
+// JScript that defines ActiveXObject, VBArray and Enumerator on the global object.
+QString activeXScript();
 std::unique_ptr<LanguageEngine> makeVBScriptEngine(const Boxes& boxes);
 
 } // namespace scripthost
