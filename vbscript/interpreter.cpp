@@ -389,7 +389,7 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
             break;
         case ExprKind::Member: {
             auto* m = static_cast<const MemberExpr*>(callee);
-            Value obj = eval(m->object.get(), f);
+            Value obj = memberObject(m, f);
             invokeObject(obj, m->name, InvokeKind::Method, c->args, f, &m->cacheClass,
                          &m->cacheIndex);
             break;
@@ -763,7 +763,7 @@ void Interpreter::assign(const Expr* target, Value value, bool isSet, Frame& f) 
     }
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(target);
-        Value obj = eval(m->object.get(), f);
+        Value obj = memberObject(m, f);
         invokeObject(obj, m->name, isSet ? InvokeKind::PropertySet : InvokeKind::PropertyLet,
                      noArgs, f, &m->cacheClass, &m->cacheIndex, &value);
         return;
@@ -781,7 +781,7 @@ void Interpreter::assign(const Expr* target, Value value, bool isSet, Frame& f) 
         const Expr* callee = c->callee.get();
         if (callee->kind == ExprKind::Member) {
             auto* m = static_cast<const MemberExpr*>(callee);
-            Value obj = eval(m->object.get(), f);
+            Value obj = memberObject(m, f);
             invokeObject(obj, m->name, kind, c->args, f, &m->cacheClass, &m->cacheIndex, &value);
             return;
         }
@@ -1001,7 +1001,7 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
         return evalCall(static_cast<const CallExpr*>(e), f);
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(e);
-        Value obj = eval(m->object.get(), f);
+        Value obj = memberObject(m, f);
         static const std::vector<ExprPtr> noArgs;
         return invokeObject(obj, m->name, InvokeKind::PropertyGet, noArgs, f, &m->cacheClass,
                             &m->cacheIndex);
@@ -1107,7 +1107,7 @@ Value Interpreter::evalCall(const CallExpr* c, Frame& f) {
     }
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(callee);
-        Value obj = eval(m->object.get(), f);
+        Value obj = memberObject(m, f);
         return invokeObject(obj, m->name, InvokeKind::PropertyGet, c->args, f, &m->cacheClass,
                             &m->cacheIndex);
     }
@@ -1336,6 +1336,21 @@ Value Interpreter::newObject(const NewExpr* n) {
     if (cls->initialize)
         callProcedure(cls->initialize, inst, nullptr, 0, 0);
     return v;
+}
+
+// The object a member is taken from. When it is none, the error names the object (`document`
+// in `document.write`), not the member.
+Value Interpreter::memberObject(const MemberExpr* m, Frame& f) {
+    Value obj = eval(m->object.get(), f);
+    if (obj.isObject())
+        return obj;
+    const Expr* o = m->object.get();
+    if (o->kind == ExprKind::Name)
+        throw ScriptException::withName(err::ObjectRequired, static_cast<const NameExpr*>(o)->name);
+    if (o->kind == ExprKind::Member)
+        throw ScriptException::withName(err::ObjectRequired,
+                                        static_cast<const MemberExpr*>(o)->name);
+    throw ScriptException::withName(err::ObjectRequired, m->name);
 }
 
 Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKind kind,

@@ -204,6 +204,7 @@ private:
     Value invokeObject(const Value& obj, const QString& name, InvokeKind kind,
                        const std::vector<ExprPtr>& args, Frame& f, const ClassDef** cacheClass,
                        int* cacheIndex, const Value* extra = nullptr);
+    Value memberObject(const MemberExpr* m, Frame& f);
     Value evalMember(const Value& obj, const QString& name, const std::vector<ExprPtr>* args,
                      Frame& f);
     Value callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
