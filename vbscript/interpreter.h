@@ -245,7 +245,6 @@ public:
     void checkStop();
 
 private:
-
     void setPosition(int line, int column) {
         m_line = line;
         m_column = column;

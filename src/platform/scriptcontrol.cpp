@@ -147,9 +147,8 @@ ScriptControl::Worker::Worker(ScriptControl* owner, bool allow) : allowUI(allow)
         onCaller([&] {
             if (!host || !current || !host->m_ui.inputBox)
                 return;
-            answer = current->box(std::optional<QString>(), [&] {
-                return host->m_ui.inputBox(prompt, title, defaultText);
-            });
+            answer = current->box(std::optional<QString>(),
+                                  [&] { return host->m_ui.inputBox(prompt, title, defaultText); });
         });
         return answer;
     };

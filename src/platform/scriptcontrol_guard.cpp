@@ -9,8 +9,7 @@
 
 namespace {
 // Set on script threads only; read at every page request of every thread.
-thread_local const std::atomic<bool>* t_freeze __attribute__((tls_model("initial-exec"))) =
-    nullptr;
+thread_local const std::atomic<bool>* t_freeze __attribute__((tls_model("initial-exec"))) = nullptr;
 
 void sleepIfFrozen() {
     if (t_freeze && t_freeze->load(std::memory_order_relaxed)) {

@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 class TestPlatform : public QObject {
@@ -328,13 +328,12 @@ void TestPlatform::boxesShowPlainText_data() {
     QTest::addColumn<bool>("input");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("heading and CR LF")
-        << false << "<h1>Title</h1>\r\nInsert <table> here?"
-        << "<h1>Title</h1>\nInsert <table> here?";
-    QTest::newRow("lone CR and LF, tabs and spaces")
-        << false << "a\rb\nc\td   e" << "a\nb\nc\td   e";
-    QTest::newRow("a file name that looks like a tag")
-        << false << "Cannot read <b>.htm" << "Cannot read <b>.htm";
+    QTest::newRow("heading and CR LF") << false << "<h1>Title</h1>\r\nInsert <table> here?"
+                                       << "<h1>Title</h1>\nInsert <table> here?";
+    QTest::newRow("lone CR and LF, tabs and spaces") << false << "a\rb\nc\td   e"
+                                                     << "a\nb\nc\td   e";
+    QTest::newRow("a file name that looks like a tag") << false << "Cannot read <b>.htm"
+                                                       << "Cannot read <b>.htm";
     QTest::newRow("input prompt") << true << "Tag <b>name</b>:\r\nline2"
                                   << "Tag <b>name</b>:\nline2";
 }

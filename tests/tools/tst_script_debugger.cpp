@@ -440,11 +440,14 @@ void TestScriptDebugger::boxLoopStopped_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("loop");
     QTest::newRow("MsgBox, the increment forgotten")
-        << "VBScript" << "i = 0\r\nDo While i < 3 : MsgBox \"Row \" & i : Loop";
-    QTest::newRow("InputBox") << "VBScript" << "Do : s = InputBox(\"Name?\") : Loop";
-    QTest::newRow("alert") << "JScript" << "for (;;) alert('again');";
-    QTest::newRow("prompt in a recursion")
-        << "JScript" << "function ask() { prompt('Name?'); ask(); } ask();";
+        << "VBScript"
+        << "i = 0\r\nDo While i < 3 : MsgBox \"Row \" & i : Loop";
+    QTest::newRow("InputBox") << "VBScript"
+                              << "Do : s = InputBox(\"Name?\") : Loop";
+    QTest::newRow("alert") << "JScript"
+                           << "for (;;) alert('again');";
+    QTest::newRow("prompt in a recursion") << "JScript"
+                                           << "function ask() { prompt('Name?'); ask(); } ask();";
     QTest::newRow("MsgBox in Class_Terminate")
         << "VBScript"
         << "Class T\r\nSub Class_Terminate : MsgBox \"bye\" : End Sub\r\nEnd Class\r\n"
@@ -607,15 +610,17 @@ void TestScriptDebugger::unresponsiveScriptAbandoned() {
 void TestScriptDebugger::memoryCapped_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("code");
-    QTest::newRow("VBScript Dictionary")
-        << "VBScript"
-        << "Set d = CreateObject(\"Scripting.Dictionary\")\r\n"
-           "Do : d.Add i, Space(1000) & i : i = i + 1 : Loop";
+    QTest::newRow("VBScript Dictionary") << "VBScript"
+                                         << "Set d = CreateObject(\"Scripting.Dictionary\")\r\n"
+                                            "Do : d.Add i, Space(1000) & i : i = i + 1 : Loop";
     QTest::newRow("VBScript strings in an array")
-        << "VBScript" << "ReDim a(1000000)\r\nFor i = 0 To 1000000 : a(i) = Space(2000) & i : Next";
+        << "VBScript"
+        << "ReDim a(1000000)\r\nFor i = 0 To 1000000 : a(i) = Space(2000) & i : Next";
     QTest::newRow("JScript array of strings")
-        << "JScript" << "var a = []; for (;;) a.push('x'.repeat(1000) + a.length);";
-    QTest::newRow("JScript array bomb") << "JScript" << "new Array(1e9).fill(0);";
+        << "JScript"
+        << "var a = []; for (;;) a.push('x'.repeat(1000) + a.length);";
+    QTest::newRow("JScript array bomb") << "JScript"
+                                        << "new Array(1e9).fill(0);";
 }
 
 void TestScriptDebugger::memoryCapped() {
@@ -1057,8 +1062,9 @@ void TestScriptDebugger::holdingScriptsLeaveDocumentSaved_data() {
            "End Class\r\nSet keep = New T"
         << QStringList({"bye", question}) << "";
     QTest::newRow("closed with an endless loop in Class_Terminate")
-        << false << "Class T\r\nSub Class_Terminate : Do : Loop : End Sub\r\nEnd Class\r\n"
-                    "Set keep = New T"
+        << false
+        << "Class T\r\nSub Class_Terminate : Do : Loop : End Sub\r\nEnd Class\r\n"
+           "Set keep = New T"
         << QStringList({question}) << "";
     QTest::newRow("recursion with finally")
         << true << "function f(){ try { f(); } finally { f(); } } f();" << QStringList({question})
@@ -1123,8 +1129,8 @@ void TestScriptDebugger::holdingScriptsLeaveDocumentSaved() {
 void TestScriptDebugger::scriptBoxWrapsLongLines() {
     Window t;
     QVERIFY(QTest::qWaitForWindowExposed(&t.w));
-    const QString words = QStringLiteral("MsgBox \"") + QString(QStringLiteral("word ")).repeated(80) +
-                          QStringLiteral("\"");
+    const QString words = QStringLiteral("MsgBox \"") +
+                          QString(QStringLiteral("word ")).repeated(80) + QStringLiteral("\"");
     QString text;
     for (int i = 0; i < 60; ++i)
         text += words + QStringLiteral("\r\n");
