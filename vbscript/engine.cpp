@@ -52,6 +52,10 @@ bool Engine::addCode(const QString& text) {
     return false;
 }
 
+void Engine::releaseVariables() {
+    d->interp.releaseVariables();
+}
+
 const ScriptError& Engine::lastError() const {
     return d->last;
 }

@@ -1,5 +1,7 @@
 #include "errors.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <iterator>
 
@@ -147,8 +149,14 @@ ScriptException::ScriptException(int number, const QString& description)
     : m_number(number), m_description(description) {}
 
 ScriptException ScriptException::withName(int number, const QString& name) {
-    return ScriptException(number, errorDescription(number) + QStringLiteral(": '") + name +
-                                       QLatin1Char('\''));
+    QString text = errorDescription(number) + QStringLiteral(": '") + name + QLatin1Char('\'');
+    // A web page's objects, looked for by scripts written for one.
+    static const QStringList pageObjects = {QStringLiteral("document"), QStringLiteral("window"),
+                                            QStringLiteral("wscript"), QStringLiteral("navigator"),
+                                            QStringLiteral("location")};
+    if ((number == 424 || number == 500) && pageObjects.contains(name.toLower()))
+        text += QStringLiteral(" (scripts run here outside a web page: there is no %1)").arg(name);
+    return ScriptException(number, text);
 }
 
 const char* ScriptException::what() const noexcept {

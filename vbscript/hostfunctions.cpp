@@ -209,6 +209,7 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
                 throw;
             }
             resumeClock();
+            checkStop();
         }
         return Value::fromIntegral(result);
     }
@@ -229,6 +230,7 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
                 throw;
             }
             resumeClock();
+            checkStop();
         }
         return Value(text.value_or(QString()));
     }

@@ -144,7 +144,13 @@ Interpreter::Interpreter() {
 Interpreter::~Interpreter() {
     // Release the module's variables first so that Class_Terminate still finds everything.
     m_running = true;
-    timeoutMs = 0;
+    releaseVariables();
+}
+
+void Interpreter::releaseVariables() {
+    // The handlers run as a script of their own: under a fresh time limit, and a stop asked for
+    // during an earlier run does not skip them.
+    startClock();
     // Class_Terminate may run script code that adds globals: index, do not iterate.
     for (size_t i = 0; i < m_globals.size(); ++i) {
         Value v = std::move(m_globals[i].value);
@@ -156,7 +162,7 @@ Interpreter::~Interpreter() {
 void Interpreter::addCode(const QString& text) {
     bool outermost = !m_running;
     if (outermost) {
-        interruptRequested.store(false);
+        startClock();
         pthread_attr_t attr;
         if (pthread_getattr_np(pthread_self(), &attr) == 0) {
             void* addr = nullptr;
@@ -167,9 +173,6 @@ void Interpreter::addCode(const QString& text) {
             if (size > margin * 2)
                 m_stackLimit = static_cast<const char*>(addr) + margin;
         }
-        m_pausedMs = 0;
-        m_clock.restart();
-        m_deadline = timeoutMs;
         m_line = m_column = 0;
     }
     std::unique_ptr<Program> prog = parseProgram(text);
@@ -236,9 +239,21 @@ void Interpreter::runUnit(Unit* unit, Frame* localFrame) {
 
 // ---- limits
 
+void Interpreter::startClock() {
+    interruptRequested.store(false);
+    m_timedOut = false;
+    m_pausedMs = 0;
+    m_clock.restart();
+    m_deadline = timeoutMs;
+}
+
+// A stop holds until the outermost run ends: every later check raises it again, so no handler
+// (Class_Terminate, On Error Resume Next) can swallow it.
 void Interpreter::slowCheck() {
-    if (interruptRequested.exchange(false))
+    if (interruptRequested.load())
         throw AbortException{hosterr::Interrupted, QStringLiteral("The script was stopped")};
+    if (m_timedOut)
+        throw timeLimitReached();
     if (timeoutMs <= 0 || m_pauseDepth > 0)
         return;
     qint64 running = m_clock.elapsed() - m_pausedMs;
@@ -250,11 +265,21 @@ void Interpreter::slowCheck() {
         keepGoing = callbacks.timeoutReached();
         resumeClock();
     }
-    if (!keepGoing)
-        throw AbortException{
-            hosterr::Timeout,
-            QStringLiteral("The script ran longer than its time limit of %1 ms").arg(timeoutMs)};
+    if (!keepGoing) {
+        m_timedOut = true;
+        throw timeLimitReached();
+    }
     m_deadline = m_clock.elapsed() - m_pausedMs + timeoutMs;
+}
+
+AbortException Interpreter::timeLimitReached() const {
+    return {hosterr::Timeout,
+            QStringLiteral("The script ran longer than its time limit of %1 ms").arg(timeoutMs)};
+}
+
+void Interpreter::checkStop() {
+    if (interruptRequested.load() || m_timedOut)
+        slowCheck();
 }
 
 void Interpreter::checkStack() {
@@ -364,7 +389,7 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
             break;
         case ExprKind::Member: {
             auto* m = static_cast<const MemberExpr*>(callee);
-            Value obj = eval(m->object.get(), f);
+            Value obj = memberObject(m, f);
             invokeObject(obj, m->name, InvokeKind::Method, c->args, f, &m->cacheClass,
                          &m->cacheIndex);
             break;
@@ -738,7 +763,7 @@ void Interpreter::assign(const Expr* target, Value value, bool isSet, Frame& f) 
     }
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(target);
-        Value obj = eval(m->object.get(), f);
+        Value obj = memberObject(m, f);
         invokeObject(obj, m->name, isSet ? InvokeKind::PropertySet : InvokeKind::PropertyLet,
                      noArgs, f, &m->cacheClass, &m->cacheIndex, &value);
         return;
@@ -756,7 +781,7 @@ void Interpreter::assign(const Expr* target, Value value, bool isSet, Frame& f) 
         const Expr* callee = c->callee.get();
         if (callee->kind == ExprKind::Member) {
             auto* m = static_cast<const MemberExpr*>(callee);
-            Value obj = eval(m->object.get(), f);
+            Value obj = memberObject(m, f);
             invokeObject(obj, m->name, kind, c->args, f, &m->cacheClass, &m->cacheIndex, &value);
             return;
         }
@@ -976,7 +1001,7 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
         return evalCall(static_cast<const CallExpr*>(e), f);
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(e);
-        Value obj = eval(m->object.get(), f);
+        Value obj = memberObject(m, f);
         static const std::vector<ExprPtr> noArgs;
         return invokeObject(obj, m->name, InvokeKind::PropertyGet, noArgs, f, &m->cacheClass,
                             &m->cacheIndex);
@@ -1082,7 +1107,7 @@ Value Interpreter::evalCall(const CallExpr* c, Frame& f) {
     }
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(callee);
-        Value obj = eval(m->object.get(), f);
+        Value obj = memberObject(m, f);
         return invokeObject(obj, m->name, InvokeKind::PropertyGet, c->args, f, &m->cacheClass,
                             &m->cacheIndex);
     }
@@ -1313,6 +1338,21 @@ Value Interpreter::newObject(const NewExpr* n) {
     return v;
 }
 
+// The object a member is taken from. When it is none, the error names the object (`document`
+// in `document.write`), not the member.
+Value Interpreter::memberObject(const MemberExpr* m, Frame& f) {
+    Value obj = eval(m->object.get(), f);
+    if (obj.isObject())
+        return obj;
+    const Expr* o = m->object.get();
+    if (o->kind == ExprKind::Name)
+        throw ScriptException::withName(err::ObjectRequired, static_cast<const NameExpr*>(o)->name);
+    if (o->kind == ExprKind::Member)
+        throw ScriptException::withName(err::ObjectRequired,
+                                        static_cast<const MemberExpr*>(o)->name);
+    throw ScriptException::withName(err::ObjectRequired, m->name);
+}
+
 Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKind kind,
                                 const std::vector<ExprPtr>& args, Frame& f,
                                 const ClassDef** cacheClass, int* cacheIndex, const Value* extra) {
@@ -1500,11 +1540,16 @@ void ClassInstance::terminate() {
 
 void Interpreter::runTerminate(ClassInstance* obj) {
     Procedure* p = obj->classDef()->terminate;
-    if (!p)
+    // Once the script is stopped no more of its code runs, handlers included.
+    if (!p || interruptRequested.load() || m_timedOut)
         return;
     int line = m_line, column = m_column;
     try {
         callProcedure(p, obj, nullptr, 0, 0);
+    } catch (const AbortException&) {
+        // This may run inside a destructor, where nothing can be thrown: the stop stays set
+        // and the very next check raises it again.
+        m_ticks |= 0x3FF;
     } catch (...) {
         // Errors in Class_Terminate are not reported, as in the language.
     }

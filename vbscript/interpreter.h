@@ -145,6 +145,8 @@ public:
 
     // Compiles and runs one addCode text. Throws CompileError, ScriptException, AbortException.
     void addCode(const QString& text);
+    // Empties every variable of the module, running Class_Terminate of the objects that end.
+    void releaseVariables();
 
     HostCallbacks callbacks;
     bool allowUI = false;
@@ -202,6 +204,7 @@ private:
     Value invokeObject(const Value& obj, const QString& name, InvokeKind kind,
                        const std::vector<ExprPtr>& args, Frame& f, const ClassDef** cacheClass,
                        int* cacheIndex, const Value* extra = nullptr);
+    Value memberObject(const MemberExpr* m, Frame& f);
     Value evalMember(const Value& obj, const QString& name, const std::vector<ExprPtr>* args,
                      Frame& f);
     Value callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
@@ -233,8 +236,15 @@ private:
             slowCheck();
     }
     void slowCheck();
+    void startClock();
+    AbortException timeLimitReached() const;
     void checkStack();
 
+public:
+    // Raises the stop at once when one is pending (after a host box returns).
+    void checkStop();
+
+private:
     void setPosition(int line, int column) {
         m_line = line;
         m_column = column;
@@ -254,6 +264,7 @@ private:
     qint64 m_pauseStart = 0;
     int m_pauseDepth = 0;
     qint64 m_deadline = 0; // running milliseconds at which the time limit is reached
+    bool m_timedOut = false;
     const char* m_stackLimit = nullptr;
     int m_callDepth = 0;
     bool m_running = false;
