@@ -97,6 +97,33 @@ BinaryOp toBinaryOp(Op op) {
 
 namespace {
 
+// A number written in the code: a literal, a constant, or one of them negated.
+bool isNumericLiteral(const Expr* e) {
+    if (e->kind == ExprKind::Unary && static_cast<const UnaryExpr*>(e)->op == Op::Neg)
+        e = static_cast<const UnaryExpr*>(e)->operand.get();
+    const Value* v = nullptr;
+    if (e->kind == ExprKind::Literal)
+        v = &static_cast<const LiteralExpr*>(e)->value;
+    else if (e->kind == ExprKind::Name) {
+        auto* n = static_cast<const NameExpr*>(e);
+        if (n->binding == NameBinding::Constant)
+            v = &n->constant;
+        else if (n->binding == NameBinding::Global && n->global->kind == Global::Constant)
+            v = &n->global->value;
+    }
+    return v && v->isNumericType() && v->type() != Type::Boolean;
+}
+
+// A comparison: text against a number written in the code becomes a number ("42" = 42 is
+// True); against any other number the number becomes text (see compareValues).
+Value compareOperands(BinaryOp op, const Value& l, const Expr* le, const Value& r, const Expr* re) {
+    if (l.isString() && !r.isString() && isNumericLiteral(re))
+        return binaryOp(op, Value::fromDouble(toDouble(l)), r);
+    if (r.isString() && !l.isString() && isNumericLiteral(le))
+        return binaryOp(op, l, Value::fromDouble(toDouble(r)));
+    return binaryOp(op, l, r);
+}
+
 bool condition(const Value& v) {
     if (v.type() == Type::Boolean)
         return v.boolValue();
@@ -424,7 +451,7 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
                 Value v;
                 if (!tryHeader(e.get(), f, v))
                     return execBlock(c.body, f);
-                Value eq = binaryOp(BinaryOp::Eq, subject, v);
+                Value eq = compareOperands(BinaryOp::Eq, subject, sel->subject.get(), v, e.get());
                 if (eq.type() == Type::Boolean && eq.boolValue())
                     return execBlock(c.body, f);
             }
@@ -1034,6 +1061,8 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
             return Value::fromBool(isSameObject(l, r));
         if (isFastNumeric(op, l, r))
             return fastNumeric(op, l, r);
+        if (b->op >= Op::Eq && b->op <= Op::Ge)
+            return compareOperands(op, l, b->left.get(), r, b->right.get());
         return binaryOp(op, l, r);
     }
     case ExprKind::Unary: {
