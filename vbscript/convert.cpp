@@ -70,6 +70,8 @@ Value resolveDefault(const Value& v) {
     if (!obj)
         raise(err::ObjectNotSet);
     Value r = defaultOf(obj);
+    if (r.isObject() && r.object() == obj)
+        raise(err::NoSuchMember); // no default member
     // A default member that is itself an object goes one level further, as the language does;
     // bounded so that an object returning itself cannot loop.
     for (int depth = 0; r.isObject() && depth < 8; ++depth) {
@@ -100,10 +102,13 @@ bool toBool(const Value& in) {
     case Type::Boolean:
         return v.boolValue();
     case Type::String: {
+        // "#TRUE#" and "#FALSE#" are how Booleans are written in data files.
         const QString s = v.stringValue().trimmed();
-        if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+            s.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
             return true;
-        if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+            s.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
             return false;
         double d;
         if (parseNumber(s, d))
@@ -116,6 +121,8 @@ bool toBool(const Value& in) {
 }
 
 std::uint8_t toByte(const Value& v) {
+    if (v.type() == Type::Boolean)
+        return v.boolValue() ? 255 : 0; // True is all bits set
     const double d = roundHalfEven(numberOf(v));
     if (!(d >= 0 && d <= 255))
         overflow();

@@ -1289,8 +1289,7 @@ Value Interpreter::callValue(const Value& target, const std::vector<ExprPtr>& ar
         return indexValue(target, args, f);
     }
     if (target.isObject()) {
-        if (args.empty())
-            return target;
+        // "x()" on an object calls its default member
         return invokeObject(target, QString(), InvokeKind::Method, args, f, nullptr, nullptr);
     }
     // "n()" on a number is a type mismatch like "n(1)".
