@@ -24,8 +24,9 @@ MsgBox CStr(0.5) & " " & CDbl("0,25") * 4 & " " & FormatDateTime(d, 1)
 SetLocale "de-de"
 MsgBox CDbl("1.234,5") & " | " & Day(CDate("5.3.2026")) & " | " & Month(CDate("5. März 2026")) & " | " & MonthName(3) & " | " & WeekdayName(1)
 ' expect: 1234,5 | 5 | 3 | März | Sonntag
-MsgBox FormatCurrency(-1234.5) & " | " & FormatDateTime(d, 1)
-' expect: -1.234,50 € | Donnerstag, 5. März 2026
+' The symbol follows the amount after a no-break space (shown as _).
+MsgBox Replace(FormatCurrency(-1234.5), ChrW(160), "_") & " | " & FormatDateTime(d, 1)
+' expect: -1.234,50_€ | Donnerstag, 5. März 2026
 ' Date literals in the code are always month/day/year.
 MsgBox Month(#3/5/2026#) & " " & GetLocale()
 ' expect: 3 1031
