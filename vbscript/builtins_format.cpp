@@ -62,6 +62,21 @@ std::pair<QString, QString> currencyAffixes() {
     return {sample.left(first), sample.mid(last + 1)};
 }
 
+// The decimals the locale gives amounts of its currency (none for the yen).
+int currencyDigits() {
+    const ScriptLocale& l = scriptLocale();
+    if (l.isDefault())
+        return 2;
+    const QString sample = l.locale.toCurrencyString(1.0);
+    const qsizetype point = sample.indexOf(l.decimal);
+    if (point < 0)
+        return 0;
+    int n = 0;
+    while (point + 1 + n < sample.size() && sample[point + 1 + n].isDigit())
+        ++n;
+    return n;
+}
+
 } // namespace
 
 namespace {
@@ -108,7 +123,9 @@ Value fnFormatNumber(Context&, BArgs a) {
 
 Value fnFormatCurrency(Context&, BArgs a) {
     // Negative amounts in parentheses by default in en-US, with a sign elsewhere.
-    const NumberFormat f = formatArgs(a, scriptLocale().isDefault());
+    NumberFormat f = formatArgs(a, scriptLocale().isDefault());
+    if (!hasArg(a, 1) || intArg(a[1]) == -1)
+        f.digits = currencyDigits();
     const double v = numberArg(a[0]);
     QString s = formatFixed(v, f);
     const auto [prefix, suffix] = currencyAffixes();

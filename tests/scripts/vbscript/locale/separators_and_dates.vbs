@@ -33,3 +33,10 @@ MsgBox Month(#3/5/2026#) & " " & GetLocale()
 SetLocale 0
 MsgBox GetLocale() & " " & CStr(1.5) & " " & FormatCurrency(-1234.5)
 ' expect: 1033 1.5 ($1,234.50)
+' Currency symbols and decimals come from the locale too.
+SetLocale 1041
+MsgBox FormatCurrency(1234.5) & " " & FormatCurrency(1234.5, 2)
+' expect: ￥1,235 ￥1,234.50
+SetLocale 2057
+MsgBox FormatCurrency(-1234.5) & " " & GetLocale()
+' expect: -£1,234.50 2057
