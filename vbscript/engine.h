@@ -41,6 +41,10 @@ public:
     // its top-level statements. Procedures, classes and variables stay defined for later calls.
     // Returns false when an error was raised; lastError() tells which.
     bool addCode(const QString& text);
+    // Empties every variable of the module as the engine's end does, running Class_Terminate
+    // of the objects that end, under the time limit and interrupt() like addCode. Only the
+    // engine's end may follow.
+    void releaseVariables();
     // The error raised by the last addCode, empty when it raised none.
     const ScriptError& lastError() const;
 

@@ -7,6 +7,7 @@
 #include "hostfunctions.h"
 #include "operators.h"
 #include "parser.h"
+#include "script_locale.h"
 
 #include <pthread.h>
 
@@ -97,6 +98,33 @@ BinaryOp toBinaryOp(Op op) {
 
 namespace {
 
+// A number written in the code: a literal, a constant, or one of them negated.
+bool isNumericLiteral(const Expr* e) {
+    if (e->kind == ExprKind::Unary && static_cast<const UnaryExpr*>(e)->op == Op::Neg)
+        e = static_cast<const UnaryExpr*>(e)->operand.get();
+    const Value* v = nullptr;
+    if (e->kind == ExprKind::Literal)
+        v = &static_cast<const LiteralExpr*>(e)->value;
+    else if (e->kind == ExprKind::Name) {
+        auto* n = static_cast<const NameExpr*>(e);
+        if (n->binding == NameBinding::Constant)
+            v = &n->constant;
+        else if (n->binding == NameBinding::Global && n->global->kind == Global::Constant)
+            v = &n->global->value;
+    }
+    return v && v->isNumericType() && v->type() != Type::Boolean;
+}
+
+// A comparison: text against a number written in the code becomes a number ("42" = 42 is
+// True); against any other number the number becomes text (see compareValues).
+Value compareOperands(BinaryOp op, const Value& l, const Expr* le, const Value& r, const Expr* re) {
+    if (l.isString() && !r.isString() && isNumericLiteral(re))
+        return binaryOp(op, Value::fromDouble(toDouble(l)), r);
+    if (r.isString() && !l.isString() && isNumericLiteral(le))
+        return binaryOp(op, l, Value::fromDouble(toDouble(r)));
+    return binaryOp(op, l, r);
+}
+
 bool condition(const Value& v) {
     if (v.type() == Type::Boolean)
         return v.boolValue();
@@ -144,7 +172,13 @@ Interpreter::Interpreter() {
 Interpreter::~Interpreter() {
     // Release the module's variables first so that Class_Terminate still finds everything.
     m_running = true;
-    timeoutMs = 0;
+    releaseVariables();
+}
+
+void Interpreter::releaseVariables() {
+    // The handlers run as a script of their own: under a fresh time limit, and a stop asked for
+    // during an earlier run does not skip them.
+    startClock();
     // Class_Terminate may run script code that adds globals: index, do not iterate.
     for (size_t i = 0; i < m_globals.size(); ++i) {
         Value v = std::move(m_globals[i].value);
@@ -156,7 +190,7 @@ Interpreter::~Interpreter() {
 void Interpreter::addCode(const QString& text) {
     bool outermost = !m_running;
     if (outermost) {
-        interruptRequested.store(false);
+        startClock();
         pthread_attr_t attr;
         if (pthread_getattr_np(pthread_self(), &attr) == 0) {
             void* addr = nullptr;
@@ -167,11 +201,9 @@ void Interpreter::addCode(const QString& text) {
             if (size > margin * 2)
                 m_stackLimit = static_cast<const char*>(addr) + margin;
         }
-        m_pausedMs = 0;
-        m_clock.restart();
-        m_deadline = timeoutMs;
         m_line = m_column = 0;
     }
+    LocaleScope locale(localeId);
     std::unique_ptr<Program> prog = parseProgram(text);
     Unit* unit = compileUnit(std::move(prog), nullptr);
     struct Running {
@@ -188,17 +220,17 @@ void Interpreter::runUnit(Unit* unit, Frame* localFrame) {
     bool localCode = localFrame && localFrame->proc;
     // Declarations first: procedures and classes exist before any statement runs.
     if (!localCode) {
-        for (const StmtPtr& s : prog.statements) {
-            if (s->kind == StmtKind::Dim) {
-                for (const DimItem& item : static_cast<const DimStmt*>(s.get())->items) {
+        forEachStatement(prog.statements, [](const Stmt& s) {
+            if (s.kind == StmtKind::Dim) {
+                for (const DimItem& item : static_cast<const DimStmt&>(s).items) {
                     Global* g = item.target->global;
                     if (g && g->kind != Global::Variable) {
                         g->kind = Global::Variable;
                         g->value = Value();
                     }
                 }
-            } else if (s->kind == StmtKind::Const) {
-                for (const auto& item : static_cast<const ConstStmt*>(s.get())->items) {
+            } else if (s.kind == StmtKind::Const) {
+                for (const auto& item : static_cast<const ConstStmt&>(s).items) {
                     Global* g = item.target->global;
                     if (g) {
                         g->kind = Global::Constant;
@@ -206,7 +238,7 @@ void Interpreter::runUnit(Unit* unit, Frame* localFrame) {
                     }
                 }
             }
-        }
+        });
     }
     for (auto& p : unit->procs) {
         Global* g = global(p->name);
@@ -236,9 +268,21 @@ void Interpreter::runUnit(Unit* unit, Frame* localFrame) {
 
 // ---- limits
 
+void Interpreter::startClock() {
+    interruptRequested.store(false);
+    m_timedOut = false;
+    m_pausedMs = 0;
+    m_clock.restart();
+    m_deadline = timeoutMs;
+}
+
+// A stop holds until the outermost run ends: every later check raises it again, so no handler
+// (Class_Terminate, On Error Resume Next) can swallow it.
 void Interpreter::slowCheck() {
-    if (interruptRequested.exchange(false))
+    if (interruptRequested.load())
         throw AbortException{hosterr::Interrupted, QStringLiteral("The script was stopped")};
+    if (m_timedOut)
+        throw timeLimitReached();
     if (timeoutMs <= 0 || m_pauseDepth > 0)
         return;
     qint64 running = m_clock.elapsed() - m_pausedMs;
@@ -250,11 +294,21 @@ void Interpreter::slowCheck() {
         keepGoing = callbacks.timeoutReached();
         resumeClock();
     }
-    if (!keepGoing)
-        throw AbortException{
-            hosterr::Timeout,
-            QStringLiteral("The script ran longer than its time limit of %1 ms").arg(timeoutMs)};
+    if (!keepGoing) {
+        m_timedOut = true;
+        throw timeLimitReached();
+    }
     m_deadline = m_clock.elapsed() - m_pausedMs + timeoutMs;
+}
+
+AbortException Interpreter::timeLimitReached() const {
+    return {hosterr::Timeout,
+            QStringLiteral("The script ran longer than its time limit of %1 ms").arg(timeoutMs)};
+}
+
+void Interpreter::checkStop() {
+    if (interruptRequested.load() || m_timedOut)
+        slowCheck();
 }
 
 void Interpreter::checkStack() {
@@ -277,8 +331,8 @@ void Interpreter::setErr(const ScriptException& e) {
     err.number = e.number();
     err.description = e.description();
     err.source = e.source.isEmpty() ? QStringLiteral("Microsoft VBScript runtime error") : e.source;
-    err.helpFile.clear();
-    err.helpContext = 0;
+    err.helpFile = e.helpFile;
+    err.helpContext = e.helpContext;
 }
 
 void Interpreter::deferRelease(std::vector<Value>&& values) {
@@ -364,7 +418,7 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
             break;
         case ExprKind::Member: {
             auto* m = static_cast<const MemberExpr*>(callee);
-            Value obj = eval(m->object.get(), f);
+            Value obj = memberObject(m, f);
             invokeObject(obj, m->name, InvokeKind::Method, c->args, f, &m->cacheClass,
                          &m->cacheIndex);
             break;
@@ -409,29 +463,22 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         auto* i = static_cast<const IfStmt*>(s);
         for (const IfStmt::Branch& b : i->branches) {
             bool c;
-            if (f.resumeNext) {
-                // With Resume Next an error in the condition runs the Then part.
-                try {
-                    c = condition(eval(b.cond.get(), f));
-                } catch (const ScriptException& e) {
-                    setErr(e);
-                    c = true;
-                }
-            } else {
-                c = condition(eval(b.cond.get(), f));
-            }
-            if (c)
+            if (!tryCondition(b.cond.get(), f, c) || c)
                 return execBlock(b.body, f);
         }
         return execBlock(i->elseBody, f);
     }
     case StmtKind::Select: {
         auto* sel = static_cast<const SelectStmt*>(s);
-        Value subject = eval(sel->subject.get(), f);
+        Value subject;
+        if (!tryHeader(sel->subject.get(), f, subject))
+            return execBlock(sel->cases.empty() ? sel->elseBody : sel->cases.front().body, f);
         for (const SelectStmt::Case& c : sel->cases) {
             for (const ExprPtr& e : c.values) {
-                Value v = eval(e.get(), f);
-                Value eq = binaryOp(BinaryOp::Eq, subject, v);
+                Value v;
+                if (!tryHeader(e.get(), f, v))
+                    return execBlock(c.body, f);
+                Value eq = compareOperands(BinaryOp::Eq, subject, sel->subject.get(), v, e.get());
                 if (eq.type() == Type::Boolean && eq.boolValue())
                     return execBlock(c.body, f);
             }
@@ -446,7 +493,8 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         return execDo(static_cast<const DoStmt*>(s), f);
     case StmtKind::While: {
         auto* w = static_cast<const WhileStmt*>(s);
-        while (condition(eval(w->cond.get(), f))) {
+        bool c;
+        while (!tryCondition(w->cond.get(), f, c) || c) {
             Flow fl = execBlock(w->body, f);
             if (fl != Flow::Normal)
                 return fl;
@@ -469,8 +517,8 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         return Flow::Normal;
     case StmtKind::With: {
         auto* w = static_cast<const WithStmt*>(s);
-        Value obj = eval(w->object.get(), f);
-        if (!obj.isObject())
+        Value obj;
+        if (tryHeader(w->object.get(), f, obj) && !obj.isObject())
             raise(err::ObjectRequired);
         f.withValues[w->withSlot] = std::move(obj);
         Flow fl = execBlock(w->body, f);
@@ -483,13 +531,75 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
     return Flow::Normal;
 }
 
+// Under On Error Resume Next an error in a block's header is recorded and running goes on with
+// the next statement, which is the first of the block: these return false then.
+bool Interpreter::tryHeader(const Expr* e, Frame& f, Value& out) {
+    if (!f.resumeNext) {
+        out = eval(e, f);
+        return true;
+    }
+    try {
+        out = eval(e, f);
+        return true;
+    } catch (const ScriptException& ex) {
+        setErr(ex);
+        return false;
+    }
+}
+
+bool Interpreter::tryCondition(const Expr* e, Frame& f, bool& out) {
+    if (!f.resumeNext) {
+        out = condition(eval(e, f));
+        return true;
+    }
+    try {
+        out = condition(eval(e, f));
+        return true;
+    } catch (const ScriptException& ex) {
+        setErr(ex);
+        return false;
+    }
+}
+
+// The bounds of a For loop as numbers: strings convert ("1" To "2").
+static Value forBound(const Value& v) {
+    Value r = resolveDefault(v);
+    if (r.isString())
+        return Value::fromDouble(toDouble(r));
+    return r;
+}
+
 Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
-    Value from = resolveDefault(eval(s->from.get(), f));
-    Value to = resolveDefault(eval(s->to.get(), f));
-    Value step = s->step ? resolveDefault(eval(s->step.get(), f)) : Value::fromInteger(1);
-    double toD = numberOf(to);
-    double stepD = numberOf(step);
-    (void)numberOf(from);
+    Value from, to, step = Value::fromInteger(1);
+    bool ok = tryHeader(s->from.get(), f, from) && tryHeader(s->to.get(), f, to) &&
+              (!s->step || tryHeader(s->step.get(), f, step));
+    double toD = 0, stepD = 0;
+    if (ok) {
+        try {
+            from = forBound(from);
+            to = forBound(to);
+            step = forBound(step);
+            toD = numberOf(to);
+            stepD = numberOf(step);
+            (void)numberOf(from);
+        } catch (const ScriptException& ex) {
+            if (!f.resumeNext)
+                throw;
+            setErr(ex);
+            ok = false;
+        }
+    }
+    if (!ok) {
+        // The body runs once; then Next finds the loop never set up.
+        Flow fl = execBlock(s->body, f);
+        if (fl != Flow::Normal && fl != Flow::ExitFor)
+            return fl;
+        if (fl == Flow::Normal) {
+            setPosition(s->line, s->column);
+            raise(err::ForLoopNotInitialized);
+        }
+        return Flow::Normal;
+    }
     bool up = stepD >= 0;
     {
         Value* ref = lvalueRef(s->var.get(), f, nullptr);
@@ -516,7 +626,11 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
 }
 
 Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
-    Value coll = eval(s->collection.get(), f);
+    Value coll;
+    if (!tryHeader(s->collection.get(), f, coll)) {
+        Flow fl = execBlock(s->body, f);
+        return fl == Flow::ExitFor ? Flow::Normal : fl;
+    }
     std::vector<Value> items;
     if (coll.isArray()) {
         items = coll.array()->elements();
@@ -545,8 +659,8 @@ Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
 Flow Interpreter::execDo(const DoStmt* s, Frame& f) {
     while (true) {
         if (s->cond && !s->condAtEnd) {
-            bool c = condition(eval(s->cond.get(), f));
-            if (s->until ? c : !c)
+            bool c;
+            if (tryCondition(s->cond.get(), f, c) && (s->until ? c : !c))
                 break;
         }
         Flow fl = execBlock(s->body, f);
@@ -556,8 +670,8 @@ Flow Interpreter::execDo(const DoStmt* s, Frame& f) {
             return fl;
         tick();
         if (s->cond && s->condAtEnd) {
-            bool c = condition(eval(s->cond.get(), f));
-            if (s->until ? c : !c)
+            bool c;
+            if (!tryCondition(s->cond.get(), f, c) || (s->until ? c : !c))
                 break;
         }
     }
@@ -592,6 +706,15 @@ void Interpreter::execDim(const DimStmt* s, Frame& f) {
 void Interpreter::execReDim(const ReDimStmt* s, Frame& f) {
     for (const ReDimItem& item : s->items) {
         std::vector<int32_t> uppers = evalIndices(item.bounds, f);
+        if (item.declares) {
+            // ReDim of a new name declares it, Option Explicit or not.
+            auto* n = static_cast<const NameExpr*>(item.target.get());
+            if (n->binding == NameBinding::Global && n->global->kind == Global::Undeclared)
+                n->global->kind = Global::Variable;
+            else if (n->binding == NameBinding::Dynamic && !dynamicRef(n->name, f, false))
+                f.dynamics ? (void)f.dynamics->insert(n->name.toLower(), std::make_shared<Value>())
+                           : (void)(global(n->name)->kind = Global::Variable);
+        }
         Value* ref = lvalueRef(item.target.get(), f, nullptr);
         if (!ref)
             raise(err::IllegalAssignment);
@@ -738,7 +861,7 @@ void Interpreter::assign(const Expr* target, Value value, bool isSet, Frame& f) 
     }
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(target);
-        Value obj = eval(m->object.get(), f);
+        Value obj = memberObject(m, f);
         invokeObject(obj, m->name, isSet ? InvokeKind::PropertySet : InvokeKind::PropertyLet,
                      noArgs, f, &m->cacheClass, &m->cacheIndex, &value);
         return;
@@ -756,7 +879,7 @@ void Interpreter::assign(const Expr* target, Value value, bool isSet, Frame& f) 
         const Expr* callee = c->callee.get();
         if (callee->kind == ExprKind::Member) {
             auto* m = static_cast<const MemberExpr*>(callee);
-            Value obj = eval(m->object.get(), f);
+            Value obj = memberObject(m, f);
             invokeObject(obj, m->name, kind, c->args, f, &m->cacheClass, &m->cacheIndex, &value);
             return;
         }
@@ -965,6 +1088,8 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
             return Value::fromBool(isSameObject(l, r));
         if (isFastNumeric(op, l, r))
             return fastNumeric(op, l, r);
+        if (b->op >= Op::Eq && b->op <= Op::Ge)
+            return compareOperands(op, l, b->left.get(), r, b->right.get());
         return binaryOp(op, l, r);
     }
     case ExprKind::Unary: {
@@ -976,7 +1101,7 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
         return evalCall(static_cast<const CallExpr*>(e), f);
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(e);
-        Value obj = eval(m->object.get(), f);
+        Value obj = memberObject(m, f);
         static const std::vector<ExprPtr> noArgs;
         return invokeObject(obj, m->name, InvokeKind::PropertyGet, noArgs, f, &m->cacheClass,
                             &m->cacheIndex);
@@ -991,7 +1116,7 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
     case ExprKind::Paren:
         return eval(static_cast<const ParenExpr*>(e)->inner.get(), f);
     case ExprKind::New:
-        return newObject(static_cast<const NewExpr*>(e));
+        return newObject(static_cast<const NewExpr*>(e), f);
     case ExprKind::Me:
         return Value::fromObject(ObjectRef(f.me));
     case ExprKind::Missing:
@@ -1082,7 +1207,9 @@ Value Interpreter::evalCall(const CallExpr* c, Frame& f) {
     }
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(callee);
-        Value obj = eval(m->object.get(), f);
+        Value obj = memberObject(m, f);
+        if (c->args.empty())
+            checkEmptyParens(obj, m->name);
         return invokeObject(obj, m->name, InvokeKind::PropertyGet, c->args, f, &m->cacheClass,
                             &m->cacheIndex);
     }
@@ -1099,12 +1226,27 @@ Value Interpreter::evalCall(const CallExpr* c, Frame& f) {
     }
 }
 
+// "o.p()" on a field holding a plain value: invalid procedure call.
+void Interpreter::checkEmptyParens(const Value& obj, const QString& name) {
+    auto* inst = obj.isObject() ? dynamic_cast<ClassInstance*>(obj.object()) : nullptr;
+    if (!inst)
+        return;
+    int idx = inst->classDef()->findMember(name);
+    if (idx < 0 || inst->classDef()->members[idx].field < 0)
+        return;
+    const Value& v = inst->fields[inst->classDef()->members[idx].field];
+    if (!v.isArray() && !v.isObject())
+        throw ScriptException::withName(err::InvalidProcedureCall, name);
+}
+
 Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
                                     bool statement) {
     switch (n->binding) {
     case NameBinding::Builtin: {
         if (!n->builtin)
             return callHostFunction(n->hostFunction, args, f);
+        if (n->builtin->isSub && !statement)
+            throw ScriptException::withName(err::TypeMismatch, n->name);
         Value inlineArgs[6];
         std::vector<Value> heapArgs;
         Value* vals = inlineArgs;
@@ -1114,7 +1256,10 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
         }
         for (size_t i = 0; i < args.size(); ++i)
             vals[i] = eval(args[i].get(), f);
-        return callBuiltin(*n->builtin, *this, std::span<const Value>(vals, args.size()));
+        Value r = callBuiltin(*n->builtin, *this, std::span<const Value>(vals, args.size()));
+        if (localeId != scriptLocale().lcid)
+            setScriptLocale(localeId); // SetLocale: from now on
+        return r;
     }
     case NameBinding::ClassMember: {
         Value me = Value::fromObject(ObjectRef(f.me));
@@ -1174,12 +1319,10 @@ Value Interpreter::callValue(const Value& target, const std::vector<ExprPtr>& ar
         return indexValue(target, args, f);
     }
     if (target.isObject()) {
-        if (args.empty())
-            return target;
+        // "x()" on an object calls its default member
         return invokeObject(target, QString(), InvokeKind::Method, args, f, nullptr, nullptr);
     }
-    if (args.empty())
-        return target;
+    // "n()" on a number is a type mismatch like "n(1)".
     if (name.isEmpty())
         raise(err::TypeMismatch);
     throw ScriptException::withName(err::TypeMismatch, name);
@@ -1290,12 +1433,14 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
 
 // ---- objects
 
-Value Interpreter::newObject(const NewExpr* n) {
+Value Interpreter::newObject(const NewExpr* n, const Frame& f) {
     Global* g = findGlobal(n->className.toLower());
     if (!g || g->kind != Global::Class) {
         if (ObjectRef builtin = createBuiltinObject(n->className))
             return Value::fromObject(builtin);
-        throw ScriptException::withName(err::ClassNotDefined, n->className);
+        // Under Option Explicit the unknown name is first of all an undefined variable.
+        throw ScriptException::withName(
+            f.optionExplicit ? err::VariableUndefined : err::ClassNotDefined, n->className);
     }
     ClassDef* cls = g->cls;
     auto* inst = new ClassInstance(cls);
@@ -1313,14 +1458,29 @@ Value Interpreter::newObject(const NewExpr* n) {
     return v;
 }
 
+// The object a member is taken from. When it is none, the error names the object (`document`
+// in `document.write`), not the member.
+Value Interpreter::memberObject(const MemberExpr* m, Frame& f) {
+    Value obj = eval(m->object.get(), f);
+    if (obj.isObject())
+        return obj;
+    const Expr* o = m->object.get();
+    if (o->kind == ExprKind::Name)
+        throw ScriptException::withName(err::ObjectRequired, static_cast<const NameExpr*>(o)->name);
+    if (o->kind == ExprKind::Member)
+        throw ScriptException::withName(err::ObjectRequired,
+                                        static_cast<const MemberExpr*>(o)->name);
+    throw ScriptException::withName(err::ObjectRequired, m->name);
+}
+
 Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKind kind,
                                 const std::vector<ExprPtr>& args, Frame& f,
                                 const ClassDef** cacheClass, int* cacheIndex, const Value* extra) {
     if (!obj.isObject())
         throw ScriptException::withName(err::ObjectRequired, name);
     Object* o = obj.object();
-    if (!o)
-        raise(err::ObjectNotSet);
+    if (!o) // a member of Nothing
+        throw ScriptException::withName(err::ObjectRequired, name);
     ObjectRef keep(o);
     auto* inst = dynamic_cast<ClassInstance*>(o);
     if (inst) {
@@ -1438,7 +1598,7 @@ Value Interpreter::invokeInstance(ClassInstance* obj, const QString& name, Invok
             Value inner = field;
             return inner.object()->invoke(QString(), kind, args);
         }
-        raise(err::TypeMismatch);
+        throw ScriptException::withName(err::NoSuchMember, name); // o.p(0) on a scalar field
     }
     Procedure* p = nullptr;
     switch (kind) {
@@ -1454,7 +1614,9 @@ Value Interpreter::invokeInstance(ClassInstance* obj, const QString& name, Invok
         break;
     }
     if (!p) {
-        if (kind == InvokeKind::PropertyLet || kind == InvokeKind::PropertySet) {
+        if (kind == InvokeKind::PropertySet && !m.set)
+            throw ScriptException::withName(err::NoSuchMember, name); // Set o.P, P only Let
+        if (kind == InvokeKind::PropertyLet) {
             // Assigning to a Get-only property, or "x.prop(1) = v" on a Get returning an array
             throw ScriptException::withName(err::WrongArgumentCount, m.name);
         }
@@ -1500,11 +1662,16 @@ void ClassInstance::terminate() {
 
 void Interpreter::runTerminate(ClassInstance* obj) {
     Procedure* p = obj->classDef()->terminate;
-    if (!p)
+    // Once the script is stopped no more of its code runs, handlers included.
+    if (!p || interruptRequested.load() || m_timedOut)
         return;
     int line = m_line, column = m_column;
     try {
         callProcedure(p, obj, nullptr, 0, 0);
+    } catch (const AbortException&) {
+        // This may run inside a destructor, where nothing can be thrown: the stop stays set
+        // and the very next check raises it again.
+        m_ticks |= 0x3FF;
     } catch (...) {
         // Errors in Class_Terminate are not reported, as in the language.
     }

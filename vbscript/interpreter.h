@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -50,6 +51,7 @@ struct Procedure {
     std::vector<QString> slotNames;
     QHash<QString, int> slotIndex;   // lower-case name -> slot
     QHash<QString, Value> constants; // lower-case name -> value (local Const)
+    QSet<int> implicitSlots;         // undeclared names: the global of that name when it exists
     int slotCount() const { return int(slotNames.size()); }
 };
 
@@ -145,6 +147,8 @@ public:
 
     // Compiles and runs one addCode text. Throws CompileError, ScriptException, AbortException.
     void addCode(const QString& text);
+    // Empties every variable of the module, running Class_Terminate of the objects that end.
+    void releaseVariables();
 
     HostCallbacks callbacks;
     bool allowUI = false;
@@ -195,6 +199,7 @@ private:
     Value eval(const Expr* e, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
+    void checkEmptyParens(const Value& obj, const QString& name);
     Value callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                         Frame& f);
     Value callValue(const Value& target, const std::vector<ExprPtr>& args, Frame& f,
@@ -202,6 +207,7 @@ private:
     Value invokeObject(const Value& obj, const QString& name, InvokeKind kind,
                        const std::vector<ExprPtr>& args, Frame& f, const ClassDef** cacheClass,
                        int* cacheIndex, const Value* extra = nullptr);
+    Value memberObject(const MemberExpr* m, Frame& f);
     Value evalMember(const Value& obj, const QString& name, const std::vector<ExprPtr>* args,
                      Frame& f);
     Value callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
@@ -212,7 +218,7 @@ private:
     void assign(const Expr* target, Value value, bool isSet, Frame& f);
     void assignTo(Value& slot, Value value, bool isSet);
     Value withObject(const WithMemberExpr* w, Frame& f);
-    Value newObject(const NewExpr* n);
+    Value newObject(const NewExpr* n, const Frame& f);
     std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);
     void evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out);
     const Value* peekVariable(const NameExpr* n, Frame& f);
@@ -222,6 +228,8 @@ private:
     Value* dynamicRef(const QString& name, Frame& f, bool create);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
 
+    bool tryHeader(const Expr* e, Frame& f, Value& out);
+    bool tryCondition(const Expr* e, Frame& f, bool& out);
     Flow execFor(const ForStmt* s, Frame& f);
     Flow execForEach(const ForEachStmt* s, Frame& f);
     Flow execDo(const DoStmt* s, Frame& f);
@@ -233,8 +241,15 @@ private:
             slowCheck();
     }
     void slowCheck();
+    void startClock();
+    AbortException timeLimitReached() const;
     void checkStack();
 
+public:
+    // Raises the stop at once when one is pending (after a host box returns).
+    void checkStop();
+
+private:
     void setPosition(int line, int column) {
         m_line = line;
         m_column = column;
@@ -254,6 +269,7 @@ private:
     qint64 m_pauseStart = 0;
     int m_pauseDepth = 0;
     qint64 m_deadline = 0; // running milliseconds at which the time limit is reached
+    bool m_timedOut = false;
     const char* m_stackLimit = nullptr;
     int m_callDepth = 0;
     bool m_running = false;

@@ -251,8 +251,9 @@ void Object::release() {
 // ---- Array
 
 namespace {
-// Elements beyond this many are refused as "Out of memory" rather than tried.
-constexpr std::int64_t kMaxElements = std::int64_t(1) << 27;
+// Elements beyond this many are refused as "Out of memory" rather than tried: 2^25 Values are
+// 1 GB, which one statement may take at most (the host caps the script's total use).
+constexpr std::int64_t kMaxElements = std::int64_t(1) << 25;
 } // namespace
 
 ArrayRef Array::create(std::span<const std::int32_t> uppers) {

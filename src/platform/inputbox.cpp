@@ -1,14 +1,20 @@
 #include "inputbox.h"
 
+#include "messagebox.h"
+
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 
 std::optional<QString> QtInputBox::show(const QString& prompt, const QString& title,
                                         const QString& defaultText) {
     QInputDialog box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? m_appTitle : title);
-    box.setLabelText(prompt);
+    box.setLabelText(plainBoxText(prompt));
+    // The prompt is plain text, as in every box (the dialog's label would guess markup).
+    if (auto* label = box.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     box.setTextValue(defaultText);
     // A fixed size tells the window manager it is a dialog that is not resized or maximised.
     box.layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -5,10 +5,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+QString plainBoxText(const QString& text) {
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return plain;
+}
+
 int QtMessageBox::show(const QString& text, int style, const QString& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? m_appTitle : title);
-    box.setText(text);
+    // Qt would guess markup from a text that starts like a tag.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(plainBoxText(text));
     switch (style & 0x70) {
     case msgbox::Critical:
         box.setIcon(QMessageBox::Critical);

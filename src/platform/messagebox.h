@@ -18,6 +18,10 @@ enum Style : int {
 enum Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 } // namespace msgbox
 
+// A box shows its text as written, never as markup: CR LF, CR and LF each break the line, and
+// tabs and runs of spaces stay. This is the text the box's label gets.
+QString plainBoxText(const QString& text);
+
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
@@ -25,7 +29,7 @@ public:
     virtual int show(const QString& text, int style, const QString& title) = 0;
 };
 
-// Qt's message box, modal over the active window.
+// Qt's message box, modal over the active window; its text is plain text.
 class QtMessageBox : public MessageBox {
 public:
     explicit QtMessageBox(QString applicationTitle) : m_appTitle(std::move(applicationTitle)) {}

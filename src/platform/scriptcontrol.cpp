@@ -1,6 +1,7 @@
 #include "scriptcontrol.h"
 
 #include "scriptcontrol_engine.h"
+#include "scriptcontrol_guard.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -34,54 +35,82 @@ QString seconds(qint64 ms) {
 }
 } // namespace
 
-// The state of one AddCode while its script runs; lives on the caller's thread.
+// What a worker thread does for one Run; shared, because an abandoned thread may finish it
+// long after the Run has gone.
+struct Job {
+    ScriptHostError result;
+    std::atomic<bool> done{false};
+    QEventLoop* loop = nullptr; // the caller's thread only
+};
+
+// One AddCode or shutdown while its work runs on the worker thread; lives on the caller's thread.
 class ScriptControl::Run {
 public:
-    Run(ScriptControl& host, scripthost::LanguageEngine& engine)
-        : m_host(host), m_engine(engine), m_deadline(host.m_timeout) {}
+    Run(ScriptControl& host, std::function<void()> stop)
+        : m_host(host), m_stopEngine(std::move(stop)), m_deadline(host.m_timeout) {}
 
-    ScriptHostError exec(const QString& code);
-    // Shows one of the script's boxes; its time does not count as running time.
-    template <typename F> auto inBox(F&& show) {
+    ScriptHostError exec(std::function<ScriptHostError()> work);
+    // Shows one of the script's boxes unless the script is being stopped (then `stopped` is the
+    // answer). Its time does not count as running time.
+    template <typename R, typename F> R box(R stopped, F&& show) {
+        if (m_abandoned || !mayShowBox())
+            return stopped;
         ++m_boxDepth;
         QElapsedTimer box;
         box.start();
-        auto answer = show();
+        R answer = show();
         m_boxMs += box.elapsed();
         --m_boxDepth;
         armWatchdog();
         return answer;
     }
-    // Set when the caller's event loop ended before the script: boxes then answer at once.
     bool abandoned() const { return m_abandoned; }
 
 private:
+    enum class Stop { None, ByUser, ByLimit, OutOfMemory, Quit };
     qint64 scriptMs() const { return m_wall.elapsed() - m_boxMs; }
+    bool done() const { return m_job && m_job->done; }
     void armWatchdog();
     void onWatchdog();
+    void onMemoryCheck();
+    bool mayShowBox();
+    bool askKeepWaiting(qint64 elapsedMs);
+    void requestStop(Stop why);
+    ScriptHostError outcome() const;
 
-    enum class Stop { None, ByUser, ByLimit };
     ScriptControl& m_host;
-    scripthost::LanguageEngine& m_engine;
+    std::function<void()> m_stopEngine;
+    std::shared_ptr<Job> m_job;
     QElapsedTimer m_wall;
+    QElapsedTimer m_sinceAnswer; // boxes included, since the start or the last "keep waiting"
     QTimer m_watchdog;
+    QTimer m_memoryCheck;
+    QTimer m_grace;
     QEventLoop m_loop;
     qint64 m_boxMs = 0;
     qint64 m_deadline;
+    qint64 m_baseline = 0;
+    qint64 m_stoppedAtMs = 0;
     int m_boxDepth = 0;
     bool m_asking = false;
     bool m_abandoned = false;
     Stop m_stop = Stop::None;
-    std::atomic<bool> m_done{false};
 };
 
 struct ScriptControl::Worker {
+    explicit Worker(ScriptControl* owner, bool allow);
+    ~Worker();
+
     QThread thread;
     QObject* context = nullptr; // lives on the worker thread
     QObject caller;             // lives on the thread that made the host
     std::map<Lang, std::unique_ptr<scripthost::LanguageEngine>> engines;
     std::atomic<bool> allowUI{false};
+    std::atomic<bool> freeze{false};
     scripthost::Boxes boxes;
+    // The caller's thread only. Both are cleared when the worker is abandoned, so a thread that
+    // wakes up later reaches nobody.
+    ScriptControl* host = nullptr;
     Run* current = nullptr;
 
     // Runs f on the caller's thread and waits for it; the caller's thread is then waiting in
@@ -94,44 +123,50 @@ struct ScriptControl::Worker {
     }
 };
 
-ScriptControl::ScriptControl() : m_worker(std::make_unique<Worker>()) {
-    Worker& w = *m_worker;
-    w.thread.setObjectName(QStringLiteral("script host"));
-    w.context = new QObject;
-    w.context->moveToThread(&w.thread);
-    QObject::connect(&w.thread, &QThread::finished, w.context, &QObject::deleteLater);
-    w.thread.start();
+ScriptControl::Worker::Worker(ScriptControl* owner, bool allow) : allowUI(allow), host(owner) {
+    thread.setObjectName(QStringLiteral("script host"));
+    context = new QObject;
+    context->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, context, &QObject::deleteLater);
+    thread.start();
+    QMetaObject::invokeMethod(context, [this] { scripthost::registerScriptThread(&freeze); });
 
-    w.boxes.allowUI = &w.allowUI;
-    w.boxes.msgBox = [this](const QString& prompt, int style, const QString& title) {
+    boxes.allowUI = &allowUI;
+    boxes.msgBox = [this](const QString& prompt, int style, const QString& title) {
         int answer = 2;
-        m_worker->onCaller([&] {
-            Run* run = m_worker->current;
-            if (!m_ui.msgBox || !run || run->abandoned())
+        onCaller([&] {
+            if (!host || !current || !host->m_ui.msgBox)
                 return;
-            answer = run->inBox([&] { return m_ui.msgBox(prompt, style, title); });
+            answer = current->box(2, [&] { return host->m_ui.msgBox(prompt, style, title); });
         });
         return answer;
     };
-    w.boxes.inputBox = [this](const QString& prompt, const QString& title,
-                              const QString& defaultText) {
+    boxes.inputBox = [this](const QString& prompt, const QString& title,
+                            const QString& defaultText) {
         std::optional<QString> answer;
-        m_worker->onCaller([&] {
-            Run* run = m_worker->current;
-            if (!m_ui.inputBox || !run || run->abandoned())
+        onCaller([&] {
+            if (!host || !current || !host->m_ui.inputBox)
                 return;
-            answer = run->inBox([&] { return m_ui.inputBox(prompt, title, defaultText); });
+            answer = current->box(std::optional<QString>(),
+                                  [&] { return host->m_ui.inputBox(prompt, title, defaultText); });
         });
         return answer;
     };
 }
 
-ScriptControl::~ScriptControl() {
-    Worker& w = *m_worker;
+ScriptControl::Worker::~Worker() {
     // The engines were made on the worker thread and end there.
-    w.onWorker([&] { w.engines.clear(); });
-    w.thread.quit();
-    w.thread.wait();
+    onWorker([this] { engines.clear(); });
+    thread.quit();
+    thread.wait();
+}
+
+ScriptControl::ScriptControl()
+    : m_worker(std::make_unique<Worker>(this, false)),
+      m_memoryLimit(scripthost::defaultMemoryLimit()) {}
+
+ScriptControl::~ScriptControl() {
+    shutdown();
 }
 
 bool ScriptControl::setLanguage(const QString& language) {
@@ -172,94 +207,214 @@ bool ScriptControl::AddCode(const QString& code) {
     });
 
     m_running = true;
-    Run run(*this, *engine);
+    Run run(*this, [engine] { engine->stop(); });
     w.current = &run;
-    m_error = run.exec(code);
+    m_error = run.exec([engine, code] { return engine->run(code); });
     w.current = nullptr;
+    if (run.abandoned())
+        abandonWorker();
     m_running = false;
     return m_error.isEmpty();
 }
 
-ScriptHostError ScriptControl::Run::exec(const QString& code) {
-    ScriptHostError result;
+void ScriptControl::shutdown() {
+    if (m_running)
+        return;
+    Worker& w = *m_worker;
+    if (w.engines.empty())
+        return;
+    m_error = {};
+    m_running = true;
+    // The map does not change while the teardown runs, so stopping may walk it meanwhile.
+    auto stopAll = [&w] {
+        for (auto& entry : w.engines)
+            entry.second->stop();
+    };
+    Run run(*this, stopAll);
+    w.current = &run;
+    m_error = run.exec([&w] {
+        for (auto& entry : w.engines)
+            entry.second->teardown();
+        return ScriptHostError();
+    });
+    w.current = nullptr;
+    if (run.abandoned())
+        abandonWorker();
+    else
+        w.onWorker([&w] { w.engines.clear(); });
+    m_running = false;
+}
+
+void ScriptControl::abandonWorker() {
+    // Left running on purpose: a thread cannot be ended from outside, and waiting for it is
+    // what must not happen. It sleeps at its next request for memory and never reaches us.
+    Worker* old = m_worker.release();
+    old->host = nullptr;
+    old->current = nullptr;
+    old->freeze = true;
+    scripthost::lowerPriority(old->thread);
+    m_worker = std::make_unique<Worker>(this, m_allowUI);
+}
+
+ScriptHostError ScriptControl::Run::exec(std::function<ScriptHostError()> work) {
     Worker& w = *m_host.m_worker;
+    m_job = std::make_shared<Job>();
+    m_job->loop = &m_loop;
     m_watchdog.setSingleShot(true);
     QObject::connect(&m_watchdog, &QTimer::timeout, [this] { onWatchdog(); });
+    m_grace.setSingleShot(true);
+    QObject::connect(&m_grace, &QTimer::timeout, [this] {
+        if (done())
+            return;
+        if (m_boxDepth > 0) {
+            m_grace.start(ScriptControl::StopGraceMs);
+            return;
+        }
+        m_abandoned = true;
+        m_loop.quit();
+    });
+    QObject::connect(&m_memoryCheck, &QTimer::timeout, [this] { onMemoryCheck(); });
+    m_baseline = scripthost::residentBytes();
+    if (m_host.m_memoryLimit > 0)
+        m_memoryCheck.start(50);
     m_wall.start();
+    m_sinceAnswer.start();
     armWatchdog();
+    QObject* caller = &w.caller;
     QMetaObject::invokeMethod(
         w.context,
-        [&, this] {
-            result = m_engine.run(code);
-            m_done = true;
+        [job = m_job, work = std::move(work), caller] {
+            job->result = work();
+            job->done = true;
             QMetaObject::invokeMethod(
-                &w.caller, [this] { m_loop.quit(); }, Qt::QueuedConnection);
+                caller,
+                [job] {
+                    if (job->loop)
+                        job->loop->quit();
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
     // Keys and clicks wait until the script has ended; painting, timers and the script's own
     // boxes go on.
     m_loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!m_done) {
-        // The application is quitting: end the script without asking anyone.
-        m_abandoned = true;
-        m_engine.stop();
-        while (!m_done) {
+    if (!done() && !m_abandoned) {
+        // The application is quitting: stop the script without asking anyone, and leave it
+        // behind if it does not listen.
+        requestStop(Stop::Quit);
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < ScriptControl::StopGraceMs) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
             QThread::msleep(1);
         }
+        m_abandoned = !done();
     }
-    // Once the worker is idle its last queued quit has been posted; it must not reach a loop
-    // that no longer exists.
-    w.onWorker([] {});
-    QCoreApplication::removePostedEvents(&w.caller);
+    m_job->loop = nullptr;
     m_watchdog.stop();
+    m_memoryCheck.stop();
+    m_grace.stop();
+    return outcome();
+}
 
-    if (m_stop != Stop::None && !result.Text.isEmpty()) {
-        result.Number =
-            m_stop == Stop::ByUser ? scripthost::StoppedByUser : scripthost::TimeLimitReached;
+ScriptHostError ScriptControl::Run::outcome() const {
+    ScriptHostError result;
+    if (!m_abandoned)
+        result = m_job->result;
+    if (m_stop != Stop::None && (m_abandoned || !result.Text.isEmpty())) {
         result.Source = QStringLiteral("Script host");
-        result.Text =
-            m_stop == Stop::ByUser
-                ? QStringLiteral("Script stopped by the user after running for %1 seconds")
-                      .arg(seconds(scriptMs()))
-                : QStringLiteral("Script stopped: it ran longer than the limit of %1 seconds")
-                      .arg(seconds(m_host.m_timeout));
+        result.Line = 0;
+        result.Column = 0;
+        switch (m_stop) {
+        case Stop::OutOfMemory:
+            result.Number = scripthost::OutOfMemory;
+            result.Text = QStringLiteral("Out of memory: the script used more than %1 MB")
+                              .arg(m_host.m_memoryLimit >> 20);
+            break;
+        case Stop::ByLimit:
+            result.Number = scripthost::TimeLimitReached;
+            result.Text =
+                QStringLiteral("Script stopped: it ran longer than the limit of %1 seconds")
+                    .arg(seconds(m_host.m_timeout));
+            break;
+        default:
+            result.Number = scripthost::StoppedByUser;
+            result.Text = QStringLiteral("Script stopped by the user after running for %1 seconds")
+                              .arg(seconds(m_stoppedAtMs));
+            break;
+        }
     }
+    if (m_abandoned)
+        result.Text += QStringLiteral(
+            ". It did not end when told to, so it was left behind and the host started afresh: "
+            "what earlier runs defined is gone");
     if (!result.Text.isEmpty())
         result.Description = scripthost::describe(result.Text, result.Line);
     return result;
 }
 
+void ScriptControl::Run::requestStop(Stop why) {
+    if (m_stop != Stop::None)
+        return;
+    m_stop = why;
+    m_watchdog.stop();
+    m_stopEngine();
+    m_grace.start(ScriptControl::StopGraceMs);
+}
+
 void ScriptControl::Run::armWatchdog() {
-    if (m_host.m_timeout <= 0 || m_done || m_boxDepth > 0 || m_asking || m_stop != Stop::None)
+    if (m_host.m_timeout <= 0 || done() || m_boxDepth > 0 || m_asking || m_stop != Stop::None)
         return;
     m_watchdog.start(int(std::max<qint64>(0, m_deadline - scriptMs())));
 }
 
 void ScriptControl::Run::onWatchdog() {
-    if (m_done || m_boxDepth > 0 || m_asking || m_stop != Stop::None)
+    if (done() || m_boxDepth > 0 || m_asking || m_stop != Stop::None)
         return;
     const qint64 ms = scriptMs();
     if (ms < m_deadline) {
         armWatchdog();
         return;
     }
-    if (!m_host.m_ui.keepWaiting) {
-        m_stop = Stop::ByLimit;
-        m_engine.stop();
-        return;
-    }
     // The script goes on running while the user decides.
-    m_asking = true;
-    const bool keep = m_host.m_ui.keepWaiting(int(ms));
-    m_asking = false;
-    if (m_done)
-        return;
-    if (keep) {
-        m_deadline = scriptMs() + m_host.m_timeout;
-        armWatchdog();
-    } else {
-        m_stop = Stop::ByUser;
-        m_engine.stop();
+    askKeepWaiting(ms);
+}
+
+bool ScriptControl::Run::mayShowBox() {
+    if (m_stop != Stop::None)
+        return false;
+    // Box after box: the user's reading does not count while a box is open, but the question
+    // comes before the next box once boxes and running together pass the limit.
+    if (m_host.m_timeout > 0 && m_sinceAnswer.elapsed() >= m_host.m_timeout)
+        return askKeepWaiting(m_wall.elapsed());
+    return true;
+}
+
+bool ScriptControl::Run::askKeepWaiting(qint64 elapsedMs) {
+    if (!m_host.m_ui.keepWaiting) {
+        requestStop(Stop::ByLimit);
+        return false;
     }
+    m_asking = true;
+    const bool keep = m_host.m_ui.keepWaiting(int(elapsedMs));
+    m_asking = false;
+    if (done() || m_stop != Stop::None)
+        return false;
+    if (!keep) {
+        m_stoppedAtMs = elapsedMs;
+        requestStop(Stop::ByUser);
+        return false;
+    }
+    m_deadline = scriptMs() + m_host.m_timeout;
+    m_sinceAnswer.restart();
+    armWatchdog();
+    return true;
+}
+
+void ScriptControl::Run::onMemoryCheck() {
+    // A script waiting for its box allocates nothing.
+    if (done() || m_boxDepth > 0 || m_stop != Stop::None)
+        return;
+    if (scripthost::residentBytes() - m_baseline > m_host.m_memoryLimit)
+        requestStop(Stop::OutOfMemory);
 }

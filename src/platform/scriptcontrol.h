@@ -32,8 +32,9 @@ struct ScriptUi {
     std::function<std::optional<QString>(const QString& prompt, const QString& title,
                                          const QString& defaultText)>
         inputBox;
-    // The script has run `elapsedMs` milliseconds (its own boxes not counted). True keeps
-    // waiting for another Timeout; false stops it. Without this, the script is stopped.
+    // The script has run past its limit: `elapsedMs` milliseconds of running, or, when it is
+    // about to show a box, of running and boxes together. True keeps waiting for another
+    // Timeout; false stops it. Without this, the script is stopped.
     std::function<bool(int elapsedMs)> keepWaiting;
 };
 
@@ -54,10 +55,17 @@ public:
     void setAllowUI(bool allow);
     bool AllowUI() const { return m_allowUI; }
 
-    // Milliseconds of running after which the user is asked whether to keep waiting; time in
-    // the script's own boxes does not count. 0 or less: no limit.
+    // Milliseconds of running after which the user is asked whether to keep waiting. While a
+    // box of the script is open nothing is asked, and its time does not count as running; but
+    // a script that has taken longer than this, boxes included, is asked about before its next
+    // box, so a script showing box after box can be stopped too. 0 or less: no limit.
     void setTimeout(int milliseconds) { m_timeout = milliseconds; }
     int Timeout() const { return m_timeout; }
+
+    // Bytes a script may add to the program's memory before it is stopped with "Out of memory".
+    // 0 or less: no cap.
+    void setMemoryLimit(qint64 bytes) { m_memoryLimit = bytes; }
+    qint64 MemoryLimit() const { return m_memoryLimit; }
 
     void setUi(ScriptUi ui) { m_ui = std::move(ui); }
 
@@ -67,13 +75,24 @@ public:
     bool AddCode(const QString& code);
     const ScriptHostError& Error() const { return m_error; }
 
-    // True while AddCode is running (its event loop may run other handlers meanwhile).
+    // Discards what both languages were given. VBScript objects still alive end here, and
+    // their Class_Terminate runs like a script: its boxes are shown, the time limit and the
+    // question apply. Error() tells how it ended. The destructor does this too.
+    void shutdown();
+
+    // True while AddCode or shutdown is running (its event loop may run other handlers).
     bool isRunning() const { return m_running; }
+
+    // A script that does not end within this many milliseconds of being stopped is abandoned:
+    // its thread is left asleep and a fresh, empty host takes its place.
+    static constexpr int StopGraceMs = 2000;
 
 private:
     struct Worker;
     class Run;
     friend class Run;
+
+    void abandonWorker();
 
     std::unique_ptr<Worker> m_worker;
     ScriptUi m_ui;
@@ -81,12 +100,13 @@ private:
     QString m_language = QStringLiteral("VBScript");
     bool m_allowUI = false;
     int m_timeout = 10000;
+    qint64 m_memoryLimit;
     bool m_running = false;
 };
 
 namespace scripthost {
-// Error numbers of a stopped script, the same in both languages.
-enum : int { TimeLimitReached = 3000, StoppedByUser = 3001 };
+// Error numbers of a stopped script, the same in both languages; OutOfMemory is VBScript's.
+enum : int { OutOfMemory = 7, TimeLimitReached = 3000, StoppedByUser = 3001 };
 
 // "Expected 'End'", 3 -> "Expected 'End' (line 3)"; an unknown line (0) is left out.
 QString describe(const QString& text, int line);

@@ -29,9 +29,14 @@ public:
     // Thread-safe: the running script stops soon with an error. A stop asked for when no
     // script runs must not reach the next run.
     virtual void stop() = 0;
+    // Releases the module's objects, running whatever script code that takes (Class_Terminate)
+    // as a run that stop() ends. Runs on the worker thread.
+    virtual void teardown() {}
 };
 
 std::unique_ptr<LanguageEngine> makeJScriptEngine(const Boxes& boxes);
+// JScript that defines ActiveXObject, VBArray and Enumerator on the global object.
+QString activeXScript();
 std::unique_ptr<LanguageEngine> makeVBScriptEngine(const Boxes& boxes);
 
 } // namespace scripthost

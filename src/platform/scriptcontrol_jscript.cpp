@@ -56,8 +56,15 @@ private:
     const Boxes& m_boxes;
 };
 
-// "g:2:-1:" or ":2:7:" (function:line:column:file) -> line and column.
-void positionFromTrace(const QStringList& trace, int& line, int& column) {
+// The name the host's own JScript (ActiveXObject) is evaluated under; frames in it are not the
+// script's.
+const QString hostFile = QStringLiteral("host");
+
+// "g:2:-1:" or ":2:7:" (function:line:column:file) -> line and column of the first frame in
+// the script's own code.
+void positionFromTrace(QStringList trace, int& line, int& column) {
+    while (trace.size() > 1 && trace.first().endsWith(QLatin1Char(':') + hostFile))
+        trace.removeFirst();
     if (trace.isEmpty())
         return;
     const QStringList parts = trace.first().split(QLatin1Char(':'));
@@ -77,6 +84,7 @@ public:
         const QJSValue functions = m_engine.newQObject(&m_boxes);
         for (const char* name : {"alert", "confirm", "prompt"})
             global.setProperty(QLatin1String(name), functions.property(QLatin1String(name)));
+        m_engine.evaluate(activeXScript(), hostFile);
     }
     ScriptHostError run(const QString& code) override {
         m_engine.setInterrupted(false);
@@ -95,7 +103,12 @@ public:
         }
         if (result.isError()) {
             error.Text = result.toString();
-            error.Line = std::max(0, result.property(QStringLiteral("lineNumber")).toInt());
+            // Errors of the COM objects carry their number as JScript numbers them.
+            const QJSValue number = result.property(QStringLiteral("number"));
+            if (number.isNumber())
+                error.Number = number.toInt() & 0xFFFF;
+            if (!result.property(QStringLiteral("fileName")).toString().endsWith(hostFile))
+                error.Line = std::max(0, result.property(QStringLiteral("lineNumber")).toInt());
             // A stack overflow is raised on entry to a function, before any of its lines ran,
             // and that frame says line 1; the call that overflowed is in the frame below.
             if (error.Text.contains(QLatin1String("Maximum call stack size exceeded")) &&

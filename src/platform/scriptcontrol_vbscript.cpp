@@ -41,6 +41,11 @@ public:
 
     void stop() override { m_engine.interrupt(); }
 
+    void teardown() override {
+        m_engine.setAllowUI(m_boxes.allowUI && m_boxes.allowUI->load());
+        m_engine.releaseVariables();
+    }
+
 private:
     const Boxes& m_boxes;
     vbs::Engine m_engine;

@@ -59,6 +59,9 @@ void frm_script_debugger::buildControls() {
     se->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->SendScintilla(TextBox::SCI_SETHSCROLLBAR, 0L);
     se->SendScintilla(TextBox::SCI_SETVSCROLLBAR, 0L);
+    // A multi-line box without a horizontal scroll bar wraps its lines at its width; the caret
+    // and the wheel still scroll it up and down.
+    se->SendScintilla(TextBox::SCI_SETWRAPMODE, TextBox::SC_WRAP_WORD);
     se->setFontName(QStringLiteral("Consolas"));
     se->setFontSize(9.75);
     se->setFontWeight(700);
@@ -202,6 +205,9 @@ void frm_script_debugger::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Objects the scripts left alive end while the window still stands, so the boxes of their
+    // Class_Terminate have a window and the time limit and its question apply to them.
+    sc.shutdown();
     QDialog::closeEvent(event);
 }
 

@@ -3,12 +3,19 @@
 
 #include "platform/commondialog.h"
 #include "platform/files.h"
+#include "platform/inputbox.h"
 #include "platform/measure_runs.h"
+#include "platform/messagebox.h"
 #include "platform/screenfonts.h"
 #include "platform/textbox.h"
 #include "scripted_platform.h"
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 class TestPlatform : public QObject {
@@ -30,7 +37,40 @@ private slots:
     void fileExists();
     void atomicWriteKeepsOldFileOnFailure();
     void writeIntoMissingFolderFails();
+    void boxesShowPlainText_data();
+    void boxesShowPlainText();
 };
+
+namespace {
+// What a shown box's text label holds, read while the box is up; then the box is closed.
+struct SeenLabel {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QString title;
+    QString input;
+};
+
+void readModalBox(SeenLabel& seen) {
+    QTimer::singleShot(0, [&seen] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            readModalBox(seen);
+            return;
+        }
+        seen.title = box->windowTitle();
+        // The label that shows the text (the message box has a second one for its icon).
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
+                seen.text = label->text();
+                seen.format = label->textFormat();
+            }
+        }
+        if (auto* edit = box->findChild<QLineEdit*>())
+            seen.input = edit->text();
+        static_cast<QDialog*>(box)->reject();
+    });
+}
+} // namespace
 
 void TestPlatform::textBoxKeepsBytes_data() {
     QTest::addColumn<QByteArray>("bytes");
@@ -290,6 +330,42 @@ void TestPlatform::writeIntoMissingFolderFails() {
     const QString error =
         files.writeAtomic(dir.filePath(QStringLiteral("no/such/folder/a.txt")), {"x"});
     QVERIFY(!error.isEmpty());
+}
+
+void TestPlatform::boxesShowPlainText_data() {
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("heading and CR LF") << false << "<h1>Title</h1>\r\nInsert <table> here?"
+                                       << "<h1>Title</h1>\nInsert <table> here?";
+    QTest::newRow("lone CR and LF, tabs and spaces") << false << "a\rb\nc\td   e"
+                                                     << "a\nb\nc\td   e";
+    QTest::newRow("a file name that looks like a tag") << false << "Cannot read <b>.htm"
+                                                       << "Cannot read <b>.htm";
+    QTest::newRow("input prompt") << true << "Tag <b>name</b>:\r\nline2"
+                                  << "Tag <b>name</b>:\nline2";
+}
+
+// Through the program's own box classes, as shown on screen.
+void TestPlatform::boxesShowPlainText() {
+    QFETCH(bool, input);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    SeenLabel seen;
+    readModalBox(seen);
+    if (input) {
+        QtInputBox box(QStringLiteral("HTML Editor"));
+        QCOMPARE(box.show(text, QStringLiteral("<i>Title</i>"), QStringLiteral("<p>")),
+                 std::nullopt);
+        QCOMPARE(seen.title, QStringLiteral("<i>Title</i>"));
+        QCOMPARE(seen.input, QStringLiteral("<p>"));
+    } else {
+        QtMessageBox box(QStringLiteral("HTML Editor"));
+        box.show(text, msgbox::OkOnly, QString());
+        QCOMPARE(seen.title, QStringLiteral("HTML Editor"));
+    }
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.text, shown);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -39,6 +39,15 @@ private slots:
     void keepWaitingAsksAgain();
     void noQuestionStopsAtLimit();
     void boxTimeDoesNotCount();
+    void boxLoopStopped_data();
+    void boxLoopStopped();
+    void stopHoldsInClassTerminate();
+    void teardownRunsTerminateBoxes_data();
+    void teardownRunsTerminateBoxes();
+    void unresponsiveScriptAbandoned_data();
+    void unresponsiveScriptAbandoned();
+    void memoryCapped_data();
+    void memoryCapped();
     void addCodeInsideABoxIsRefused();
 
     // The window.
@@ -63,6 +72,9 @@ private slots:
     void sendToEditor_data();
     void sendToEditor();
     void reopeningStartsFresh();
+    void holdingScriptsLeaveDocumentSaved_data();
+    void holdingScriptsLeaveDocumentSaved();
+    void scriptBoxWrapsLongLines();
     void tabLeavesScriptBox();
     void scriptBoxKeys_data();
     void scriptBoxKeys();
@@ -408,7 +420,7 @@ void TestScriptDebugger::boxTimeDoesNotCount() {
         // The user reads the box for a while; the event loop runs meanwhile.
         QElapsedTimer reading;
         reading.start();
-        while (reading.elapsed() < 500)
+        while (reading.elapsed() < 800)
             QTest::qWait(20);
         return 1;
     };
@@ -420,12 +432,212 @@ void TestScriptDebugger::boxTimeDoesNotCount() {
     sc.setAllowUI(true);
     sc.setLanguage(QStringLiteral("JScript"));
     sc.setTimeout(400);
-    // 150 ms of running, 1000 ms in boxes: over the limit only if the boxes counted.
+    // 150 ms of running after 800 ms in a box: over the limit only if reading counted.
     QVERIFY2(sc.AddCode(QStringLiteral("alert('one');\n"
-                                       "var t = Date.now(); while (Date.now() - t < 150) {}\n"
-                                       "alert('two');")),
+                                       "var t = Date.now(); while (Date.now() - t < 150) {}")),
              qPrintable(sc.Error().Description));
     QCOMPARE(asked, 0);
+}
+
+void TestScriptDebugger::boxLoopStopped_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("loop");
+    QTest::newRow("MsgBox, the increment forgotten")
+        << "VBScript"
+        << "i = 0\r\nDo While i < 3 : MsgBox \"Row \" & i : Loop";
+    QTest::newRow("InputBox") << "VBScript"
+                              << "Do : s = InputBox(\"Name?\") : Loop";
+    QTest::newRow("alert") << "JScript"
+                           << "for (;;) alert('again');";
+    QTest::newRow("prompt in a recursion") << "JScript"
+                                           << "function ask() { prompt('Name?'); ask(); } ask();";
+    QTest::newRow("MsgBox in Class_Terminate")
+        << "VBScript"
+        << "Class T\r\nSub Class_Terminate : MsgBox \"bye\" : End Sub\r\nEnd Class\r\n"
+           "Do : Set x = New T : Loop";
+}
+
+// Box after box, each answered at once: the question comes once the limit has passed, boxes
+// included, and No ends the script without another box.
+void TestScriptDebugger::boxLoopStopped() {
+    QFETCH(QString, language);
+    QFETCH(QString, loop);
+    ScriptControl sc;
+    int boxes = 0;
+    int boxesWhenAsked = -1;
+    QList<int> asked;
+    ScriptUi ui;
+    ui.msgBox = [&](const QString&, int, const QString&) {
+        ++boxes;
+        QTest::qWait(2); // the user answers quickly
+        return 1;
+    };
+    ui.inputBox = [&](const QString&, const QString&, const QString&) {
+        ++boxes;
+        QTest::qWait(2);
+        return std::optional<QString>(QStringLiteral("x"));
+    };
+    ui.keepWaiting = [&](int elapsedMs) {
+        asked << elapsedMs;
+        boxesWhenAsked = boxes;
+        return asked.size() < 2; // Yes once, then No
+    };
+    sc.setUi(ui);
+    sc.setAllowUI(true);
+    sc.setLanguage(language);
+    sc.setTimeout(300);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!sc.AddCode(loop));
+    QVERIFY2(clock.elapsed() < 3000, "the stop took too long");
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(asked[0] >= 300);
+    QVERIFY(asked[1] >= asked[0] + 300);
+    QCOMPARE(boxes, boxesWhenAsked);
+    QVERIFY2(sc.Error().Description.startsWith(
+                 QLatin1String("Script stopped by the user after running for ")),
+             qPrintable(sc.Error().Description));
+    QCOMPARE(sc.Error().Number, int(scripthost::StoppedByUser));
+    // Nothing of the stopped script runs any more, and the host works as before.
+    const int before = boxes;
+    QVERIFY2(sc.AddCode(language == QLatin1String("VBScript") ? "MsgBox 1" : "alert(1)"),
+             qPrintable(sc.Error().Description));
+    QCOMPARE(boxes, before + 1);
+}
+
+void TestScriptDebugger::stopHoldsInClassTerminate() {
+    ScriptControl sc;
+    int asked = 0;
+    ScriptUi ui;
+    ui.keepWaiting = [&](int) {
+        ++asked;
+        return false;
+    };
+    sc.setUi(ui);
+    sc.setTimeout(300);
+    // Every pass ends an object whose Class_Terminate loops for a while; the stop comes while
+    // one of them runs and must end the whole script.
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!sc.AddCode(QStringLiteral("Class T\r\n"
+                                       "Sub Class_Terminate\r\n"
+                                       "On Error Resume Next\r\n"
+                                       "For j = 1 To 200000 : Next\r\n"
+                                       "End Sub\r\n"
+                                       "End Class\r\n"
+                                       "Do : Set x = New T : Loop")));
+    QVERIFY2(clock.elapsed() < 3000, "the stop was swallowed");
+    QCOMPARE(asked, 1);
+    QVERIFY(sc.Error().Description.startsWith(QLatin1String("Script stopped by the user")));
+    QVERIFY(!sc.Error().Description.contains(QLatin1String("left behind")));
+}
+
+void TestScriptDebugger::teardownRunsTerminateBoxes_data() {
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("one box") << "MsgBox \"bye \" & name" << 0;
+    QTest::newRow("endless boxes") << "Do : MsgBox \"bye \" & name : Loop" << 1;
+    QTest::newRow("endless loop") << "MsgBox \"bye \" & name : Do : Loop" << 1;
+}
+
+// Objects alive when the host goes: their Class_Terminate runs with its boxes, under the limit
+// and its question, and the host's end never waits for good.
+void TestScriptDebugger::teardownRunsTerminateBoxes() {
+    QFETCH(QString, handler);
+    QFETCH(int, questions);
+    Recorder r;
+    int asked = 0;
+    ScriptUi ui = r.ui();
+    ui.keepWaiting = [&](int) {
+        ++asked;
+        return false;
+    };
+    QElapsedTimer clock;
+    {
+        ScriptControl sc;
+        sc.setUi(ui);
+        sc.setAllowUI(true);
+        sc.setTimeout(300);
+        QVERIFY2(sc.AddCode(QStringLiteral("Class T\r\nPublic name\r\n"
+                                           "Sub Class_Terminate : %1 : End Sub\r\n"
+                                           "End Class\r\n"
+                                           "Set a = New T : a.name = \"a\"\r\n"
+                                           "Set b = New T : b.name = \"b\"")
+                                .arg(handler)),
+                 qPrintable(sc.Error().Description));
+        QVERIFY(r.boxes.isEmpty());
+        clock.start();
+    }
+    QVERIFY2(clock.elapsed() < 3000, "the teardown took too long");
+    QCOMPARE(asked, questions);
+    QVERIFY(!r.boxes.isEmpty());
+    QCOMPARE(r.boxes.first(), QStringLiteral("bye a"));
+    if (questions == 0)
+        QCOMPARE(r.boxes, QStringList({"bye a", "bye b"}));
+}
+
+void TestScriptDebugger::unresponsiveScriptAbandoned_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("recursion with finally") << "function f(){ try { f(); } finally { f(); } } f();";
+    QTest::newRow("array bomb") << "new Array(1e9).fill(0);";
+}
+
+// The JScript engine does not look at a stop inside these; the host leaves the thread behind
+// and starts afresh instead of waiting.
+void TestScriptDebugger::unresponsiveScriptAbandoned() {
+    QFETCH(QString, code);
+    ScriptControl sc;
+    Recorder r;
+    ScriptUi ui = r.ui();
+    ui.keepWaiting = [](int) { return false; };
+    sc.setUi(ui);
+    sc.setAllowUI(true);
+    sc.setLanguage(QStringLiteral("JScript"));
+    sc.setTimeout(300);
+    QVERIFY(sc.AddCode(QStringLiteral("var defined = 1;")));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!sc.AddCode(code));
+    QVERIFY2(clock.elapsed() < 300 + ScriptControl::StopGraceMs + 2000, "waited for the script");
+    const QString description = sc.Error().Description;
+    QVERIFY2(description.startsWith(QLatin1String("Script stopped by the user")),
+             qPrintable(description));
+    QVERIFY2(description.contains(QLatin1String("left behind")), qPrintable(description));
+    // A fresh host: what the earlier run defined is gone, and scripts run again.
+    QVERIFY(!sc.AddCode(QStringLiteral("alert(typeof defined === 'undefined' ? 'fresh' : 'old');"
+                                       "undefinedName;")));
+    QCOMPARE(r.boxes, QStringList({"fresh"}));
+    QVERIFY(sc.AddCode(QStringLiteral("alert('works');")));
+}
+
+void TestScriptDebugger::memoryCapped_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("VBScript Dictionary") << "VBScript"
+                                         << "Set d = CreateObject(\"Scripting.Dictionary\")\r\n"
+                                            "Do : d.Add i, Space(1000) & i : i = i + 1 : Loop";
+    QTest::newRow("VBScript strings in an array")
+        << "VBScript"
+        << "ReDim a(1000000)\r\nFor i = 0 To 1000000 : a(i) = Space(2000) & i : Next";
+    QTest::newRow("JScript array of strings")
+        << "JScript"
+        << "var a = []; for (;;) a.push('x'.repeat(1000) + a.length);";
+    QTest::newRow("JScript array bomb") << "JScript"
+                                        << "new Array(1e9).fill(0);";
+}
+
+void TestScriptDebugger::memoryCapped() {
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    ScriptControl sc;
+    sc.setLanguage(language);
+    sc.setTimeout(60000);
+    sc.setMemoryLimit(qint64(200) << 20);
+    QVERIFY(!sc.AddCode(code));
+    QCOMPARE(sc.Error().Number, int(scripthost::OutOfMemory));
+    QVERIFY2(sc.Error().Description.startsWith(QLatin1String("Out of memory")),
+             qPrintable(sc.Error().Description));
+    QVERIFY(sc.AddCode(language == QLatin1String("VBScript") ? "x = 1" : "var x = 1;"));
 }
 
 void TestScriptDebugger::addCodeInsideABoxIsRefused() {
@@ -834,6 +1046,112 @@ void TestScriptDebugger::reopeningStartsFresh() {
     QCOMPARE(seen, QStringList({"|0|1|VBScript", "|0|1|VBScript"}));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(form.txtscript->Text(), QString());
+}
+
+void TestScriptDebugger::holdingScriptsLeaveDocumentSaved_data() {
+    QTest::addColumn<bool>("javascript");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("error");
+    const QString question = QStringLiteral("The script has been running for ");
+    QTest::newRow("closed with a Class_Terminate box pending")
+        << false
+        << "Class T\r\nSub Class_Terminate : MsgBox \"<b>bye</b>\" : End Sub\r\nEnd Class\r\n"
+           "Set keep = New T"
+        << QStringList({"<b>bye</b>"}) << "";
+    QTest::newRow("closed with endless Class_Terminate boxes")
+        << false
+        << "Class T\r\nSub Class_Terminate : Do : MsgBox \"bye\" : Loop : End Sub\r\n"
+           "End Class\r\nSet keep = New T"
+        << QStringList({"bye", question}) << "";
+    QTest::newRow("closed with an endless loop in Class_Terminate")
+        << false
+        << "Class T\r\nSub Class_Terminate : Do : Loop : End Sub\r\nEnd Class\r\n"
+           "Set keep = New T"
+        << QStringList({question}) << "";
+    QTest::newRow("recursion with finally")
+        << true << "function f(){ try { f(); } finally { f(); } } f();" << QStringList({question})
+        << "Script stopped by the user";
+    QTest::newRow("array bomb") << true << "new Array(1e9).fill(0);" << QStringList({question})
+                                << "Script stopped by the user";
+}
+
+// Through the menu as a person does it: run, close the window, save the document.
+void TestScriptDebugger::holdingScriptsLeaveDocumentSaved() {
+    QFETCH(bool, javascript);
+    QFETCH(QString, code);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    form.show();
+    form.txtscript->setText(QStringLiteral("<p>unsaved</p>"));
+    QStringList errors;
+    bool closed = false;
+    std::function<void()> act = [&] {
+        auto* w = qobject_cast<frm_script_debugger*>(QApplication::activeModalWidget());
+        if (!w) {
+            QTimer::singleShot(20, act);
+            return;
+        }
+        w->sc.setTimeout(300);
+        if (javascript)
+            w->jscript->click();
+        w->se->setText(code);
+        w->cmd_run->click();
+        errors = w->errors();
+        // Boxes as they come; a keep-waiting question gets the answer No.
+        p.messages->answers = {msgbox::Ok, msgbox::No};
+        closed = w->close();
+    };
+    QTimer::singleShot(0, act);
+    QElapsedTimer clock;
+    clock.start();
+    form.menuItem(QStringLiteral("mnu_script_debugger"))->trigger();
+    QVERIFY2(clock.elapsed() < 300 + ScriptControl::StopGraceMs + 3000, "the window held on");
+    QVERIFY(closed);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(errors.size(), error.isEmpty() ? 0 : 1);
+    if (!error.isEmpty())
+        QVERIFY2(errors[0].startsWith(error), qPrintable(errors[0]));
+    // The first box and the last (box after box may come between).
+    QVERIFY(!p.messages->shown.isEmpty());
+    QVERIFY2(p.messages->shown.first().text.startsWith(boxes.first()),
+             qPrintable(p.messages->shown.first().text));
+    QVERIFY2(p.messages->shown.last().text.startsWith(boxes.last()),
+             qPrintable(p.messages->shown.last().text));
+    if (boxes.size() == 1)
+        QCOMPARE(p.messages->shown.size(), 1);
+    p.dialogs->files = {path};
+    form.menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(path), QByteArray("<p>unsaved</p>\r\n"));
+}
+
+void TestScriptDebugger::scriptBoxWrapsLongLines() {
+    Window t;
+    QVERIFY(QTest::qWaitForWindowExposed(&t.w));
+    const QString words = QStringLiteral("MsgBox \"") +
+                          QString(QStringLiteral("word ")).repeated(80) + QStringLiteral("\"");
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += words + QStringLiteral("\r\n");
+    t.w.se->setText(text);
+    t.w.se->setFocus();
+    // The caret at the end of the first long line: its start stays in view, nothing slides.
+    t.w.se->setSelStart(words.size());
+    QTest::keyClick(t.w.se, Qt::Key_End);
+    QApplication::processEvents();
+    QCOMPARE(t.w.se->SendScintilla(TextBox::SCI_GETXOFFSET), 0L);
+    QVERIFY(t.w.se->SendScintilla(TextBox::SCI_WRAPCOUNT, 0UL) > 1);
+    QCOMPARE(t.w.se->SendScintilla(TextBox::SCI_GETWRAPMODE), long(TextBox::SC_WRAP_WORD));
+    // Going down past the last visible line scrolls vertically.
+    QCOMPARE(t.w.se->SendScintilla(TextBox::SCI_GETFIRSTVISIBLELINE), 0L);
+    QTest::keyClick(t.w.se, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    QVERIFY(t.w.se->SendScintilla(TextBox::SCI_GETFIRSTVISIBLELINE) > 0);
+    QCOMPARE(t.w.se->SendScintilla(TextBox::SCI_GETXOFFSET), 0L);
 }
 
 void TestScriptDebugger::tabLeavesScriptBox() {
