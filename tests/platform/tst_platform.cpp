@@ -48,6 +48,7 @@ struct SeenLabel {
     Qt::TextFormat format = Qt::AutoText;
     QString title;
     QString input;
+    bool fixedSize = false;
 };
 
 void readModalBox(SeenLabel& seen) {
@@ -58,6 +59,7 @@ void readModalBox(SeenLabel& seen) {
             return;
         }
         seen.title = box->windowTitle();
+        seen.fixedSize = box->minimumSize() == box->maximumSize();
         // The label that shows the text (the message box has a second one for its icon).
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (!label->text().isEmpty()) {
@@ -357,6 +359,8 @@ void TestPlatform::boxesShowPlainText() {
                  std::nullopt);
         QCOMPARE(seen.title, QStringLiteral("<i>Title</i>"));
         QCOMPARE(seen.input, QStringLiteral("<p>"));
+        // A fixed size: the window manager offers no resizing or maximising.
+        QVERIFY(seen.fixedSize);
     } else {
         QtMessageBox box(QStringLiteral("HTML Editor"));
         box.show(text, msgbox::OkOnly, QString());
