@@ -2,6 +2,7 @@
 // the overwrite protocol, and the failures that must leave the text and the old file alone.
 
 #include "editor_test.h"
+#include "full_filesystem.h"
 #include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
@@ -27,6 +28,8 @@ private slots:
     void readFailingHalfWayLeavesText();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void saveOntoAFullDiskKeepsOldFile_data();
+    void saveOntoAFullDiskKeepsOldFile();
     void largeFileOpens();
     void fileBeyondTheDocumentLimitIsRefused_data();
     void fileBeyondTheDocumentLimitIsRefused();
@@ -233,6 +236,43 @@ void TestDocument::failedWriteKeepsOldFile() {
     QVERIFY2(last.contains(QDir::toNativeSeparators(full)), qPrintable(last));
     QCOMPARE(m_p->messages->shown.last().style, 0x10);
     QStringList left = QDir(m_dir->path()).entryList(QDir::Files);
+    QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
+}
+
+void TestDocument::saveOntoAFullDiskKeepsOldFile_data() {
+    QTest::addColumn<qint64>("textSize");
+    QTest::addColumn<qint64>("room");
+    // Qt keeps the last 16 KB of a write in its buffer until the file is closed.
+    QTest::newRow("small text, no room") << qint64(100) << qint64(0);
+    QTest::newRow("text over the buffer, no room") << qint64(40 << 10) << qint64(0);
+    QTest::newRow("text over the buffer, some room") << qint64(40 << 10) << qint64(16 << 10);
+    QTest::newRow("1 MB text, some room") << qint64(1 << 20) << qint64(64 << 10);
+}
+
+// On a file system that is really full, the save fails with a message naming the file and
+// the reason; the old file keeps every byte and no temporary file is left.
+void TestDocument::saveOntoAFullDiskKeepsOldFile() {
+    QFETCH(qint64, textSize);
+    QFETCH(qint64, room);
+    MOUNT_FULL_FILESYSTEM(disk);
+    const QString target = disk.path(QStringLiteral("page.htm"));
+    QByteArray old(3000, 'o');
+    old.append("\r\nold end\r\n");
+    writeBytes(target, old);
+    disk.fill(room);
+    const QByteArray text(textSize, 'n');
+    m_form->txtscript->appendBytes(text);
+    m_p->dialogs->files << target;
+    m_p->messages->answers << msgbox::Yes;
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(target), old);
+    QCOMPARE(m_form->txtscript->bytes().toByteArray(), text);
+    QCOMPARE(m_p->messages->shown.size(), 2); // the overwrite question, then the failure
+    const QString shown = m_p->messages->shown[1].text;
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(target)), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("No space left on device")), qPrintable(shown));
+    QCOMPARE(m_p->messages->shown[1].style, 0x10);
+    const QStringList left = QDir(disk.path(QString())).entryList(QDir::Files);
     QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
 }
 
