@@ -3,7 +3,9 @@
 
 #include "editor_test.h"
 #include "full_filesystem.h"
+#include "pipe_guard.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -171,21 +173,51 @@ void TestDocument::cancelEndsCommandWhateverTheOldName() {
 
 void TestDocument::unreadableFiles_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing file") << "vanished.htm";
-    QTest::newRow("a folder") << "folder";
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("not a regular file");
+    QTest::newRow("missing file") << "vanished.htm"
+                                  << "No such file or directory";
+    QTest::newRow("a folder") << "folder" << notRegular;
+    QTest::newRow("a pipe without a writer") << "pipe.htm" << notRegular;
+    // Endless, or empty while claiming nothing: devices are never read.
+    QTest::newRow("/dev/zero") << "/dev/zero" << notRegular;
+    QTest::newRow("/dev/urandom") << "/dev/urandom" << notRegular;
+    QTest::newRow("/dev/null") << "/dev/null" << notRegular;
 }
 
+// Open of anything but a readable regular file names it and the reason, at once, and leaves
+// the text as it was; Save under a pipe's name neither waits nor replaces the pipe.
 void TestDocument::unreadableFiles() {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QDir(m_dir->path()).mkdir(QStringLiteral("folder"));
+    PipeGuard pipe(path(QStringLiteral("pipe.htm")));
+    QVERIFY(pipe.made());
     m_form->txtscript->appendText(QStringLiteral("keep me"));
-    const QString target = m_dir->filePath(name);
-    m_p->dialogs->files << target;
+    const QString target = QDir(m_dir->path()).absoluteFilePath(name);
+    QElapsedTimer timer;
+    timer.start();
+    m_p->dialogs->files << target << target;
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(m_form->txtscript->Text(), QStringLiteral("keep me"));
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QVERIFY(m_p->messages->shown[0].text.contains(QDir::toNativeSeparators(target)));
+    const QString shown = m_p->messages->shown[0].text;
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(target)), qPrintable(shown));
+    QVERIFY2(shown.contains(reason), qPrintable(shown));
     QCOMPARE(m_p->messages->shown[0].style, 0x10);
+
+    // Saving is tried only in the test's own folder: a regression must not touch /dev.
+    if (name == QLatin1String("folder") || name == QLatin1String("pipe.htm")) {
+        // No overwrite question: it is not a file to overwrite. The save is refused.
+        m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+        QCOMPARE(m_p->messages->shown.size(), 2);
+        const QString refused = m_p->messages->shown[1].text;
+        QVERIFY2(refused.contains(QDir::toNativeSeparators(target)), qPrintable(refused));
+        QVERIFY2(refused.contains(reason), qPrintable(refused));
+        QVERIFY(QFileInfo(path(QStringLiteral("pipe.htm"))).exists());
+        QVERIFY(!QFileInfo(path(QStringLiteral("pipe.htm"))).isFile());
+    }
+    QVERIFY2(!pipe.rescued() && timer.elapsed() < 4000, "waited on the pipe");
 }
 
 void TestDocument::openIsOneChangeAndOneUndoStep() {
