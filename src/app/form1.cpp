@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "document/file_commands.h"
 #include "edit/frm_find.h"
 #include "edit/frm_replace.h"
 #include "menu_table.h"
@@ -19,6 +20,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     txtscript->setObjectName(QStringLiteral("txtscript"));
     txtscript->move(0, 0);
     connect(txtscript, &TextBox::changed, this, &Form1::txtscript_Change);
+    document::showRefusals(*txtscript, *m_platform.messages);
     buildMenus();
     // Client area of 7950 by 8025 twips below the menu bar.
     resize(7950 / window_rules::twipsPerPixel,

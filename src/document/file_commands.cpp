@@ -63,18 +63,6 @@ std::optional<QString> chooseFileToOpen(const FileServices& services, const QStr
 }
 } // namespace
 
-std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter) {
-    const auto path = chooseFileToOpen(services, filter);
-    if (!path)
-        return std::nullopt;
-    ReadResult read = services.files.readAll(*path);
-    if (!read.ok()) {
-        showReadFailure(services.messages, *path, read.error);
-        return std::nullopt;
-    }
-    return std::move(read.data);
-}
-
 bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
                          QByteArrayView separator) {
     const auto path = chooseFileToOpen(services, filter);
@@ -82,17 +70,16 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
         return false;
     std::optional<TextBox::Append> append;
     const QString error = services.files.readBlocks(*path, [&](QByteArrayView block, qint64 total) {
-        // Checked against the size first, and again per block in case the file grows.
-        const qint64 added =
-            append ? block.size() : separator.size() + std::max(total, block.size());
-        if (box.byteLength() + added > TextBox::maxBytes)
-            return QStringLiteral("It is too large: the document holds at most 2 GB.");
+        // Checked against the size the file claims first, then block by block as it comes:
+        // a file may grow while it is read, and only what fits goes in.
         if (!append) {
+            const qint64 claimed = separator.size() + std::max(total, block.size());
+            if (QString refused = box.sizeRefusal(claimed); !refused.isEmpty())
+                return refused;
             append.emplace(box, separator.size() + total);
             append->add(separator);
         }
-        append->add(block);
-        return QString();
+        return append->add(block);
     });
     if (!error.isEmpty()) {
         if (append)
@@ -107,6 +94,12 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
         box.appendBytes(separator); // an empty file: the separator alone, if any
     box.Refresh();
     return true;
+}
+
+void showRefusals(TextBox& box, MessageBox& messages) {
+    QObject::connect(&box, &TextBox::refused, &box, [&messages](const QString& reason) {
+        messages.show(reason, msgbox::Critical, QString());
+    });
 }
 
 } // namespace document

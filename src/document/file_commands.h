@@ -42,15 +42,15 @@ bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByt
 bool saveThroughDialog(const FileServices& services, const QString& filter,
                        const std::function<QByteArrayView()>& text);
 
-// Sets the filter, shows the open dialog and reads the chosen file in one step. Nothing when
-// the dialog was cancelled or the file could not be read (that failure is shown).
-std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter);
-
 // Sets the filter, shows the open dialog, and adds `separator` and then the chosen file's bytes
 // at the end of the box as one insertion (one change, one undo step). The file is read in
-// blocks straight into the box; if reading fails, the text is left as it was and the failure
-// is shown. False when the dialog was cancelled or the file could not be read.
+// blocks straight into the box; if reading fails, or the text or a line would pass the box's
+// limits, the text is left as it was and the failure is shown. False when the dialog was cancelled
+// or the file could not be read.
 bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
                          QByteArrayView separator = {});
+
+// Shows every change the box refuses (the text or a line would pass its limits) in a message.
+void showRefusals(TextBox& box, MessageBox& messages);
 
 } // namespace document

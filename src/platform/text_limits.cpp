@@ -44,11 +44,27 @@ LineSpans lineSpans(QByteArrayView data) {
     }
 }
 
+QString tooLargeText(const Limits& limits) {
+    return QStringLiteral("The text would grow past %1, the most the editor holds. Nothing was "
+                          "changed.")
+        .arg(limitText(limits.text));
+}
+
 QString sizeRefusal(qint64 textBytes, qint64 added, const Limits& limits) {
-    if (added > limits.text - textBytes)
-        return QStringLiteral("The text would grow past %1, the most the editor holds. Nothing "
-                              "was changed.")
-            .arg(limitText(limits.text));
+    return added > limits.text - textBytes ? tooLargeText(limits) : QString();
+}
+
+QString refusal(qint64 textBytes, qint64 removed, qint64 head, const LineSpans& spans, qint64 size,
+                qint64 tail, const Limits& limits) {
+    if (QString tooLarge = sizeRefusal(textBytes - removed, size, limits); !tooLarge.isEmpty())
+        return tooLarge;
+    const qint64 longest = spans.hasLineEnd
+                               ? std::max({head + spans.first, spans.longest, spans.last + tail})
+                               : head + spans.first + tail;
+    if (longest > limits.line)
+        return QStringLiteral("A line would grow past %1, the most one line holds. Nothing was "
+                              "changed.")
+            .arg(limitText(limits.line));
     return QString();
 }
 
@@ -57,15 +73,7 @@ QString refusal(qint64 textBytes, qint64 removed, qint64 head, QByteArrayView da
     if (QString tooLarge = sizeRefusal(textBytes - removed, data.size(), limits);
         !tooLarge.isEmpty())
         return tooLarge;
-    const LineSpans spans = lineSpans(data);
-    const qint64 longest = spans.hasLineEnd
-                               ? std::max({head + spans.first, spans.longest, spans.last + tail})
-                               : head + spans.first + tail;
-    if (longest > limits.line && longest > head + tail)
-        return QStringLiteral("A line would grow past %1, the most one line holds. Nothing was "
-                              "changed.")
-            .arg(limitText(limits.line));
-    return QString();
+    return refusal(textBytes, removed, head, lineSpans(data), data.size(), tail, limits);
 }
 
 } // namespace text_limits

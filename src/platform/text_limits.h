@@ -35,6 +35,11 @@ LineSpans lineSpans(QByteArrayView data);
 // text when it may. The reasons are the messages the user sees.
 QString refusal(qint64 textBytes, qint64 removed, qint64 head, QByteArrayView data, qint64 tail,
                 const Limits& limits = {});
+// The same for data of `size` bytes whose lines were measured already.
+QString refusal(qint64 textBytes, qint64 removed, qint64 head, const LineSpans& spans, qint64 size,
+                qint64 tail, const Limits& limits = {});
+// The message for a text that would pass the size limit.
+QString tooLargeText(const Limits& limits = {});
 // Why a text of `textBytes` bytes may not grow by `added`; an empty text when it may.
 QString sizeRefusal(qint64 textBytes, qint64 added, const Limits& limits = {});
 

@@ -4,6 +4,7 @@
 #include "measure_runs.h"
 #include "textbox_accessible.h"
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <vector>
 
@@ -66,10 +67,13 @@ TextBox::TextBox(QWidget* parent)
 
     // Only the notifications before a change: they report every change, undo and redo
     // included, without the per-change cost that the after-change notifications carry here.
-    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    // The insert check lets an insertion the box makes itself (typing, its own paste or drop)
+    // be refused before it happens.
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTCHECK);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
-                onModified(position, type);
+            [this](int, int type, const char*, int length, int, int, int, int, int, int) {
+                onModified(type, length);
             });
 
     // The window's menu accelerators own these keys.
@@ -81,8 +85,23 @@ TextBox::TextBox(QWidget* parent)
     applyStyle();
 }
 
-void TextBox::onModified(int, int type) {
-    if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+void TextBox::onModified(int type, qint64 length) {
+    if (type & SC_MOD_INSERTCHECK) {
+        // Only the size is known here (Qt's Scintilla does not pass the text); the lines of
+        // what is typed, pasted or dropped were checked on the way in.
+        if (m_checked)
+            return;
+        const QString reason = sizeRefusal(length);
+        if (reason.isEmpty())
+            return;
+        // Nothing goes in. The message waits until Scintilla has finished the key.
+        SendScintilla(SCI_CHANGEINSERTION, 0UL, "");
+        QMetaObject::invokeMethod(
+            this, [this, reason] { emit refused(reason); }, Qt::QueuedConnection);
+        return;
+    }
+    // A refused insertion goes on with nothing to insert: no change.
+    if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) || length == 0)
         return;
     if (m_batchDepth > 0) {
         m_batchChanged = true;
@@ -186,12 +205,34 @@ QString TextBox::Text() const {
     return QString::fromUtf8(view.data(), view.size());
 }
 
-void TextBox::setText(const QString& text) {
+bool TextBox::setText(const QString& text) {
     const QByteArray data = text.toUtf8();
+    if (QString reason = refusal(0, byteLength(), data); !reason.isEmpty())
+        return refuse(reason);
     Batch batch(*this);
+    QScopedValueRollback<bool> checked(m_checked, true);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, data.size(), data.constData());
     SendScintilla(SCI_GOTOPOS, 0L);
+    return true;
+}
+
+QString TextBox::refusal(qint64 from, qint64 to, QByteArrayView data) const {
+    auto* self = const_cast<TextBox*>(this);
+    const long firstLine = self->SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)from);
+    const long lastLine = self->SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)to);
+    const qint64 head = from - self->SendScintilla(SCI_POSITIONFROMLINE, firstLine);
+    const qint64 tail = self->SendScintilla(SCI_GETLINEENDPOSITION, lastLine) - to;
+    return text_limits::refusal(byteLength(), to - from, head, data, tail, m_limits);
+}
+
+QString TextBox::sizeRefusal(qint64 bytes) const {
+    return text_limits::sizeRefusal(byteLength(), bytes, m_limits);
+}
+
+bool TextBox::refuse(const QString& reason) {
+    emit refused(reason);
+    return false;
 }
 
 QByteArrayView TextBox::bytes() const {
@@ -206,20 +247,43 @@ qint64 TextBox::byteLength() const {
 }
 
 TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
-    : m_box(box), m_start(box.byteLength()), m_undoable(expectedBytes <= undoableAppendLimit) {
+    : m_box(box), m_start(box.byteLength()),
+      m_lineHead(m_start -
+                 box.SendScintilla(SCI_POSITIONFROMLINE, box.SendScintilla(SCI_GETLINECOUNT) - 1)),
+      m_expected(std::max<qint64>(0, std::min(expectedBytes, box.m_limits.text - m_start))),
+      m_undoable(expectedBytes <= undoableAppendLimit) {
     ++m_box.m_batchDepth;
     if (m_undoable) {
         m_box.SendScintilla(SCI_BEGINUNDOACTION);
     } else {
         m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-        // Room for the whole text at once, so the buffer is not copied while it grows.
-        m_box.SendScintilla(SCI_ALLOCATE, long(m_start + expectedBytes + 1));
+        // Room for what one line may hold first: a file that is one endless line is refused
+        // there, without the memory for all of it having been taken.
+        reserve(std::min(m_expected, box.m_limits.line + 1));
     }
 }
 
-void TextBox::Append::add(QByteArrayView data) {
-    if (!data.isEmpty())
-        m_box.SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());
+// Room for `bytes` after the start at once, so the buffer is not copied while it grows.
+void TextBox::Append::reserve(qint64 bytes) {
+    m_reserved = bytes;
+    m_box.SendScintilla(SCI_ALLOCATE, long(m_start + bytes + 1));
+}
+
+QString TextBox::Append::add(QByteArrayView data) {
+    if (data.isEmpty())
+        return QString();
+    const text_limits::LineSpans spans = text_limits::lineSpans(data);
+    if (QString reason = text_limits::refusal(m_box.byteLength(), 0, m_lineHead, spans, data.size(),
+                                              0, m_box.m_limits);
+        !reason.isEmpty())
+        return reason;
+    if (!m_undoable && m_reserved < m_expected &&
+        m_box.byteLength() - m_start + data.size() > m_reserved)
+        reserve(m_expected);
+    QScopedValueRollback<bool> checked(m_box.m_checked, true);
+    m_box.SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());
+    m_lineHead = spans.hasLineEnd ? spans.last : m_lineHead + data.size();
+    return QString();
 }
 
 void TextBox::Append::cancel() {
@@ -227,6 +291,7 @@ void TextBox::Append::cancel() {
     if (added > 0)
         m_box.SendScintilla(SCI_DELETERANGE, (unsigned long)m_start, long(added));
     m_box.m_batchChanged = false;
+    m_cancelled = true;
 }
 
 TextBox::Append::~Append() {
@@ -236,7 +301,9 @@ TextBox::Append::~Append() {
     if (m_undoable) {
         m_box.SendScintilla(SCI_ENDUNDOACTION);
     } else {
-        m_box.SendScintilla(SCI_EMPTYUNDOBUFFER);
+        // Taken back, the text is as the history left it, and the history still holds.
+        if (!m_cancelled)
+            m_box.SendScintilla(SCI_EMPTYUNDOBUFFER);
         m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     }
     if (--m_box.m_batchDepth == 0 && m_box.m_batchChanged) {
@@ -245,16 +312,20 @@ TextBox::Append::~Append() {
     }
 }
 
-void TextBox::appendBytes(QByteArrayView data) {
+bool TextBox::appendBytes(QByteArrayView data) {
     if (data.isEmpty())
-        return;
+        return true;
+    const qint64 end = byteLength();
+    if (QString reason = refusal(end, end, data); !reason.isEmpty())
+        return refuse(reason);
     Append append(*this, data.size());
     append.add(data);
+    return true;
 }
 
-void TextBox::appendText(const QString& text) {
+bool TextBox::appendText(const QString& text) {
     const QByteArray data = text.toUtf8();
-    appendBytes(data);
+    return appendBytes(data);
 }
 
 void TextBox::ensureUtf16Index() const {
@@ -344,29 +415,37 @@ QString TextBox::SelText() const {
     return QString::fromUtf8(all.data() + start, end - start);
 }
 
-void TextBox::setSelText(const QString& text) {
+bool TextBox::setSelText(const QString& text) {
     const QByteArray data = text.toUtf8();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
     // Nothing replaced by nothing is no change, and must not open an undo step: an empty one
     // would drop what Redo could bring back.
     if (start == end && data.isEmpty())
-        return;
+        return true;
+    if (QString reason = refusal(start, end, data); !reason.isEmpty())
+        return refuse(reason);
     Batch batch(*this);
+    QScopedValueRollback<bool> checked(m_checked, true);
     // Through the target, so a NUL in the text is kept.
     SendScintilla(SCI_SETTARGETSTART, start);
     SendScintilla(SCI_SETTARGETEND, end);
     SendScintilla(SCI_REPLACETARGET, long(data.size()), data.constData());
     SendScintilla(SCI_SETEMPTYSELECTION, long(start + data.size()));
+    return true;
 }
 
-void TextBox::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
+bool TextBox::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
     if (from == to && data.isEmpty())
-        return;
+        return true;
+    if (QString reason = refusal(from, to, data); !reason.isEmpty())
+        return refuse(reason);
     Batch batch(*this);
+    QScopedValueRollback<bool> checked(m_checked, true);
     SendScintilla(SCI_SETTARGETSTART, long(from));
     SendScintilla(SCI_SETTARGETEND, long(to));
     SendScintilla(SCI_REPLACETARGET, long(data.size()), data.data());
+    return true;
 }
 
 // An undo step may hold many modifications; it is still one change.
@@ -414,8 +493,39 @@ void TextBox::Refresh() {
     viewport()->update();
 }
 
+// Characters typed, over the selection if there is one.
+bool TextBox::refusesTyping(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    for (QChar c : text) {
+        if (!c.isPrint() && c != QLatin1Char('\t'))
+            return false; // Enter, Backspace, Delete: they never make a line longer
+    }
+    const QString reason = refusal(SendScintilla(SCI_GETSELECTIONSTART),
+                                   SendScintilla(SCI_GETSELECTIONEND), text.toUtf8());
+    return !reason.isEmpty() && !refuse(reason);
+}
+
+QByteArray TextBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    QByteArray data = QsciScintillaBase::fromMimeData(source, rectangular);
+    auto* self = const_cast<TextBox*>(this);
+    const QString reason = refusal(self->SendScintilla(SCI_GETSELECTIONSTART),
+                                   self->SendScintilla(SCI_GETSELECTIONEND), data);
+    if (reason.isEmpty())
+        return data;
+    // Nothing goes in; the message waits until Scintilla has finished the paste.
+    QMetaObject::invokeMethod(
+        self, [self, reason] { emit self->refused(reason); }, Qt::QueuedConnection);
+    return QByteArray();
+}
+
 // A key typed over a selection deletes and inserts: one change.
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (refusesTyping(*event)) {
+        event->accept();
+        return;
+    }
     Batch batch(*this, false);
     if (typeIntoLongLine(*event)) {
         event->accept();
@@ -442,7 +552,10 @@ bool TextBox::typeIntoLongLine(const QKeyEvent& event) {
     if (SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart < measure_runs::longLine)
         return false;
     const QByteArray bytes = text.toUtf8();
+    const qint64 before = byteLength();
     SendScintilla(SCI_INSERTTEXT, (unsigned long)caret, bytes.constData());
+    if (byteLength() == before)
+        return true; // refused: the line is as long as it may be
     styleAhead(lineStart, SendScintilla(SCI_GETLINEENDPOSITION, line));
     SendScintilla(SCI_GOTOPOS, caret + long(bytes.size()));
     SendScintilla(SCI_CHOOSECARETX); // Up and Down keep this column, as after any typing

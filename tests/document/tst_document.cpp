@@ -325,16 +325,23 @@ void TestDocument::largeFileOpens() {
 
 void TestDocument::fileBeyondTheDocumentLimitIsRefused_data() {
     QTest::addColumn<qint64>("fileSize");
-    QTest::newRow("a 2.5 GB file") << qint64(5) * (1 << 29);
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("The text would grow past 2 GB");
+    QTest::newRow("a 2.5 GB file") << qint64(5) * (1 << 29) << tooLarge;
     // Small enough alone; too large after the text already there.
-    QTest::newRow("the file and the text together") << TextBox::maxBytes - 4;
+    QTest::newRow("the file and the text together") << TextBox::maxBytes - 4 << tooLarge;
+    // Fits the document, but as one line of NUL bytes it would take some 16 GB to draw: the
+    // read stops where the line passes its limit.
+    QTest::newRow("one line of 1.9 GB")
+        << qint64(19) * (1 << 30) / 10 << QStringLiteral("A line would grow past 64 MB");
 }
 
-// A file the document cannot hold is refused with a message before anything is read into
-// it (Scintilla would break on it); the text stays as it was. The files are sparse, so the
-// test neither writes nor reads gigabytes.
+// A file the document cannot hold is refused with a message before it goes in (Scintilla
+// would break on it, or drawing it would take all memory); the text and its undo history stay
+// as they were. The files are sparse, so the test neither writes nor reads gigabytes.
 void TestDocument::fileBeyondTheDocumentLimitIsRefused() {
     QFETCH(qint64, fileSize);
+    QFETCH(QString, reason);
     QFile file(path("huge.htm"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(fileSize));
@@ -348,7 +355,9 @@ void TestDocument::fileBeyondTheDocumentLimitIsRefused() {
     QCOMPARE(m_p->messages->shown.size(), 1);
     const QString text = m_p->messages->shown[0].text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(path("huge.htm"))), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("at most 2 GB")), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    m_form->txtscript->undo();
+    QCOMPARE(m_form->txtscript->Text(), QString());
 }
 
 QTEST_MAIN(TestDocument)
