@@ -19,9 +19,11 @@ void showReadFailure(MessageBox& messages, const QString& path, const QString& r
 bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
     if (files.FileExists(path) != VbTrue)
         return true;
-    const int answer =
-        messages.show(QStringLiteral("File already exist, overwrite ?"),
-                      msgbox::YesNo | msgbox::Question, QStringLiteral("Save scene"));
+    // The name goes below the question: the dialog may have put the file somewhere else
+    // than the user thinks.
+    const int answer = messages.show(
+        QStringLiteral("File already exist, overwrite ?\n%1").arg(shownName(path)),
+        msgbox::YesNo | msgbox::Question, QStringLiteral("Save scene"));
     if (answer == msgbox::Yes)
         return true;
     messages.show(QStringLiteral("Aborted saving operation."), msgbox::Critical,

@@ -29,7 +29,7 @@ struct FileServices {
     Files& files;
 };
 
-// Asks "File already exist, overwrite ?" when the file exists. True when the write may go on;
+// Asks "File already exist, overwrite ?", with the file's name below, when the file exists. True when the write may go on;
 // on No it shows "Aborted saving operation." and returns false.
 bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path);
 

@@ -149,6 +149,8 @@ void TestDocument::overwriteProtocol() {
     m_p->messages->answers << answer;
     m_form->menuItem(QStringLiteral("mnusave"))->trigger();
     QCOMPARE(readBytes(path("page.htm")), fileAfter);
+    // The question names the file on the line below.
+    boxes[0] += QLatin1Char('\n') + QDir::toNativeSeparators(path("page.htm"));
     QCOMPARE(m_p->messages->texts(), boxes);
     QCOMPARE(m_p->messages->shown[0].title, QStringLiteral("Save scene"));
     QCOMPARE(m_p->messages->shown[0].style, 0x24);

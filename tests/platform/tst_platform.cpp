@@ -9,8 +9,11 @@
 #include "platform/textbox.h"
 #include "scripted_platform.h"
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 class TestPlatform : public QObject {
@@ -35,6 +38,8 @@ private slots:
     void textLimits_data();
     void textLimits();
     void typingAndPastingKeepTheLimits();
+    void quotesInATypedNameAreKept_data();
+    void quotesInATypedNameAreKept();
 };
 
 void TestPlatform::textBoxKeepsBytes_data() {
@@ -372,6 +377,50 @@ void TestPlatform::typingAndPastingKeepTheLimits() {
     QCOMPARE(box.bytes().toByteArray(), full.chopped(1) + "9");
     QTRY_COMPARE(refused.count(), 4);
     QCOMPARE(changes.count(), 2 + 10 + 1 + 1);
+}
+
+void TestPlatform::quotesInATypedNameAreKept_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // in the dialog's folder
+    QTest::newRow("plain") << "page.htm"
+                           << "page.htm";
+    QTest::newRow("a quote inside") << "q\"uote.htm"
+                                    << "q\"uote.htm";
+    QTest::newRow("two quotes inside") << "a\"b\"c.htm"
+                                       << "a\"b\"c.htm";
+    QTest::newRow("wholly in quotes") << "\"page.htm\""
+                                      << "page.htm";
+    QTest::newRow("a folder and a quote") << "sub/q\"uote.htm"
+                                          << "sub/q\"uote.htm";
+}
+
+// Qt's own save dialog, a name typed into it and Return: the name chosen is the one typed.
+void TestPlatform::quotesInATypedNameAreKept() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    QtDialogBackend backend;
+    bool typedIn = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || typedIn)
+            return;
+        typedIn = true;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject(); // not accepted: the test fails below, without hanging
+    });
+    poll.start();
+    const auto result =
+        backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("x")));
+    QVERIFY(typedIn);
+    QCOMPARE(result.value_or(QStringLiteral("<cancelled>")), dir.filePath(chosen));
 }
 
 QTEST_MAIN(TestPlatform)

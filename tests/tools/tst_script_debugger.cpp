@@ -750,6 +750,7 @@ void TestScriptDebugger::saveOverExistingAsks() {
     t.p.messages->answers = {answer};
     t.w.cmd_save_script->click();
     QCOMPARE(readBytes(path), content);
+    boxes[0] += QLatin1Char('\n') + path;
     QCOMPARE(t.p.messages->texts(), boxes);
     QCOMPARE(t.p.messages->shown[0].style, 0x24);
     QCOMPARE(t.p.messages->shown[0].title, QStringLiteral("Save scene"));
