@@ -1,11 +1,21 @@
 #include "app/app_resources.h"
+#include "app/display_check.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "platform/platform.h"
 #include "platform/screenfonts.h"
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    const QString noDisplay =
+        display_check::missingDisplayMessage(QStringList(argv, argv + argc), [](const char* name) {
+            return qEnvironmentVariable(name);
+        });
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+        return 1;
+    }
     QApplication app(argc, argv);
     initAppResources();
     useNarrowSubstitutes();

@@ -1,6 +1,7 @@
 // The main window and the splash: menu tree, title, resize rule, New, the close question and
 // the accelerators reaching their commands from inside the text box.
 
+#include "app/display_check.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "app/window_rules.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +31,9 @@ private slots:
     void splashKeys_data();
     void splashKeys();
     void splashClicks();
+    void withoutADisplay_data();
+    void withoutADisplay();
+    void programWithoutADisplaySaysSo();
 };
 
 namespace {
@@ -377,6 +382,46 @@ void TestApp::splashClicks() {
     QTest::mouseClick(splash.Frame1, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!splash.isVisible());
     QCOMPARE(open.count(), 0);
+}
+
+void TestApp::withoutADisplay_data() {
+    QTest::addColumn<QStringList>("environment"); // the variables that are set
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("nothing set") << QStringList() << QStringList{"html-editor"} << true;
+    QTest::newRow("X11") << QStringList{"DISPLAY"} << QStringList{"html-editor"} << false;
+    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY"} << QStringList{"html-editor"}
+                             << false;
+    QTest::newRow("platform chosen")
+        << QStringList{"QT_QPA_PLATFORM"} << QStringList{"html-editor"} << false;
+    QTest::newRow("platform argument")
+        << QStringList() << QStringList{"html-editor", "-platform", "offscreen"} << false;
+}
+
+void TestApp::withoutADisplay() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, refused);
+    const QString message = display_check::missingDisplayMessage(arguments, [&](const char* name) {
+        return environment.contains(QLatin1String(name)) ? QStringLiteral(":1") : QString();
+    });
+    QCOMPARE(!message.isEmpty(), refused);
+}
+
+// Started with no display at all, the program says so in one line and ends with status 1.
+void TestApp::programWithoutADisplaySaysSo() {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(HTML_EDITOR_PROGRAM), {});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("html-editor: no graphical display is set (DISPLAY or "
+                            "WAYLAND_DISPLAY); the editor needs one to show its windows.\n"));
 }
 
 QTEST_MAIN(TestApp)
