@@ -1,7 +1,7 @@
-#include "app/app_resources.h"
 #include "app/display_check.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
+#include "platform/app_resources.h"
 #include "platform/platform.h"
 #include "platform/screenfonts.h"
 #include <QApplication>

@@ -21,9 +21,9 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
         return true;
     // The name goes below the question: the dialog may have put the file somewhere else
     // than the user thinks.
-    const int answer = messages.show(
-        QStringLiteral("File already exist, overwrite ?\n%1").arg(shownName(path)),
-        msgbox::YesNo | msgbox::Question, QStringLiteral("Save scene"));
+    const int answer =
+        messages.show(QStringLiteral("File already exist, overwrite ?\n%1").arg(shownName(path)),
+                      msgbox::YesNo | msgbox::Question, QStringLiteral("Save scene"));
     if (answer == msgbox::Yes)
         return true;
     messages.show(QStringLiteral("Aborted saving operation."), msgbox::Critical,
@@ -32,7 +32,7 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
 }
 
 bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text) {
-    const QString error = files.writeAtomic(path, {text, lineEnd});
+    const QString error = Document::writeText(files, path, text).error;
     if (error.isEmpty())
         return true;
     messages.show(QStringLiteral("Could not save the file \"%1\".\n%2\nThe file was left as it "
@@ -70,32 +70,15 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
     const auto path = chooseFileToOpen(services, filter);
     if (!path)
         return false;
-    std::optional<TextBox::Append> append;
-    const QString error = services.files.readBlocks(*path, [&](QByteArrayView block, qint64 total) {
-        // Checked against the size the file claims first, then block by block as it comes:
-        // a file may grow while it is read, and only what fits goes in.
-        if (!append) {
-            const qint64 claimed = separator.size() + std::max(total, block.size());
-            if (QString refused = box.sizeRefusal(claimed); !refused.isEmpty())
-                return refused;
-            append.emplace(box, separator.size() + total);
-            append->add(separator);
-        }
-        return append->add(block);
-    });
-    if (!error.isEmpty()) {
-        if (append)
-            append->cancel();
-        append.reset();
-        showReadFailure(services.messages, *path, error);
-        return false;
-    }
-    if (append)
-        append.reset();
-    else
-        box.appendBytes(separator); // an empty file: the separator alone, if any
-    box.Refresh();
-    return true;
+    const Document::Result read = Document::appendFileTo(box, services.files, *path, separator);
+    if (!read.ok())
+        showReadFailure(services.messages, *path, read.error);
+    return read.ok();
+}
+
+bool appendThroughDialog(const FileServices& services, const QString& filter, Document& document,
+                         QByteArrayView separator) {
+    return appendThroughDialog(services, filter, document.txtscript(), separator);
 }
 
 void showRefusals(TextBox& box, MessageBox& messages) {

@@ -3,10 +3,10 @@
 // a text to a file chosen in the save dialog after the overwrite question. They report
 // failures to the user themselves and tell the caller whether anything was read or written.
 
+#include "document.h"
 #include "platform/commondialog.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
-#include "platform/textbox.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -20,17 +20,14 @@ inline const QString documentFilter = QStringLiteral(
     "Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm|HTML Files (*.html)|*.html|MHTML "
     "Documents (*.mht)|*.mht");
 
-// Every text file ends with CR LF when written.
-inline constexpr QByteArrayView lineEnd = "\r\n";
-
 struct FileServices {
     CommonDialog& dialog;
     MessageBox& messages;
     Files& files;
 };
 
-// Asks "File already exist, overwrite ?", with the file's name below, when the file exists. True when the write may go on;
-// on No it shows "Aborted saving operation." and returns false.
+// Asks "File already exist, overwrite ?", with the file's name below, when the file exists. True
+// when the write may go on; on No it shows "Aborted saving operation." and returns false.
 bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path);
 
 // Writes text followed by CR LF, replacing the file only when the new one is complete.
@@ -45,9 +42,12 @@ bool saveThroughDialog(const FileServices& services, const QString& filter,
 // Sets the filter, shows the open dialog, and adds `separator` and then the chosen file's bytes
 // at the end of the box as one insertion (one change, one undo step). The file is read in
 // blocks straight into the box; if reading fails, or the text or a line would pass the box's
-// limits, the text is left as it was and the failure is shown. False when the dialog was cancelled
-// or the file could not be read.
+// limits, the text is left as it was and the failure is shown. False when the dialog was
+// cancelled or the file could not be read.
 bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
+                         QByteArrayView separator = {});
+// The same into the document.
+bool appendThroughDialog(const FileServices& services, const QString& filter, Document& document,
                          QByteArrayView separator = {});
 
 // Shows every change the box refuses (the text or a line would pass its limits) in a message.

@@ -1,0 +1,50 @@
+#include "document.h"
+
+#include "platform/files.h"
+#include <optional>
+
+Document::Document(TextBox& text, Files& files, QObject* parent)
+    : QObject(parent), m_text(text), m_files(files) {}
+
+void Document::setDocmodified(VbBool modified) {
+    if (modified == m_docmodified)
+        return;
+    m_docmodified = modified;
+    emit modifiedChanged(modified == VbTrue);
+}
+
+Document::Result Document::appendFile(const QString& path, QByteArrayView separator) {
+    return appendFileTo(m_text, m_files, path, separator);
+}
+
+Document::Result Document::appendFileTo(TextBox& box, Files& files, const QString& path,
+                                        QByteArrayView separator) {
+    std::optional<TextBox::Append> append;
+    const QString error = files.readBlocks(path, [&](QByteArrayView block, qint64 total) {
+        // Checked against the size the file claims first, then block by block as it comes:
+        // a file may grow while it is read, and only what fits goes in.
+        if (!append) {
+            const qint64 claimed = separator.size() + std::max(total, block.size());
+            if (QString refused = box.sizeRefusal(claimed); !refused.isEmpty())
+                return refused;
+            append.emplace(box, separator.size() + total);
+            append->add(separator);
+        }
+        return append->add(block);
+    });
+    if (!error.isEmpty()) {
+        if (append)
+            append->cancel();
+        return {error};
+    }
+    if (append)
+        append.reset();
+    else
+        box.appendBytes(separator); // an empty file: the separator alone, if any
+    box.Refresh();
+    return {};
+}
+
+Document::Result Document::writeText(Files& files, const QString& path, QByteArrayView text) {
+    return {files.writeAtomic(path, {text, document::lineEnd})};
+}
