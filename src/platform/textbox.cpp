@@ -257,15 +257,13 @@ TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
         m_box.SendScintilla(SCI_BEGINUNDOACTION);
     } else {
         m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-        // Room for what one line may hold first: a file that is one endless line is refused
-        // there, without the memory for all of it having been taken.
-        reserve(std::min(m_expected, box.m_limits.line + 1));
+        // Room for the whole text is taken with the first line end (see add()).
     }
 }
 
 // Room for `bytes` after the start at once, so the buffer is not copied while it grows.
 void TextBox::Append::reserve(qint64 bytes) {
-    m_reserved = bytes;
+    m_reserved = true;
     m_box.SendScintilla(SCI_ALLOCATE, long(m_start + bytes + 1));
 }
 
@@ -277,8 +275,10 @@ QString TextBox::Append::add(QByteArrayView data) {
                                               0, m_box.m_limits);
         !reason.isEmpty())
         return reason;
-    if (!m_undoable && m_reserved < m_expected &&
-        m_box.byteLength() - m_start + data.size() > m_reserved)
+    // Room for the whole text at once, but only once a line has ended: a file that is one
+    // endless line is refused where the line passes its limit, and must not have taken the
+    // memory for all of it first.
+    if (!m_undoable && !m_reserved && spans.hasLineEnd)
         reserve(m_expected);
     QScopedValueRollback<bool> checked(m_box.m_checked, true);
     m_box.SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());

@@ -60,7 +60,7 @@ public:
         qint64 m_start;
         qint64 m_lineHead; // bytes of the last line so far
         qint64 m_expected;
-        qint64 m_reserved = 0;
+        bool m_reserved = false;
         bool m_undoable;
         bool m_cancelled = false;
     };
