@@ -4,6 +4,7 @@
 // positions in UTF-16 code units as the program's commands expect, and reports every change
 // of its contents through `changed`.
 
+#include "text_limits.h"
 #include "textbox_keys.h"
 #include "vbtypes.h"
 #include <QByteArrayView>
@@ -19,16 +20,24 @@ public:
     // The whole text. Text() decodes UTF-8; bytes that are not UTF-8 show as U+FFFD there, so
     // file commands use bytes() instead.
     QString Text() const;
-    void setText(const QString& text);
+    bool setText(const QString& text);
     // A view of the buffer, valid until the next change; no copy is made.
     QByteArrayView bytes() const;
     qint64 byteLength() const;
-    // The most bytes the document holds: Scintilla counts its positions in 32-bit integers
-    // here, and a longer text would corrupt it.
-    static constexpr qint64 maxBytes = 0x7FFFFFFF - 1;
+    // The most bytes the box holds, and the most one line holds.
+    static constexpr qint64 maxBytes = text_limits::maxBytes;
+    const text_limits::Limits& limits() const { return m_limits; }
+    // Lower limits, for tests that would otherwise need gigabytes.
+    void setLimits(const text_limits::Limits& limits) { m_limits = limits; }
+    // Why the bytes from `from` to `to` may not be replaced by `data` (the text or a line
+    // would pass its limit); empty when they may.
+    QString refusal(qint64 from, qint64 to, QByteArrayView data) const;
+
+    // Every change below is checked against the limits first: one that would pass them
+    // changes nothing, reports `refused` and returns false.
 
     // Adds at the end as one insertion: one change, caret and selection kept.
-    void appendBytes(QByteArrayView data);
+    bool appendBytes(QByteArrayView data);
 
     // An insertion at the end made of several pieces (a file read in blocks) that still counts
     // as one change and one undo step, and that can be taken back if its source fails.
@@ -38,16 +47,27 @@ public:
         ~Append();
         Append(const Append&) = delete;
         Append& operator=(const Append&) = delete;
-        void add(QByteArrayView data);
-        // Removes everything added so far; the text is as it was and no change is reported.
+        // Adds the data, or returns why it may not (nothing is added then, and `refused` is
+        // not reported: the caller says what failed).
+        QString add(QByteArrayView data);
+        // Removes everything added so far; the text and its undo history are as they were and
+        // no change is reported.
         void cancel();
 
     private:
+        void reserve(qint64 bytes);
+
         TextBox& m_box;
         qint64 m_start;
+        qint64 m_lineHead; // bytes of the last line so far
+        qint64 m_expected;
+        bool m_reserved = false;
         bool m_undoable;
+        bool m_cancelled = false;
     };
-    void appendText(const QString& text);
+    // Why a text that grows by `bytes` would pass the limit; empty when it may grow.
+    QString sizeRefusal(qint64 bytes) const;
+    bool appendText(const QString& text);
 
     // Caret and selection, in UTF-16 code units from the start of the text.
     qint64 SelStart() const;
@@ -55,7 +75,7 @@ public:
     qint64 SelLength() const;
     void setSelLength(qint64 length);
     QString SelText() const;
-    void setSelText(const QString& text);
+    bool setSelText(const QString& text);
     // Length of the whole text in UTF-16 code units.
     qint64 textLength() const;
     // Byte offset to UTF-16 offset and back; a UTF-16 offset inside a character gives the byte
@@ -63,7 +83,7 @@ public:
     qint64 utf16At(qint64 bytePos) const;
     qint64 byteAt(qint64 utf16Pos) const;
     // Replaces the bytes from `from` to `to` by `data`: one change, one undo step.
-    void replaceBytes(qint64 from, qint64 to, QByteArrayView data);
+    bool replaceBytes(qint64 from, qint64 to, QByteArrayView data);
 
     void undo();
     void redo();
@@ -92,18 +112,25 @@ public:
 signals:
     // Runs once for every change of the contents, typed or set by a command.
     void changed();
+    // A change was refused because the text or a line would pass its limit; `reason` says
+    // which, in words for the user. A key typed there reports it once it has been handled.
+    void refused(const QString& reason);
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // What a paste or a drop would insert; nothing when it would pass the limits.
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
 private:
     // Several Scintilla steps that make one change of the contents.
     class Batch;
     void applyStyle();
     void ensureUtf16Index() const;
-    void onModified(int position, int type);
+    void onModified(int type, qint64 length);
+    bool refusesTyping(const QByteArray& bytes);
+    bool refuse(const QString& reason);
     bool typeIntoLongLine(const QByteArray& bytes);
     void styleNeeded(qint64 end);
     void styleAhead(qint64 from, qint64 to);
@@ -120,6 +147,8 @@ private:
     qint64 m_positionCacheSize = 1024; // Scintilla's own default
     bool m_batchChanged = false;
     bool m_utf16Index = false;
+    bool m_checked = false; // the insertion under way was checked by the call that made it
+    text_limits::Limits m_limits;
     QList<QKeySequence> m_reservedKeys;
     textbox_keys::Set m_keySet = textbox_keys::Set::Plain;
 };

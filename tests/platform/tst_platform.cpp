@@ -7,12 +7,16 @@
 #include "platform/measure_runs.h"
 #include "platform/messagebox.h"
 #include "platform/screenfonts.h"
+#include "platform/text_limits.h"
 #include "platform/textbox.h"
 #include "scripted_platform.h"
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +43,11 @@ private slots:
     void writeIntoMissingFolderFails();
     void boxesShowPlainText_data();
     void boxesShowPlainText();
+    void textLimits_data();
+    void textLimits();
+    void typingAndPastingKeepTheLimits();
+    void quotesInATypedNameAreKept_data();
+    void quotesInATypedNameAreKept();
 };
 
 namespace {
@@ -368,6 +377,135 @@ void TestPlatform::boxesShowPlainText() {
     }
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.text, shown);
+}
+
+void TestPlatform::textLimits_data() {
+    QTest::addColumn<qint64>("textBytes");
+    QTest::addColumn<qint64>("removed");
+    QTest::addColumn<qint64>("head");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<qint64>("tail");
+    QTest::addColumn<QString>("refused"); // "", "size" or "line"
+    // Limits: 100 bytes of text, 10 bytes a line.
+    QTest::newRow("fits") << 50LL << 0LL << 2LL << QByteArray("abc") << 2LL << "";
+    QTest::newRow("text exactly full") << 97LL << 0LL << 0LL << QByteArray("abc") << 0LL << "";
+    QTest::newRow("text past full") << 98LL << 0LL << 0LL << QByteArray("abc") << 0LL << "size";
+    QTest::newRow("what goes makes room") << 98LL << 5LL << 0LL << QByteArray("abc") << 0LL << "";
+    QTest::newRow("line exactly full") << 20LL << 0LL << 5LL << QByteArray("ab") << 3LL << "";
+    QTest::newRow("line past full") << 20LL << 0LL << 5LL << QByteArray("abc") << 3LL << "line";
+    QTest::newRow("CR LF splits it") << 20LL << 0LL << 8LL << QByteArray("a\r\nb") << 8LL << "";
+    QTest::newRow("lone CR splits it") << 20LL << 0LL << 8LL << QByteArray("a\rb") << 8LL << "";
+    QTest::newRow("lone LF splits it") << 20LL << 0LL << 8LL << QByteArray("a\nb") << 8LL << "";
+    QTest::newRow("head and first line")
+        << 20LL << 0LL << 8LL << QByteArray("abc\n") << 0LL << "line";
+    QTest::newRow("last line and tail")
+        << 20LL << 0LL << 0LL << QByteArray("\nabc") << 8LL << "line";
+    QTest::newRow("a long line inside")
+        << 20LL << 0LL << 0LL << QByteArray("a\n01234567890\nb") << 0LL << "line";
+    QTest::newRow("joining two lines") << 20LL << 2LL << 6LL << QByteArray() << 6LL << "line";
+}
+
+void TestPlatform::textLimits() {
+    QFETCH(qint64, textBytes);
+    QFETCH(qint64, removed);
+    QFETCH(qint64, head);
+    QFETCH(QByteArray, data);
+    QFETCH(qint64, tail);
+    QFETCH(QString, refused);
+    const QString reason = text_limits::refusal(textBytes, removed, head, data, tail, {100, 10});
+    const QString expected =
+        refused.isEmpty()   ? QString()
+        : refused == "size" ? QStringLiteral("The text would grow past 100 bytes, the most the "
+                                             "editor holds. Nothing was changed.")
+                            : QStringLiteral("A line would grow past 10 bytes, the most one "
+                                             "line holds. Nothing was changed.");
+    QCOMPARE(reason, expected);
+}
+
+// Keys and the box's own paste (the Script Debugger's Ctrl+V, a middle click) go in only
+// within the limits; a refusal is reported once, after the key, and changes nothing.
+void TestPlatform::typingAndPastingKeepTheLimits() {
+    TextBox box;
+    box.setLimits({30, 10});
+    box.appendBytes("0123456789\r\nabc");
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy changes(&box, &TextBox::changed);
+    QSignalSpy refused(&box, &TextBox::refused);
+    box.setSelStart(5); // in the full first line
+    QTest::keyClick(&box, Qt::Key_X);
+    QCOMPARE(box.bytes().toByteArray(), QByteArray("0123456789\r\nabc"));
+    QTRY_COMPARE(refused.count(), 1);
+    QVERIFY(refused[0][0].toString().startsWith("A line would grow past 10 bytes"));
+    // Enter splits the line; then there is room.
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_X);
+    QCOMPARE(box.bytes().toByteArray(), QByteArray("01234\r\nx56789\r\nabc"));
+    // The box's own paste.
+    QApplication::clipboard()->setText(QStringLiteral("pasted text"));
+    box.SendScintilla(TextBox::SCI_PASTE);
+    QCOMPARE(box.bytes().toByteArray(), QByteArray("01234\r\nx56789\r\nabc"));
+    QTRY_COMPARE(refused.count(), 2);
+    // Typing to the size limit: the text holds 30 bytes, no more.
+    box.setSelStart(box.textLength());
+    QTest::keyClicks(&box, QStringLiteral("\r1234\r5678"));
+    const QByteArray full("01234\r\nx56789\r\nabc\r\n1234\r\n5678");
+    QCOMPARE(box.bytes().toByteArray(), full);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    // Enter makes CR LF: two bytes where one is left.
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.bytes().toByteArray(), full.chopped(1));
+    QTRY_COMPARE(refused.count(), 3);
+    QVERIFY(refused[2][0].toString().startsWith("The text would grow past 30 bytes"));
+    QTest::keyClick(&box, Qt::Key_9);
+    QTest::keyClick(&box, Qt::Key_X);
+    QCOMPARE(box.bytes().toByteArray(), full.chopped(1) + "9");
+    QTRY_COMPARE(refused.count(), 4);
+    QCOMPARE(changes.count(), 2 + 10 + 1 + 1);
+}
+
+void TestPlatform::quotesInATypedNameAreKept_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // in the dialog's folder
+    QTest::newRow("plain") << "page.htm"
+                           << "page.htm";
+    QTest::newRow("a quote inside") << "q\"uote.htm"
+                                    << "q\"uote.htm";
+    QTest::newRow("two quotes inside") << "a\"b\"c.htm"
+                                       << "a\"b\"c.htm";
+    QTest::newRow("wholly in quotes") << "\"page.htm\""
+                                      << "page.htm";
+    QTest::newRow("a folder and a quote") << "sub/q\"uote.htm"
+                                          << "sub/q\"uote.htm";
+}
+
+// Qt's own save dialog, a name typed into it and Return: the name chosen is the one typed.
+void TestPlatform::quotesInATypedNameAreKept() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    QtDialogBackend backend;
+    bool typedIn = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || typedIn)
+            return;
+        typedIn = true;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject(); // not accepted: the test fails below, without hanging
+    });
+    poll.start();
+    const auto result =
+        backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("x")));
+    QVERIFY(typedIn);
+    QCOMPARE(result.value_or(QStringLiteral("<cancelled>")), dir.filePath(chosen));
 }
 
 QTEST_MAIN(TestPlatform)
