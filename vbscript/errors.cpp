@@ -149,18 +149,27 @@ ScriptException::ScriptException(int number, const QString& description)
     : m_number(number), m_description(description) {}
 
 ScriptException ScriptException::withName(int number, const QString& name) {
-    QString text = errorDescription(number) + QStringLiteral(": '") + name + QLatin1Char('\'');
+    ScriptException e(number);
+    e.m_name = name;
+    return e;
+}
+
+QString ScriptException::message() const {
+    if (m_name.isEmpty())
+        return m_description;
+    QString text = m_description + QStringLiteral(": '") + m_name + QLatin1Char('\'');
     // A web page's objects, looked for by scripts written for one.
     static const QStringList pageObjects = {QStringLiteral("document"), QStringLiteral("window"),
                                             QStringLiteral("wscript"), QStringLiteral("navigator"),
                                             QStringLiteral("location")};
-    if ((number == 424 || number == 500) && pageObjects.contains(name.toLower()))
-        text += QStringLiteral(" (scripts run here outside a web page: there is no %1)").arg(name);
-    return ScriptException(number, text);
+    if ((m_number == err::ObjectRequired || m_number == err::VariableUndefined) &&
+        pageObjects.contains(m_name.toLower()))
+        text += QStringLiteral(" (scripts run here outside a web page: there is no %1)").arg(m_name);
+    return text;
 }
 
 const char* ScriptException::what() const noexcept {
-    m_what = m_description.toUtf8();
+    m_what = message().toUtf8();
     return m_what.constData();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -45,6 +46,7 @@ struct Procedure {
     std::vector<QString> slotNames;
     QHash<QString, int> slotIndex;   // lower-case name -> slot
     QHash<QString, Value> constants; // lower-case name -> value (local Const)
+    QSet<int> implicitSlots;         // undeclared names: the global of that name when it exists
     int slotCount() const { return int(slotNames.size()); }
 };
 
@@ -192,6 +194,7 @@ private:
     Value eval(const Expr* e, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
+    void checkEmptyParens(const Value& obj, const QString& name);
     Value callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                         Frame& f);
     Value callValue(const Value& target, const std::vector<ExprPtr>& args, Frame& f,
@@ -210,7 +213,7 @@ private:
     void assign(const Expr* target, Value value, bool isSet, Frame& f);
     void assignTo(Value& slot, Value value, bool isSet);
     Value withObject(const WithMemberExpr* w, Frame& f);
-    Value newObject(const NewExpr* n);
+    Value newObject(const NewExpr* n, const Frame& f);
     std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);
     void evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out);
     const Value* peekVariable(const NameExpr* n, Frame& f);
@@ -220,6 +223,8 @@ private:
     Value* dynamicRef(const QString& name, Frame& f, bool create);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
 
+    bool tryHeader(const Expr* e, Frame& f, Value& out);
+    bool tryCondition(const Expr* e, Frame& f, bool& out);
     Flow execFor(const ForStmt* s, Frame& f);
     Flow execForEach(const ForEachStmt* s, Frame& f);
     Flow execDo(const DoStmt* s, Frame& f);
