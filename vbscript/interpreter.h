@@ -32,11 +32,6 @@ struct AbortException {
     QString description;
 };
 
-// Errors the engine raises that the language has no number for.
-namespace hosterr {
-enum : int { Timeout = 3000, Interrupted = 3001 };
-}
-
 struct Procedure {
     const ProcDecl* decl = nullptr;
     QString name;

@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "key_table.h"
 #include "pipe_guard.h"
-#include "platform/scriptcontrol.h"
+#include "scripthost/scriptcontrol.h"
 #include "platform/textbox.h"
 #include "scripted_platform.h"
 #include "tools/frm_script_debugger.h"
