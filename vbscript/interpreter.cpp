@@ -116,15 +116,6 @@ double numberOf(const Value& v) {
     }
 }
 
-// The string inside a Value, taken out so that appending does not copy it.
-QString takeString(Value& v) {
-    QString s = std::move(const_cast<QString&>(v.stringValue()));
-    v = Value();
-    return s;
-}
-
-constexpr qsizetype MaxStringLength = qsizetype(1) << 28;
-
 struct CallDepth {
     explicit CallDepth(int& d) : m_d(d) { ++m_d; }
     ~CallDepth() { --m_d; }
@@ -326,31 +317,8 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
     switch (s->kind) {
     case StmtKind::Assign: {
         auto* a = static_cast<const AssignStmt*>(s);
-        // "s = s & x" appends in place instead of copying s each time.
-        if (!a->isSet && a->target->kind == ExprKind::Name && a->value->kind == ExprKind::Binary) {
-            auto* b = static_cast<const BinaryExpr*>(a->value.get());
-            auto* t = static_cast<const NameExpr*>(a->target.get());
-            if (b->op == Op::Concat && b->left->kind == ExprKind::Name &&
-                (t->binding == NameBinding::Local || t->binding == NameBinding::Global)) {
-                auto* l = static_cast<const NameExpr*>(b->left.get());
-                if (l->binding == t->binding && l->slot == t->slot && l->global == t->global) {
-                    Value right = eval(b->right.get(), f);
-                    Value* ref = variableRef(t, f, true);
-                    if (ref && ref->isString() && !right.isObject()) {
-                        QString r = toStringOrEmpty(right);
-                        QString str = takeString(*ref);
-                        if (str.size() + r.size() > MaxStringLength)
-                            raise(err::OutOfMemory);
-                        str.append(r);
-                        *ref = Value(std::move(str));
-                        return Flow::Normal;
-                    }
-                    Value left = eval(l, f);
-                    assign(a->target.get(), binaryOp(BinaryOp::Concat, left, right), false, f);
-                    return Flow::Normal;
-                }
-            }
-        }
+        if (appendChain(a, f))
+            return Flow::Normal;
         Value v = eval(a->value.get(), f);
         assign(a->target.get(), std::move(v), a->isSet, f);
         return Flow::Normal;
@@ -933,6 +901,15 @@ const Value* Interpreter::peekVariable(const NameExpr* n, Frame& f) {
         return n->global->kind == Global::Variable ? &n->global->value : nullptr;
     case NameBinding::Field:
         return &f.me->fields[n->slot];
+    case NameBinding::LocalOrGlobal:
+        switch (n->global->kind) {
+        case Global::Variable:
+            return &n->global->value;
+        case Global::Undeclared:
+            return f.refs[n->slot];
+        default:
+            return nullptr;
+        }
     default:
         return nullptr;
     }

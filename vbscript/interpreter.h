@@ -211,6 +211,8 @@ private:
     Value* lvalueRef(const Expr* e, Frame& f, std::vector<std::unique_ptr<ArrayLock>>* locks);
     void assign(const Expr* target, Value value, bool isSet, Frame& f);
     void assignTo(Value& slot, Value value, bool isSet);
+    bool appendChain(const AssignStmt* a, Frame& f); // append_chain.cpp
+    Value* appendTarget(const Expr* target, Frame& f, bool forWrite);
     Value withObject(const WithMemberExpr* w, Frame& f);
     Value newObject(const NewExpr* n);
     std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);

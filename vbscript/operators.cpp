@@ -393,20 +393,12 @@ Value binaryOp(BinaryOp op, const Value& ain, const Value& bin) {
     }
 }
 
-void concatInPlace(Value& target, const Value& rhs) {
-    if (target.isString() && (rhs.isString() || rhs.isNumericType() || rhs.isEmpty() ||
-                              rhs.isNull() || rhs.type() == Type::Date)) {
-        if (rhs.isString()) {
-            checkConcatLength(target.stringValue().size(), rhs.stringValue().size());
-            target.stringForWrite().append(rhs.stringValue());
-        } else if (!rhs.isNull() && !rhs.isEmpty()) {
-            const QString text = toString(rhs);
-            checkConcatLength(target.stringValue().size(), text.size());
-            target.stringForWrite().append(text);
-        }
-        return;
-    }
-    target = binaryOp(BinaryOp::Concat, target, rhs);
+QString concatText(const Value& v) {
+    if (v.isString())
+        return v.stringValue();
+    if (v.isObject())
+        return toStringOrEmpty(resolveDefault(v));
+    return toStringOrEmpty(v);
 }
 
 Value negate(const Value& in) {
