@@ -208,7 +208,8 @@ struct DimStmt : Stmt {
 };
 
 struct ReDimItem {
-    ExprPtr target; // Name (or Member for fields through Me)
+    ExprPtr target;        // Name (or Member for fields through Me)
+    bool declares = false; // the name had no variable yet: ReDim declares it
     std::vector<ExprPtr> bounds;
 };
 
@@ -227,6 +228,8 @@ struct ConstStmt : Stmt {
     ConstStmt() : Stmt(StmtKind::Const) {}
     struct Item {
         QString name;
+        int line = 0; // of the name
+        int column = 0;
         ExprPtr value;
         std::unique_ptr<NameExpr> target;
     };
@@ -325,6 +328,8 @@ struct ProcDecl {
     bool isDefault = false;
     int line = 0;
     int column = 0;
+    int nameLine = 0; // where the name is written (redefinition errors point there)
+    int nameColumn = 0;
     std::vector<ParamDecl> params;
     Block body;
 };
@@ -341,7 +346,7 @@ struct FieldDecl {
 
 struct ClassDecl {
     QString name;
-    int line = 0;
+    int line = 0; // of the name
     int column = 0;
     std::vector<FieldDecl> fields;
     std::vector<ProcDeclPtr> procs;

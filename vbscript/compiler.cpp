@@ -60,7 +60,7 @@ public:
         }
         case StmtKind::Call: {
             auto* c = static_cast<CallStmt*>(s);
-            callee(c->callee.get(), !c->args.empty());
+            callee(c->callee.get());
             for (ExprPtr& a : c->args)
                 expr(a.get());
             break;
@@ -96,6 +96,7 @@ public:
                     n->binding = NameBinding::Unresolved;
                     n->global = nullptr;
                     declare(n);
+                    item.declares = true;
                 }
             }
             break;
@@ -117,7 +118,7 @@ public:
                 QString key = lower(item.name);
                 if (m_sc.proc && !m_sc.dynamic) {
                     if (m_sc.proc->slotIndex.contains(key) || m_sc.proc->constants.contains(key))
-                        compileFail(1041, s->line, s->column);
+                        compileFail(1041, item.line, item.column);
                     m_sc.proc->constants.insert(key, v);
                     item.target->binding = NameBinding::Constant;
                     item.target->constant = v;
@@ -209,13 +210,12 @@ public:
     }
 
     // The callee of a call statement or of "name(args)".
-    void callee(Expr* e, bool hasArgs) {
+    void callee(Expr* e) {
         if (e->kind == ExprKind::Name) {
             auto* n = static_cast<NameExpr*>(e);
             bind(n);
-            // Inside Function f, "f(x)" calls f again while a bare "f" is its result.
-            if (hasArgs && n->binding == NameBinding::Local && m_sc.proc &&
-                n->slot == m_sc.proc->resultSlot) {
+            // Inside Function f, "f(x)" and "f()" call f again while a bare "f" is its result.
+            if (n->binding == NameBinding::Local && m_sc.proc && n->slot == m_sc.proc->resultSlot) {
                 if (m_sc.proc->owner) {
                     n->binding = NameBinding::ClassMember;
                     n->slot = m_sc.proc->owner->findMember(m_sc.proc->name);
@@ -245,7 +245,7 @@ public:
             break;
         case ExprKind::Call: {
             auto* c = static_cast<CallExpr*>(e);
-            callee(c->callee.get(), !c->args.empty());
+            callee(c->callee.get());
             for (ExprPtr& a : c->args)
                 expr(a.get());
             break;
@@ -416,8 +416,14 @@ public:
         if (m_sc.proc) {
             auto it = m_sc.proc->slotIndex.constFind(key);
             if (it != m_sc.proc->slotIndex.constEnd()) {
-                n->binding = NameBinding::Local;
                 n->slot = it.value();
+                if (m_sc.proc->implicitSlots.contains(n->slot)) {
+                    // Every use of an undeclared name means the same: "n = n + 1"
+                    n->binding = NameBinding::LocalOrGlobal;
+                    n->global = m_in.global(n->name);
+                } else {
+                    n->binding = NameBinding::Local;
+                }
                 return;
             }
             auto c = m_sc.proc->constants.constFind(key);
@@ -480,6 +486,7 @@ public:
         if (m_sc.proc && !m_sc.optionExplicit) {
             n->binding = NameBinding::LocalOrGlobal;
             n->slot = addSlot(n->name);
+            m_sc.proc->implicitSlots.insert(n->slot);
             n->global = m_in.global(n->name);
             return;
         }
@@ -495,49 +502,6 @@ private:
 };
 
 namespace {
-
-// Dim and ReDim names of a procedure body, so that all its variables have slots up front.
-void collectDims(const Block& b, std::vector<std::pair<QString, const Stmt*>>& out) {
-    for (const StmtPtr& s : b) {
-        switch (s->kind) {
-        case StmtKind::Dim:
-            for (const DimItem& item : static_cast<const DimStmt*>(s.get())->items)
-                out.emplace_back(item.name, s.get());
-            break;
-        case StmtKind::If: {
-            auto* i = static_cast<const IfStmt*>(s.get());
-            for (const auto& br : i->branches)
-                collectDims(br.body, out);
-            collectDims(i->elseBody, out);
-            break;
-        }
-        case StmtKind::Select: {
-            auto* sel = static_cast<const SelectStmt*>(s.get());
-            for (const auto& c : sel->cases)
-                collectDims(c.body, out);
-            collectDims(sel->elseBody, out);
-            break;
-        }
-        case StmtKind::For:
-            collectDims(static_cast<const ForStmt*>(s.get())->body, out);
-            break;
-        case StmtKind::ForEach:
-            collectDims(static_cast<const ForEachStmt*>(s.get())->body, out);
-            break;
-        case StmtKind::Do:
-            collectDims(static_cast<const DoStmt*>(s.get())->body, out);
-            break;
-        case StmtKind::While:
-            collectDims(static_cast<const WhileStmt*>(s.get())->body, out);
-            break;
-        case StmtKind::With:
-            collectDims(static_cast<const WithStmt*>(s.get())->body, out);
-            break;
-        default:
-            break;
-        }
-    }
-}
 
 std::unique_ptr<Procedure> makeProcedure(const ProcDecl& d, ClassDef* owner, bool explicitVars) {
     auto p = std::make_unique<Procedure>();
@@ -561,15 +525,18 @@ std::unique_ptr<Procedure> makeProcedure(const ProcDecl& d, ClassDef* owner, boo
             p->slotNames.push_back(d.name);
         }
     }
-    std::vector<std::pair<QString, const Stmt*>> dims;
-    collectDims(d.body, dims);
-    for (const auto& [name, stmt] : dims) {
-        QString key = lower(name);
-        if (p->slotIndex.contains(key))
-            compileFail(1041, stmt->line, stmt->column);
-        p->slotIndex.insert(key, p->slotCount());
-        p->slotNames.push_back(name);
-    }
+    // Every Dim of the body, however nested, has its slot up front.
+    forEachStatement(d.body, [&](const Stmt& s) {
+        if (s.kind != StmtKind::Dim)
+            return;
+        for (const DimItem& item : static_cast<const DimStmt&>(s).items) {
+            QString key = lower(item.name);
+            if (p->slotIndex.contains(key))
+                compileFail(1041, item.line, item.column);
+            p->slotIndex.insert(key, p->slotCount());
+            p->slotNames.push_back(item.name);
+        }
+    });
     return p;
 }
 
@@ -590,17 +557,18 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
     };
     bool localCode = localFrame && localFrame->proc;
     if (!localCode) {
-        for (const StmtPtr& s : prog.statements) {
-            if (s->kind == StmtKind::Dim)
-                for (const DimItem& item : static_cast<const DimStmt*>(s.get())->items)
+        // Dim and Const are declarations: one inside a block declares the name all the same.
+        forEachStatement(prog.statements, [&](const Stmt& s) {
+            if (s.kind == StmtKind::Dim)
+                for (const DimItem& item : static_cast<const DimStmt&>(s).items)
                     declareName(item.name, item.line, item.column);
-            else if (s->kind == StmtKind::Const)
-                for (const auto& item : static_cast<const ConstStmt*>(s.get())->items)
-                    declareName(item.name, s->line, s->column);
-        }
+            else if (s.kind == StmtKind::Const)
+                for (const auto& item : static_cast<const ConstStmt&>(s).items)
+                    declareName(item.name, item.line, item.column);
+        });
     }
     for (const ProcDeclPtr& d : prog.procs)
-        declareName(d->name, d->line, d->column);
+        declareName(d->name, d->nameLine, d->nameColumn);
     for (const ClassDeclPtr& c : prog.classes)
         declareName(c->name, c->line, c->column);
 
@@ -656,8 +624,13 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
                          (slot == &m.method && (m.get || m.let || m.set)) ||
                          (slot != &m.method && m.method);
             if (clash)
-                compileFail(1041, pd->line, pd->column);
+                compileFail(1041, pd->nameLine, pd->nameColumn);
             *slot = proc.get();
+            // Property Let and Set take the Get's arguments plus the value.
+            Procedure* getter = m.get;
+            for (Procedure* setter : {m.let, m.set})
+                if (getter && setter && setter->paramCount != getter->paramCount + 1)
+                    compileFail(1051, pd->nameLine, pd->nameColumn);
             if (pd->isPublic)
                 m.isPublic = true;
             if (pd->isDefault)

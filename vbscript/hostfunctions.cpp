@@ -162,7 +162,8 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
         try {
             unit = compileUnit(parseProgram(v[0].stringValue()), local ? &f : nullptr);
         } catch (const CompileError& ce) {
-            raise(ce.number);
+            // Code cut short ("x =") is a plain syntax error; a missing End keeps its number.
+            raise(ce.atEnd && ce.number != 1014 ? err::SyntaxError : ce.number);
         }
         int line = m_line, column = m_column;
         checkStack();

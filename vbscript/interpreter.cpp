@@ -179,17 +179,17 @@ void Interpreter::runUnit(Unit* unit, Frame* localFrame) {
     bool localCode = localFrame && localFrame->proc;
     // Declarations first: procedures and classes exist before any statement runs.
     if (!localCode) {
-        for (const StmtPtr& s : prog.statements) {
-            if (s->kind == StmtKind::Dim) {
-                for (const DimItem& item : static_cast<const DimStmt*>(s.get())->items) {
+        forEachStatement(prog.statements, [](const Stmt& s) {
+            if (s.kind == StmtKind::Dim) {
+                for (const DimItem& item : static_cast<const DimStmt&>(s).items) {
                     Global* g = item.target->global;
                     if (g && g->kind != Global::Variable) {
                         g->kind = Global::Variable;
                         g->value = Value();
                     }
                 }
-            } else if (s->kind == StmtKind::Const) {
-                for (const auto& item : static_cast<const ConstStmt*>(s.get())->items) {
+            } else if (s.kind == StmtKind::Const) {
+                for (const auto& item : static_cast<const ConstStmt&>(s).items) {
                     Global* g = item.target->global;
                     if (g) {
                         g->kind = Global::Constant;
@@ -197,7 +197,7 @@ void Interpreter::runUnit(Unit* unit, Frame* localFrame) {
                     }
                 }
             }
-        }
+        });
     }
     for (auto& p : unit->procs) {
         Global* g = global(p->name);
@@ -560,6 +560,15 @@ void Interpreter::execDim(const DimStmt* s, Frame& f) {
 void Interpreter::execReDim(const ReDimStmt* s, Frame& f) {
     for (const ReDimItem& item : s->items) {
         std::vector<int32_t> uppers = evalIndices(item.bounds, f);
+        if (item.declares) {
+            // ReDim of a new name declares it, Option Explicit or not.
+            auto* n = static_cast<const NameExpr*>(item.target.get());
+            if (n->binding == NameBinding::Global && n->global->kind == Global::Undeclared)
+                n->global->kind = Global::Variable;
+            else if (n->binding == NameBinding::Dynamic && !dynamicRef(n->name, f, false))
+                f.dynamics ? (void)f.dynamics->insert(n->name.toLower(), std::make_shared<Value>())
+                           : (void)(global(n->name)->kind = Global::Variable);
+        }
         Value* ref = lvalueRef(item.target.get(), f, nullptr);
         if (!ref)
             raise(err::IllegalAssignment);

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -50,6 +51,7 @@ struct Procedure {
     std::vector<QString> slotNames;
     QHash<QString, int> slotIndex;   // lower-case name -> slot
     QHash<QString, Value> constants; // lower-case name -> value (local Const)
+    QSet<int> implicitSlots;         // undeclared names: the global of that name when it exists
     int slotCount() const { return int(slotNames.size()); }
 };
 

@@ -73,9 +73,14 @@ const QHash<QString, Kw>& keywordTable() {
     return table;
 }
 
+// Names are ASCII only: any other letter is an invalid character.
 bool isLetter(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-           (c.unicode() > 127 && c.isLetter());
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+bool isHexDigit(QChar c, int radix) {
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - '0' < radix;
+    return radix == 16 && ((c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'));
 }
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -92,6 +97,7 @@ public:
         std::vector<Token> out;
         out.reserve(m_n / 3 + 4);
         bool space = false;
+        bool continued = false;
         while (true) {
             // Whitespace and continuations
             while (m_i < m_n) {
@@ -101,13 +107,15 @@ public:
                     space = true;
                 } else if (c == u'_' && continuationAhead()) {
                     space = true;
+                    continued = true;
                 } else {
                     break;
                 }
             }
             Token t;
             t.spaceBefore = space;
-            space = false;
+            t.continued = continued;
+            space = continued = false;
             t.line = m_line;
             t.column = int(m_i - m_lineStart) + 1;
             if (m_i >= m_n) {
@@ -131,11 +139,13 @@ public:
                 while (m_i < m_n && (isLetter(m_s[m_i]) || isDigit(m_s[m_i]) || m_s[m_i] == u'_'))
                     ++m_i;
                 if (m_i - start > 255)
-                    fail(1030, t);
+                    failHere(1030);
                 t.kind = Tok::Ident;
                 t.text = m_s.mid(start, m_i - start);
                 t.kw = keywordTable().value(t.text.toLower(), Kw::None);
-                if (t.text.compare(QLatin1String("rem"), Qt::CaseInsensitive) == 0 &&
+                // "Rem" starts a comment, except as a member name after a dot.
+                bool afterDot = !out.empty() && out.back().kind == Tok::Dot;
+                if (!afterDot && t.text.compare(QLatin1String("rem"), Qt::CaseInsensitive) == 0 &&
                     (m_i >= m_n || isSpace(m_s[m_i]) || m_s[m_i] == u'\r' || m_s[m_i] == u'\n' ||
                      m_s[m_i] == u':')) {
                     skipToLineEnd();
@@ -179,9 +189,7 @@ public:
                 out.push_back(std::move(t));
                 continue;
             }
-            if (c == u'&' && m_i + 1 < m_n &&
-                (m_s[m_i + 1] == u'h' || m_s[m_i + 1] == u'H' || m_s[m_i + 1] == u'o' ||
-                 m_s[m_i + 1] == u'O' || isDigit(m_s[m_i + 1]))) {
+            if (c == u'&' && radixAhead()) {
                 radixNumber(t);
                 out.push_back(std::move(t));
                 continue;
@@ -225,7 +233,16 @@ public:
                 t.kind = Tok::Amp;
                 break;
             case '=':
-                t.kind = Tok::Eq;
+                // "=>" and "=<" are old spellings of ">=" and "<="
+                if (m_i < m_n && m_s[m_i] == u'>') {
+                    ++m_i;
+                    t.kind = Tok::Ge;
+                } else if (m_i < m_n && m_s[m_i] == u'<') {
+                    ++m_i;
+                    t.kind = Tok::Le;
+                } else {
+                    t.kind = Tok::Eq;
+                }
                 break;
             case '<':
                 if (m_i < m_n && m_s[m_i] == u'>') {
@@ -242,6 +259,9 @@ public:
                 if (m_i < m_n && m_s[m_i] == u'=') {
                     ++m_i;
                     t.kind = Tok::Ge;
+                } else if (m_i < m_n && m_s[m_i] == u'<') {
+                    ++m_i;
+                    t.kind = Tok::Ne;
                 } else {
                     t.kind = Tok::Gt;
                 }
@@ -260,6 +280,10 @@ private:
 
     [[noreturn]] void fail(int number, const Token& at) {
         throw CompileError{number, at.line, at.column, {}};
+    }
+    // An error at the current position (the end of an over-long name or unterminated string).
+    [[noreturn]] void failHere(int number) {
+        throw CompileError{number, m_line, int(m_i - m_lineStart) + 1, {}};
     }
 
     void newline() {
@@ -324,12 +348,33 @@ private:
         }
         bool ok = false;
         double d = text.toDouble(&ok);
+        if (!ok && isFloat && exponentTooSmall(text))
+            d = 0, ok = true; // 1e-400 is simply 0
         if (!ok || !std::isfinite(d))
             fail(1031, t);
         t.kind = Tok::Float;
         t.floatValue = d;
     }
 
+    static bool exponentTooSmall(const QString& text) {
+        qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+        return e > 0 && e + 1 < text.size() && text[e + 1] == u'-';
+    }
+
+    // At '&': "&h" or "&o" followed by a digit of that base, or '&' followed by a digit (octal).
+    // Otherwise the '&' is the concatenation operator ("x" &hi is "x" & hi).
+    bool radixAhead() const {
+        if (m_i + 1 >= m_n)
+            return false;
+        QChar c = m_s[m_i + 1];
+        if (isDigit(c))
+            return true;
+        int radix = (c == u'h' || c == u'H') ? 16 : (c == u'o' || c == u'O') ? 8 : 0;
+        return radix && m_i + 2 < m_n && isHexDigit(m_s[m_i + 2], radix);
+    }
+
+    // Hex and octal literals end where their digits end; an optional '&' follows. They hold a
+    // 32-bit value and are typed by it, as decimal literals are: Integer when it fits.
     void radixNumber(Token& t) {
         ++m_i; // '&'
         int radix = 8;
@@ -340,41 +385,20 @@ private:
             ++m_i;
         }
         uint64_t v = 0;
-        int digits = 0;
-        while (m_i < m_n) {
+        while (m_i < m_n && isHexDigit(m_s[m_i], radix)) {
             QChar c = m_s[m_i];
-            int d = -1;
-            if (isDigit(c))
-                d = c.unicode() - '0';
-            else if (radix == 16 && c >= u'a' && c <= u'f')
-                d = c.unicode() - 'a' + 10;
-            else if (radix == 16 && c >= u'A' && c <= u'F')
-                d = c.unicode() - 'A' + 10;
-            if (d < 0 || d >= radix)
-                break;
+            int d = isDigit(c) ? c.unicode() - '0' : (c.toLower().unicode() - 'a' + 10);
             v = v * radix + d;
             if (v > 0xFFFFFFFFull)
                 fail(1031, t);
-            ++digits;
             ++m_i;
         }
-        if (digits == 0)
-            fail(1031, t);
-        bool forceLong = false;
-        if (m_i < m_n && m_s[m_i] == u'&') {
-            forceLong = true;
+        if (m_i < m_n && m_s[m_i] == u'&')
             ++m_i;
-        }
-        if (m_i < m_n && (isLetter(m_s[m_i]) || isDigit(m_s[m_i])))
-            fail(1025, t);
+        int32_t value = int32_t(uint32_t(v));
         t.kind = Tok::Integer;
-        if (!forceLong && v <= 0xFFFF) {
-            t.intValue = int16_t(uint16_t(v));
-            t.isLong = false;
-        } else {
-            t.intValue = int32_t(uint32_t(v));
-            t.isLong = true;
-        }
+        t.intValue = value;
+        t.isLong = value < -32768 || value > 32767;
     }
 
     void string(Token& t) {
@@ -382,7 +406,7 @@ private:
         QString out;
         while (true) {
             if (m_i >= m_n || m_s[m_i] == u'\r' || m_s[m_i] == u'\n')
-                fail(1033, t);
+                failHere(1033);
             QChar c = m_s[m_i++];
             if (c == u'"') {
                 if (m_i < m_n && m_s[m_i] == u'"') {

@@ -13,7 +13,8 @@ struct CompileError {
     int number = 1002;
     int line = 0;
     int column = 0;
-    QString detail; // extra text appended to the standard description (rarely used)
+    QString detail;     // extra text appended to the standard description (rarely used)
+    bool atEnd = false; // raised at the end of the text: the last statement is incomplete
 };
 
 enum class Tok : uint8_t {
@@ -114,6 +115,7 @@ struct Token {
     Tok kind = Tok::Eof;
     Kw kw = Kw::None;
     bool spaceBefore = false; // whitespace right before the token (With's ".name" vs "a.b")
+    bool continued = false;   // first token after a line continuation ("a _ / .b" is a.b)
     bool isLong = false;      // Integer token that needs a Long
     int line = 1;
     int column = 1;

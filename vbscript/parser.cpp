@@ -68,7 +68,7 @@ private:
     }
     [[noreturn]] void fail(int number) const { failAt(number, cur()); }
     [[noreturn]] static void failAt(int number, const Token& t) {
-        throw CompileError{number, t.line, t.column, {}};
+        throw CompileError{number, t.line, t.column, {}, t.kind == Tok::Eof};
     }
     void expectKw(Kw k, int err) {
         if (!atKw(k))
@@ -91,17 +91,45 @@ private:
             fail(1010);
         return next().text;
     }
+    // "End ...", "Loop", "Next" and "Wend" may close a block right after a statement on the
+    // same line, without a ':' ("Else x = 3 End If").
+    bool atBlockCloser() const {
+        return atKw(Kw::End) || atKw(Kw::Loop) || atKw(Kw::Next) || atKw(Kw::Wend);
+    }
     bool atEndOfStatement() const {
-        return at(Tok::Newline) || at(Tok::Colon) || at(Tok::Eof) || atKw(Kw::Else);
+        return at(Tok::Newline) || at(Tok::Colon) || at(Tok::Eof) || atKw(Kw::Else) ||
+               atBlockCloser();
     }
     void endOfStatement() {
         if (at(Tok::Newline) || at(Tok::Colon)) {
             next();
             return;
         }
-        if (at(Tok::Eof))
+        if (at(Tok::Eof) || atBlockCloser())
             return;
         fail(1025);
+    }
+    // A Sub, Function or Class must begin its line: "x = 1 : Sub S" is error 1042.
+    void checkFirstOnLine(size_t start) const {
+        if (start > 0 && m_t[start - 1].kind == Tok::Colon) {
+            for (size_t i = start - 1; i > 0; --i) {
+                Tok k = m_t[i - 1].kind;
+                if (k == Tok::Newline)
+                    break;
+                if (k != Tok::Colon)
+                    failAt(1042, m_t[start]);
+            }
+        }
+    }
+    // A later procedure of the same name replaces the earlier one.
+    void addProcedure(ProcDeclPtr proc) {
+        for (ProcDeclPtr& p : m_prog->procs) {
+            if (p->name.compare(proc->name, Qt::CaseInsensitive) == 0) {
+                p = std::move(proc);
+                return;
+            }
+        }
+        m_prog->procs.push_back(std::move(proc));
     }
     void skipSeparators() {
         while (at(Tok::Newline) || at(Tok::Colon))
@@ -117,7 +145,7 @@ private:
     // ---- top level and classes
 
     void topLevelItem() {
-        const Token& start = cur();
+        size_t start = m_p;
         bool isPublic = true;
         bool hasVisibility = false;
         if (atKw(Kw::Public) || atKw(Kw::Private)) {
@@ -133,16 +161,17 @@ private:
         if (atKw(Kw::Sub) || atKw(Kw::Function) || (atKw(Kw::Property) && isPropertyStart())) {
             if (atKw(Kw::Property))
                 fail(1048);
-            m_prog->procs.push_back(procedure(isPublic, false));
+            checkFirstOnLine(start);
+            addProcedure(procedure(isPublic, false));
             return;
         }
         if (atKw(Kw::Class)) {
             if (hasVisibility)
                 fail(1024);
+            checkFirstOnLine(start);
             m_prog->classes.push_back(classDecl());
             return;
         }
-        (void)start;
         m_prog->statements.push_back(statement(true));
         endOfStatementOrFail();
     }
@@ -181,6 +210,8 @@ private:
                 fail(1049);
         }
         next();
+        proc->nameLine = cur().line;
+        proc->nameColumn = cur().column;
         proc->name = name();
         if (at(Tok::LParen)) {
             next();
@@ -193,15 +224,16 @@ private:
                     } else if (atKw(Kw::ByRef)) {
                         next();
                     }
+                    const Token& nameToken = cur();
                     p.name = name();
+                    for (const ParamDecl& q : proc->params)
+                        if (q.name.compare(p.name, Qt::CaseInsensitive) == 0)
+                            failAt(1041, nameToken);
                     if (at(Tok::LParen)) {
                         next();
                         expect(Tok::RParen, 1006);
                         p.isArray = true;
                     }
-                    for (const ParamDecl& q : proc->params)
-                        if (q.name.compare(p.name, Qt::CaseInsensitive) == 0)
-                            fail(1041);
                     proc->params.push_back(std::move(p));
                     if (at(Tok::Comma)) {
                         next();
@@ -239,9 +271,9 @@ private:
 
     ClassDeclPtr classDecl() {
         auto cls = std::make_unique<ClassDecl>();
+        next(); // Class
         cls->line = cur().line;
         cls->column = cur().column;
-        next(); // Class
         cls->name = name();
         endOfStatement();
         bool haveDefault = false;
@@ -348,6 +380,8 @@ private:
             skipSeparators();
             if (isBlockEnd(cur()))
                 return body;
+            if (!m_inProc && procedureInBlock())
+                continue;
             if (atKw(Kw::Sub) || atKw(Kw::Function) || atKw(Kw::Class) ||
                 ((atKw(Kw::Public) || atKw(Kw::Private)) && m_inProc))
                 fail(1024);
@@ -359,6 +393,25 @@ private:
             else
                 return body;
         }
+    }
+
+    // A Sub or Function written inside a block of top-level code ("If False Then Sub S ...")
+    // is declared all the same.
+    bool procedureInBlock() {
+        size_t start = m_p;
+        bool isPublic = true;
+        int skip = 0;
+        if ((atKw(Kw::Public) || atKw(Kw::Private)) && (peekKw(Kw::Sub) || peekKw(Kw::Function))) {
+            isPublic = atKw(Kw::Public);
+            skip = 1;
+        }
+        if (!peekKw(Kw::Sub, skip) && !peekKw(Kw::Function, skip))
+            return false;
+        if (skip)
+            next();
+        checkFirstOnLine(start);
+        addProcedure(procedure(isPublic, false));
+        return true;
     }
 
     StmtPtr statement(bool topLevel) {
@@ -386,6 +439,8 @@ private:
                 auto s = node<AssignStmt>(t);
                 s->isSet = true;
                 s->target = callChain(false);
+                if (s->target->kind == ExprKind::Me)
+                    failAt(1037, t);
                 expect(Tok::Eq, 1011);
                 s->value = expression();
                 return s;
@@ -450,6 +505,8 @@ private:
             if (at(Tok::LParen)) {
                 item.isArray = true;
                 item.bounds = boundsList();
+                for (const ExprPtr& b : item.bounds)
+                    checkDimBound(b.get());
             }
             if (topLevel)
                 m_prog->globals.emplace_back(item.name, isPublic);
@@ -460,6 +517,20 @@ private:
             }
             return s;
         }
+    }
+
+    // Dim takes numbers (or names of constants) for its bounds: "Dim x("a")" is error 1026.
+    static void checkDimBound(const Expr* b) {
+        if (b->kind == ExprKind::Unary && static_cast<const UnaryExpr*>(b)->op == Op::Neg)
+            b = static_cast<const UnaryExpr*>(b)->operand.get();
+        if (b->kind == ExprKind::Name)
+            return;
+        if (b->kind == ExprKind::Literal) {
+            Tok k = static_cast<const LiteralExpr*>(b)->token.kind;
+            if (k == Tok::Integer || k == Tok::Float)
+                return;
+        }
+        throw CompileError{1026, b->line, b->column, {}};
     }
 
     std::vector<ExprPtr> boundsList() {
@@ -513,6 +584,8 @@ private:
         auto s = node<ConstStmt>(t);
         while (true) {
             ConstStmt::Item item;
+            item.line = cur().line;
+            item.column = cur().column;
             item.name = name();
             expect(Tok::Eq, 1011);
             item.value = expression();
@@ -580,17 +653,14 @@ private:
     Block lineStatements() {
         Block body;
         while (true) {
-            if (at(Tok::Newline) || at(Tok::Eof) || atKw(Kw::Else))
+            if (at(Tok::Newline) || at(Tok::Eof) || atKw(Kw::Else) || atBlockCloser())
                 return body;
             if (at(Tok::Colon)) {
                 next();
                 continue;
             }
-            if (atKw(Kw::End) && peekKw(Kw::If))
-                return body;
             body.push_back(statement(false));
-            if (!at(Tok::Colon) && !at(Tok::Newline) && !at(Tok::Eof) && !atKw(Kw::Else) &&
-                !(atKw(Kw::End) && peekKw(Kw::If)))
+            if (!atEndOfStatement())
                 fail(1025);
         }
     }
@@ -870,6 +940,13 @@ private:
         } else if (atKw(Kw::Me)) {
             next();
             e = node<MeExpr>(t);
+        } else if (at(Tok::LParen) && !statementStart) {
+            // "Call (New C).S()": the chain may start with a parenthesized expression.
+            next();
+            auto p = node<ParenExpr>(t);
+            p->inner = expression();
+            expect(Tok::RParen, 1006);
+            e = std::move(p);
         } else {
             auto n = node<NameExpr>(t);
             n->name = name(1024);
@@ -886,7 +963,8 @@ private:
                 e = std::move(c);
                 continue;
             }
-            if (at(Tok::Dot) && !(statementStart && cur().spaceBefore)) {
+            // A '.' after a line continuation goes on the chain split over lines.
+            if (at(Tok::Dot) && !(statementStart && cur().spaceBefore && !cur().continued)) {
                 next();
                 auto m = node<MemberExpr>(cur());
                 m->object = std::move(e);
@@ -1137,6 +1215,10 @@ private:
         }
         while (true) {
             if (at(Tok::LParen)) {
+                // "(F)(x)" calls F with x
+                if (e->kind == ExprKind::Paren &&
+                    static_cast<ParenExpr*>(e.get())->inner->kind == ExprKind::Name)
+                    e = std::move(static_cast<ParenExpr*>(e.get())->inner);
                 auto c = node<CallExpr>(cur());
                 c->callee = std::move(e);
                 c->args = parenArgs();
@@ -1167,6 +1249,45 @@ private:
 };
 
 } // namespace
+
+void forEachStatement(const Block& block, const std::function<void(const Stmt&)>& fn) {
+    for (const StmtPtr& s : block) {
+        fn(*s);
+        switch (s->kind) {
+        case StmtKind::If: {
+            auto* i = static_cast<const IfStmt*>(s.get());
+            for (const auto& br : i->branches)
+                forEachStatement(br.body, fn);
+            forEachStatement(i->elseBody, fn);
+            break;
+        }
+        case StmtKind::Select: {
+            auto* sel = static_cast<const SelectStmt*>(s.get());
+            for (const auto& c : sel->cases)
+                forEachStatement(c.body, fn);
+            forEachStatement(sel->elseBody, fn);
+            break;
+        }
+        case StmtKind::For:
+            forEachStatement(static_cast<const ForStmt*>(s.get())->body, fn);
+            break;
+        case StmtKind::ForEach:
+            forEachStatement(static_cast<const ForEachStmt*>(s.get())->body, fn);
+            break;
+        case StmtKind::Do:
+            forEachStatement(static_cast<const DoStmt*>(s.get())->body, fn);
+            break;
+        case StmtKind::While:
+            forEachStatement(static_cast<const WhileStmt*>(s.get())->body, fn);
+            break;
+        case StmtKind::With:
+            forEachStatement(static_cast<const WithStmt*>(s.get())->body, fn);
+            break;
+        default:
+            break;
+        }
+    }
+}
 
 std::unique_ptr<Program> parseProgram(const QString& source) {
     Parser p(tokenize(source));

@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "license_file.h"
+#include "platform/layout.h"
 #include "twips.h"
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@ Form2::Form2(Platform& platform, QWidget* parent)
     QFont title(QStringLiteral("Segoe UI"));
     title.setPointSizeF(12);
     Label1->setFont(title);
+    layout::fitLabelCaptionCentred(*Label1);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -1,6 +1,7 @@
 #include "frmabout.h"
 
 #include "app/app_resources.h"
+#include "platform/layout.h"
 #include "sysinfo.h"
 #include "twips.h"
 #include <QFrame>
@@ -88,6 +89,7 @@ frmAbout::frmAbout(Platform& platform, QWidget* parent)
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(twips::rect(4260, 3075, 1245, 345));
+    layout::fitButtonCaption(*cmdSysInfo);
     cmdSysInfo->setAutoDefault(false);
     setTabOrder(cmdOK, cmdSysInfo);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);

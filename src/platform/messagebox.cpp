@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include "layout.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,6 +61,7 @@ int QtMessageBox::show(const QString& text, int style, const QString& title) {
     const int defaultIndex = std::min<int>((style >> 8) & 0x3, int(buttons.size()) - 1);
     box.setDefaultButton(buttons[defaultIndex].qt);
     box.setEscapeButton(buttons.last().qt);
+    layout::roomForTitle(box);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto& b : buttons) {

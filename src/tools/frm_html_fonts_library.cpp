@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/window_rules.h"
+#include "platform/layout.h"
 #include "tool_window.h"
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,7 @@ frm_html_fonts_library::frm_html_fonts_library(Form1& editor)
     sample.setPointSizeF(9);
     Label2->setFont(sample);
     Label2->setGeometry(twipsRect(120, 240, 2055, 495));
+    layout::keepInsideFrame(*Label2, *Frame1);
 
     Command1 = new QPushButton(QStringLiteral("Send to HTML Editor"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

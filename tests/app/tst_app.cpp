@@ -51,114 +51,76 @@ void collect(const QMenu* menu, int level, QList<MenuRow>& rows) {
 } // namespace
 
 void TestApp::menuTree() {
+    // The menu tree as the user meets it, top to bottom: level (1 the menu bar, 2 a menu,
+    // 3 a submenu), name, caption ("-" a separator), shortcut.
+    const QString expected =
+        QStringLiteral("1|mnufile|&File|\n"
+                       "2|mnunew|&New|Ctrl+N\n"
+                       "2|mnusep01|-|\n"
+                       "2|mnuopen|&Open|Ctrl+O\n"
+                       "2|mnusep02|-|\n"
+                       "2|mnusave|&Save|Ctrl+S\n"
+                       "2|mnu_save_as|S&ave As...|\n"
+                       "2|mnusep03|-|\n"
+                       "2|mnuimport|&Import|\n"
+                       "3|mnu_import_textfile|&Text File|\n"
+                       "3|mnu_import_java_script|&Java Script|\n"
+                       "3|mnu_import_css|&CSS Script|\n"
+                       "3|mnu_import_vbscript|&VBScript|\n"
+                       "2|mnuexport|&Export|\n"
+                       "3|mnu_export_textfile|&Text File|\n"
+                       "3|mnu_export_javascript|&Java Script|\n"
+                       "3|mnu_export_css|&CSS Script|\n"
+                       "3|mnu_export_vbscript|&VBScript|\n"
+                       "2|mnusep04|-|\n"
+                       "2|mnu_append|&Append from Webpage...|\n"
+                       "2|mnusep05|-|\n"
+                       "2|mnu_doc_prop|Document Properties...|Ctrl+F1\n"
+                       "2|mnusep07|-|\n"
+                       "2|mnuexit|E&xit|\n"
+                       "1|mnuedit|&Edit|\n"
+                       "2|mnuundo|&Undo|Ctrl+Z\n"
+                       "2|mnuredo|&Redo|Ctrl+Y\n"
+                       "2|mnusep08|-|\n"
+                       "2|mnucut|&Cut|Ctrl+X\n"
+                       "2|mnucopy|C&opy|Ctrl+C\n"
+                       "2|mnupaste|&Paste|Ctrl+V\n"
+                       "2|mnusep09|-|\n"
+                       "2|mnuselectall|Select &All|Ctrl+A\n"
+                       "2|mnusep10|-|\n"
+                       "2|mnu_delete_all|De&lete All|Shift+Del\n"
+                       "2|mnu_delete_selected|&Delete Selected|Del\n"
+                       "2|mnusep11|-|\n"
+                       "2|mnufind|&Find|Ctrl+F\n"
+                       "2|mnu_replace|&Replace|Ctrl+R\n"
+                       "1|mnutools|&Tools|\n"
+                       "2|mnu_script_debugger|Script &Debugger|\n"
+                       "2|mnu_html_color_code_dev|HTML &Color Code Developer|\n"
+                       "2|mnu_html_font_lib|HTML &Font Library|\n"
+                       "1|mnucustomize|&Customize|\n"
+                       "2|mnu_html_editor_backcolor|HTML Editor &Backcolor|\n"
+                       "2|mnu_html_editor_forecolor|HTML Editor Fore&color|\n"
+                       "2|mnu_html_editor_font|HTML Editor &Font|\n"
+                       "1|mnuhelp|&Help|\n"
+                       "2|mnu_view_help|&View Help|F11\n"
+                       "2|mnusep12|-|\n"
+                       "2|mnuwebsite|&Website|\n"
+                       "2|mnu_online|&Online Help and Support|\n"
+                       "2|mnusep13|-|\n"
+                       "2|mnulicense|&License|\n"
+                       "2|mnusep14|-|\n"
+                       "2|mnuabout|A&bout|\n");
     ScriptedPlatform p;
     Form1 form(*p.platform);
+    QStringList shown;
     QList<MenuRow> rows;
     for (QAction* top : form.menuBar()->actions()) {
         rows << MenuRow{1, top->objectName(), top->text(), QString()};
         collect(top->menu(), 2, rows);
     }
-    QCOMPARE(rows.size(), 56);
-    // Levels and separators in order: F(1) items..., with the numbering skipping mnusep06.
-    const QStringList expectedNames = {"mnufile",
-                                       "mnunew",
-                                       "mnusep01",
-                                       "mnuopen",
-                                       "mnusep02",
-                                       "mnusave",
-                                       "mnu_save_as",
-                                       "mnusep03",
-                                       "mnuimport",
-                                       "mnu_import_textfile",
-                                       "mnu_import_java_script",
-                                       "mnu_import_css",
-                                       "mnu_import_vbscript",
-                                       "mnuexport",
-                                       "mnu_export_textfile",
-                                       "mnu_export_javascript",
-                                       "mnu_export_css",
-                                       "mnu_export_vbscript",
-                                       "mnusep04",
-                                       "mnu_append",
-                                       "mnusep05",
-                                       "mnu_doc_prop",
-                                       "mnusep07",
-                                       "mnuexit",
-                                       "mnuedit",
-                                       "mnuundo",
-                                       "mnuredo",
-                                       "mnusep08",
-                                       "mnucut",
-                                       "mnucopy",
-                                       "mnupaste",
-                                       "mnusep09",
-                                       "mnuselectall",
-                                       "mnusep10",
-                                       "mnu_delete_all",
-                                       "mnu_delete_selected",
-                                       "mnusep11",
-                                       "mnufind",
-                                       "mnu_replace",
-                                       "mnutools",
-                                       "mnu_script_debugger",
-                                       "mnu_html_color_code_dev",
-                                       "mnu_html_font_lib",
-                                       "mnucustomize",
-                                       "mnu_html_editor_backcolor",
-                                       "mnu_html_editor_forecolor",
-                                       "mnu_html_editor_font",
-                                       "mnuhelp",
-                                       "mnu_view_help",
-                                       "mnusep12",
-                                       "mnuwebsite",
-                                       "mnu_online",
-                                       "mnusep13",
-                                       "mnulicense",
-                                       "mnusep14",
-                                       "mnuabout"};
-    for (int i = 0; i < rows.size(); ++i)
-        QCOMPARE(rows[i].name, expectedNames[i]);
-    const QList<int> level3 = {9, 10, 11, 12, 14, 15, 16, 17};
-    for (int i = 0; i < rows.size(); ++i) {
-        const int expectedLevel =
-            level3.contains(i) ? 3 : (QList<int>{0, 24, 39, 43, 47}.contains(i) ? 1 : 2);
-        QCOMPARE(rows[i].level, expectedLevel);
-        QCOMPARE(rows[i].caption == "-", rows[i].name.startsWith("mnusep"));
-    }
-    struct Key {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-    };
-    const Key keys[] = {
-        {"mnunew", "&New", "Ctrl+N"},
-        {"mnuopen", "&Open", "Ctrl+O"},
-        {"mnusave", "&Save", "Ctrl+S"},
-        {"mnu_save_as", "S&ave As...", ""},
-        {"mnu_append", "&Append from Webpage...", ""},
-        {"mnu_doc_prop", "Document Properties...", "Ctrl+F1"},
-        {"mnuexit", "E&xit", ""},
-        {"mnuundo", "&Undo", "Ctrl+Z"},
-        {"mnuredo", "&Redo", "Ctrl+Y"},
-        {"mnucut", "&Cut", "Ctrl+X"},
-        {"mnucopy", "C&opy", "Ctrl+C"},
-        {"mnupaste", "&Paste", "Ctrl+V"},
-        {"mnuselectall", "Select &All", "Ctrl+A"},
-        {"mnu_delete_all", "De&lete All", "Shift+Del"},
-        {"mnu_delete_selected", "&Delete Selected", "Del"},
-        {"mnufind", "&Find", "Ctrl+F"},
-        {"mnu_replace", "&Replace", "Ctrl+R"},
-        {"mnu_view_help", "&View Help", "F11"},
-        {"mnuabout", "A&bout", ""},
-        {"mnu_html_editor_forecolor", "HTML Editor Fore&color", ""},
-    };
-    for (const Key& key : keys) {
-        auto row = std::find_if(rows.begin(), rows.end(),
-                                [&](const MenuRow& r) { return r.name == key.name; });
-        QVERIFY2(row != rows.end(), key.name);
-        QCOMPARE(row->caption, QString::fromLatin1(key.caption));
-        QCOMPARE(row->shortcut, QString::fromLatin1(key.shortcut));
-    }
+    for (const MenuRow& r : rows)
+        shown << QStringLiteral("%1|%2|%3|%4").arg(r.level).arg(r.name, r.caption, r.shortcut);
+    QCOMPARE(shown, expected.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
 }
 
 void TestApp::startState() {

@@ -1,7 +1,7 @@
 // Runs each corpus script through script-run. A script states what it expects in comments
 // (' in VBScript, // in JScript):
 //   ' expect: TEXT        one output line (MsgBox or alert text), in order
-//   ' expect error N      the run ends with error N (optionally "at LINE")
+//   ' expect error N      the run ends with error N (optionally "at LINE" or "at LINE:COLUMN")
 //   ' expect text: TEXT   the error's message contains TEXT
 //   ' timeout: MS         run with that time limit
 //   ' input: TEXT         one line of standard input (InputBox, prompt)
@@ -21,6 +21,7 @@ struct Expectation {
     QString errorText;
     int errorNumber = 0;
     int errorLine = 0;
+    int errorColumn = 0;
     int timeout = 0;
     QStringList input;
 };
@@ -33,7 +34,7 @@ Expectation readExpectation(const QString& path) {
     const QString comment =
         path.endsWith(QLatin1String(".js")) ? QStringLiteral("//") : QStringLiteral("'");
     static const QRegularExpression errorRe(
-        QStringLiteral("^expect error (-?\\d+)(?: at (\\d+))?\\s*$"));
+        QStringLiteral("^expect error (-?\\d+)(?: at (\\d+)(?::(\\d+))?)?\\s*$"));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -57,6 +58,7 @@ Expectation readExpectation(const QString& path) {
             e.error = true;
             e.errorNumber = m.captured(1).toInt();
             e.errorLine = m.captured(2).toInt();
+            e.errorColumn = m.captured(3).toInt();
         } else if (t.startsWith(QLatin1String("timeout:"))) {
             e.timeout = after(QLatin1String("timeout:")).trimmed().toInt();
         } else if (t.startsWith(QLatin1String("input:"))) {
@@ -135,6 +137,8 @@ void ScriptCorpusTest::run() {
         auto pm = posRe.match(err);
         QVERIFY2(pm.hasMatch(), qPrintable(err));
         QCOMPARE(pm.captured(1).toInt(), e.errorLine);
+        if (e.errorColumn > 0)
+            QCOMPARE(pm.captured(2).toInt(), e.errorColumn);
     }
 }
 

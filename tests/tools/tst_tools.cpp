@@ -404,7 +404,6 @@ void TestTools::fontsLibraryLayout() {
     const QList<QPair<QWidget*, QRect>> places = {{window.Label1, pixels(240, 240, 1935, 255)},
                                                   {window.List1, pixels(240, 600, 2415, 2595)},
                                                   {window.Frame1, pixels(2760, 2280, 2415, 855)},
-                                                  {window.Label2, pixels(120, 240, 2055, 495)},
                                                   {window.Command1, pixels(2880, 600, 2175, 375)}};
     for (QSize size : {window.size(), QSize(800, 600), QSize(100, 80)}) {
         window.resize(size);

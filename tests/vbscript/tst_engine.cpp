@@ -84,10 +84,35 @@ void EngineTest::compileErrors_data() {
     QTest::newRow("Then expected") << "If a\nEnd If" << 1017 << 1 << 5;
     QTest::newRow("statement expected") << "x = 1\n)" << 1024 << 2 << 1;
     QTest::newRow("end of statement") << "x = 1 2" << 1025 << 1 << 7;
-    QTest::newRow("unterminated string") << "x = \"abc" << 1033 << 1 << 5;
+    QTest::newRow("unterminated string: at its end") << "x = \"abc\ny = 1" << 1033 << 1 << 9;
     QTest::newRow("invalid character") << "x = 1 ? 2" << 1032 << 1 << 7;
     QTest::newRow("parentheses on sub call") << "f 1\nf(1, 2)" << 1044 << 2 << 2;
     QTest::newRow("name redefined") << "Dim a\nDim b, a" << 1041 << 2 << 8;
+    QTest::newRow("name redefined: Sub after Dim") << "Dim a\n\nSub  a\nEnd Sub" << 1041 << 3 << 6;
+    QTest::newRow("name redefined: Const") << "Const a = 1\nConst b = 2, a = 3" << 1041 << 2 << 14;
+    QTest::newRow("name redefined: class")
+        << "Class A\nEnd Class\nClass   A\nEnd Class" << 1041 << 3 << 9;
+    QTest::newRow("name redefined: parameter") << "Sub S(a, a)\nEnd Sub" << 1041 << 1 << 10;
+    QTest::newRow("name redefined: local Dim")
+        << "Sub S(a)\n  If a Then\n    Dim a\n  End If\nEnd Sub" << 1041 << 3 << 9;
+    QTest::newRow("name redefined: member")
+        << "Class C\n  Public v\n  Sub v\n  End Sub\nEnd Class" << 1041 << 3 << 7;
+    QTest::newRow("identifier too long: at its end")
+        << QString("x = ") + QString(256, 'a') + " + 1" << 1030 << 1 << 261;
+    QTest::newRow("non-ASCII letter in a name") << "Dim caf\u00e9" << 1032 << 1 << 8;
+    QTest::newRow("Set Me") << "Class C\nSub S\n  Set Me = Nothing\nEnd Sub\nEnd Class" << 1037 << 3
+                            << 3;
+    QTest::newRow("Property Let with the Get's argument count")
+        << "Class C\nProperty Get P(a)\nEnd Property\nProperty Let P(v)\nEnd Property\nEnd Class"
+        << 1051 << 4 << 14;
+    QTest::newRow("Sub after a statement on its line")
+        << "x = 1 : Sub S\nEnd Sub" << 1042 << 1 << 9;
+    QTest::newRow("Class after a statement on its line")
+        << "x = 1: Class C\nEnd Class" << 1042 << 1 << 8;
+    QTest::newRow("Dim bound not a number") << "Dim x(\"a\")" << 1026 << 1 << 7;
+    QTest::newRow("Dim bound an expression") << "Dim x(2 + 1)" << 1026 << 1 << 9;
+    QTest::newRow("End If alone after a statement") << "x = 1 End If" << 1024 << 1 << 7;
+    QTest::newRow("Loop without Do after a statement") << "x = 1 Loop" << 1038 << 1 << 7;
     QTest::newRow("Me outside class") << "x = Me" << 1037 << 1 << 5;
     QTest::newRow("exit outside loop") << "Exit Do" << 1039 << 1 << 6;
     QTest::newRow("const not literal") << "Const c = x" << 1045 << 1 << 11;
