@@ -9,7 +9,7 @@
 namespace vbs {
 
 inline bool isName(const QString& name, QLatin1StringView member) {
-    return name.compare(member, Qt::CaseInsensitive) == 0;
+    return name.size() == member.size() && name.compare(member, Qt::CaseInsensitive) == 0;
 }
 
 inline void checkArgCount(Args args, std::size_t min, std::size_t max) {

@@ -2,6 +2,7 @@
 #include "builtins_table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vbs {
 
@@ -10,6 +11,18 @@ namespace {
 void checkLength(qint64 n) {
     if (n > kMaxStringLength)
         raise(err::OutOfMemory);
+}
+
+// One-character strings of the first 256 code points, made once and shared: Mid(s, i, 1) in a
+// loop over a text then allocates nothing.
+QString oneChar(QChar c) {
+    static const std::array<QString, 256> table = [] {
+        std::array<QString, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = QString(QChar(char16_t(i)));
+        return t;
+    }();
+    return c.unicode() < 256 ? table[c.unicode()] : QString(c);
 }
 
 Value fnLen(Context&, BArgs a) {
@@ -54,6 +67,10 @@ Value fnMid(Context&, BArgs a) {
         length = nonNegative(a[2]);
     if (a[0].isNull())
         return Value::null();
+    if (length == 1 && a[0].isString()) {
+        const QString& s = a[0].stringValue();
+        return Value(start > s.size() ? QString() : oneChar(s[start - 1]));
+    }
     const QString s = toString(a[0]);
     if (start > s.size())
         return Value(QString());
@@ -253,16 +270,38 @@ Value fnJoin(Context&, BArgs a) {
     return Value(out);
 }
 
+// UCase and LCase. Text that is all ASCII (most of it) is changed without Qt's Unicode tables,
+// and comes back shared when nothing changes.
+QString changedCase(const QString& s, bool upper) {
+    const char16_t from = upper ? u'a' : u'A';
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80)
+            return upper ? s.toUpper() : s.toLower();
+        if (first < 0 && c >= from && c <= from + 25)
+            first = i;
+    }
+    if (first < 0)
+        return s;
+    QString r = s;
+    char16_t* d = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype i = first; i < r.size(); ++i)
+        if (d[i] >= from && d[i] <= from + 25)
+            d[i] = char16_t(d[i] ^ 0x20);
+    return r;
+}
+
 Value fnUCase(Context&, BArgs a) {
     if (a[0].isNull())
         return Value::null();
-    return Value(toString(a[0]).toUpper());
+    return Value(changedCase(toString(a[0]), true));
 }
 
 Value fnLCase(Context&, BArgs a) {
     if (a[0].isNull())
         return Value::null();
-    return Value(toString(a[0]).toLower());
+    return Value(changedCase(toString(a[0]), false));
 }
 
 // Only the ASCII space is trimmed, not tabs or line breaks.
@@ -369,7 +408,7 @@ Value fnChr(Context&, BArgs a) {
     const std::int32_t n = intArg(a[0]);
     if (n < 0 || n > 255)
         raise(err::InvalidProcedureCall);
-    return Value(QString(QChar(char16_t(n))));
+    return Value(oneChar(QChar(char16_t(n))));
 }
 
 Value fnChrB(Context&, BArgs a) {

@@ -317,10 +317,17 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
     switch (s->kind) {
     case StmtKind::Assign: {
         auto* a = static_cast<const AssignStmt*>(s);
-        if (appendChain(a, f))
+        if (a->value->kind == ExprKind::Binary &&
+            static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat && appendChain(a, f))
             return Flow::Normal;
         Value v = eval(a->value.get(), f);
-        assign(a->target.get(), std::move(v), a->isSet, f);
+        const Expr* target = a->target.get();
+        if (target->kind == ExprKind::Name && !a->isSet && !v.isObject() &&
+            static_cast<const NameExpr*>(target)->binding == NameBinding::Local) {
+            *f.refs[static_cast<const NameExpr*>(target)->slot] = std::move(v);
+            return Flow::Normal;
+        }
+        assign(target, std::move(v), a->isSet, f);
         return Flow::Normal;
     }
     case StmtKind::Call: {
@@ -465,6 +472,10 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
             raise(err::IllegalAssignment);
         *ref = from;
     }
+    // A local's storage stays where it is for the whole call; other variables are looked up
+    // again after the body, which may have changed what the name means.
+    const bool local = s->var->kind == ExprKind::Name &&
+                       static_cast<const NameExpr*>(s->var.get())->binding == NameBinding::Local;
     while (true) {
         Value* ref = lvalueRef(s->var.get(), f, nullptr);
         double cur = numberOf(*ref);
@@ -476,7 +487,8 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
         if (fl != Flow::Normal)
             return fl;
         tick();
-        ref = lvalueRef(s->var.get(), f, nullptr);
+        if (!local)
+            ref = lvalueRef(s->var.get(), f, nullptr);
         *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumeric(BinaryOp::Add, *ref, step)
                                                         : binaryOp(BinaryOp::Add, *ref, step);
     }
@@ -1308,7 +1320,7 @@ Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKin
     if (!o)
         raise(err::ObjectNotSet);
     ObjectRef keep(o);
-    auto* inst = dynamic_cast<ClassInstance*>(o);
+    ClassInstance* inst = o->asClassInstance();
     if (inst) {
         ClassDef* cls = inst->classDef();
         int idx;

@@ -85,6 +85,7 @@ public:
     ~ClassInstance() override;
     QString typeName() const override { return m_class->name; }
     Value invoke(const QString& name, InvokeKind kind, Args args) override;
+    ClassInstance* asClassInstance() override { return this; }
     ClassDef* classDef() const { return m_class; }
     std::vector<Value> fields;
 
