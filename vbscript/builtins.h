@@ -29,6 +29,7 @@ struct Builtin {
     std::int16_t minArgs;
     std::int16_t maxArgs; // kMaxArgs: no limit (Array)
     BuiltinFunction function;
+    bool isSub = false; // gives no value: used in an expression it is a type mismatch
 };
 
 // nullptr when the name is not a built-in of this table.

@@ -19,9 +19,12 @@ int dimensionArg(const Array& arr, BArgs a) {
 }
 
 const Array& boundsArray(const Value& v) {
-    if (!v.isArray())
+    if (v.isObject() && !v.object())
+        raise(err::ObjectNotSet); // LBound(Nothing)
+    const Value r = v.isObject() ? resolveDefault(v) : v;
+    if (!r.isArray())
         raise(err::TypeMismatch);
-    return *v.array();
+    return *r.array();
 }
 
 Value fnUBound(Context&, BArgs a) {

@@ -137,8 +137,10 @@ double checkedDate(double ole) {
 
 Value fnDateAdd(Context&, BArgs a) {
     const Interval interval = intervalArg(a[0]);
-    if (a[1].isNull() || a[2].isNull())
+    if (a[1].isNull())
         raise(err::InvalidUseOfNull);
+    if (a[2].isNull())
+        return Value::null();
     const double n = std::trunc(toDouble(a[1]));
     const double date = toDate(a[2]);
     const double lin = dateToLinear(date);

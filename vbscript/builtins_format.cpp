@@ -74,6 +74,8 @@ double numberArg(const Value& v) {
 
 Value fnFormatNumber(Context&, BArgs a) {
     const NumberFormat f = formatArgs(a, false);
+    if (a[0].isNull())
+        raise(err::TypeMismatch); // unlike FormatCurrency and FormatPercent
     return Value(formatFixed(numberArg(a[0]), f));
 }
 

@@ -44,7 +44,7 @@ Value fnAbs(Context&, BArgs a) {
 
 Value fnSgn(Context&, BArgs a) {
     if (a[0].isNull())
-        return Value::null();
+        raise(err::InvalidUseOfNull);
     const double d = toDouble(a[0]);
     return Value::fromInteger(d < 0 ? -1 : d > 0 ? 1 : 0);
 }
@@ -171,7 +171,7 @@ constexpr Builtin kMath[] = {
     {"Exp", 1, 1, fnExp},
     {"Log", 1, 1, fnLog},
     {"Rnd", 0, 1, fnRnd},
-    {"Randomize", 0, 1, fnRandomize},
+    {"Randomize", 0, 1, fnRandomize, true},
     {"RGB", 3, 3, fnRGB},
 };
 

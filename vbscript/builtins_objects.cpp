@@ -56,9 +56,17 @@ struct LocaleName {
 };
 
 constexpr LocaleName kLocales[] = {
-    {"en-us", 1033}, {"en-gb", 2057}, {"de-de", 1031}, {"fr-fr", 1036}, {"es-es", 3082},
-    {"it-it", 1040}, {"nl-nl", 1043}, {"pt-br", 1046}, {"ja-jp", 1041}, {"zh-cn", 2052},
+    {"en-us", 1033}, {"en-gb", 2057},        {"de-de", 1031}, {"fr-fr", 1036},
+    {"es-es", 3082}, {"es-es_tradnl", 1034}, {"it-it", 1040}, {"nl-nl", 1043},
+    {"pt-br", 1046}, {"ja-jp", 1041},        {"zh-cn", 2052},
 };
+
+bool knownLocale(std::int32_t lcid) {
+    for (const LocaleName& l : kLocales)
+        if (l.lcid == lcid)
+            return true;
+    return false;
+}
 
 // SetLocale keeps the number of the locale it is given; number and date text stays en-US.
 Value fnSetLocale(Context& c, BArgs a) {
@@ -83,8 +91,8 @@ Value fnSetLocale(Context& c, BArgs a) {
         if (lcid == 0)
             lcid = 1033; // the system default
     }
-    if (lcid <= 0 || lcid > 0xFFFF)
-        raise(err::InvalidProcedureCall);
+    if (!knownLocale(lcid))
+        raise(447); // Object doesn't support current locale setting
     c.localeId = lcid;
     return Value::fromLong(previous);
 }

@@ -60,6 +60,8 @@ Value fnRight(Context&, BArgs a) {
 
 Value fnMid(Context&, BArgs a) {
     const std::int32_t start = intArg(a[1]);
+    if (hasArg(a, 2) && a[2].isNull())
+        raise(err::InvalidUseOfNull); // before the start is checked: Mid(s, 0, Null) is 94
     if (start <= 0)
         raise(err::InvalidProcedureCall);
     std::int32_t length = -1;
@@ -163,7 +165,9 @@ Value fnInStrRev(Context&, BArgs a) {
     if (start == 0 || start < -1)
         raise(err::InvalidProcedureCall);
     const bool text = textCompareArg(a, 3);
-    if (a[0].isNull() || a[1].isNull())
+    if (a[1].isNull())
+        raise(err::InvalidUseOfNull);
+    if (a[0].isNull())
         return Value::null();
     const QString s1 = toString(a[0]);
     const QString s2 = toString(a[1]);
@@ -223,7 +227,7 @@ Value fnSplit(Context&, BArgs a) {
         raise(err::InvalidProcedureCall);
     const bool text = textCompareArg(a, 3);
     if (a[0].isNull())
-        return Value::null();
+        raise(err::InvalidUseOfNull);
     const QString s = toString(a[0]);
     QString delim = QStringLiteral(" ");
     if (hasArg(a, 1)) {
@@ -264,6 +268,8 @@ Value fnJoin(Context&, BArgs a) {
         if (!first)
             out += delim;
         first = false;
+        if (v.isNull())
+            raise(err::TypeMismatch);
         out += toString(v);
         checkLength(out.size());
     }
@@ -450,7 +456,7 @@ bool unescaped(char16_t c) {
 
 Value fnEscape(Context&, BArgs a) {
     if (a[0].isNull())
-        return Value::null();
+        raise(err::InvalidUseOfNull);
     const QString s = toString(a[0]);
     QString out;
     out.reserve(s.size());

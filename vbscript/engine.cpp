@@ -30,7 +30,7 @@ bool Engine::addCode(const QString& text) {
         return false;
     } catch (const ScriptException& e) {
         last.number = e.number();
-        last.description = e.description();
+        last.description = e.message();
         last.source =
             e.source.isEmpty() ? QStringLiteral("Microsoft VBScript runtime error") : e.source;
         in.setErr(e);

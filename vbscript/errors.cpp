@@ -147,12 +147,19 @@ ScriptException::ScriptException(int number, const QString& description)
     : m_number(number), m_description(description) {}
 
 ScriptException ScriptException::withName(int number, const QString& name) {
-    return ScriptException(number, errorDescription(number) + QStringLiteral(": '") + name +
-                                       QLatin1Char('\''));
+    ScriptException e(number);
+    e.m_name = name;
+    return e;
+}
+
+QString ScriptException::message() const {
+    if (m_name.isEmpty())
+        return m_description;
+    return m_description + QStringLiteral(": '") + m_name + QLatin1Char('\'');
 }
 
 const char* ScriptException::what() const noexcept {
-    m_what = m_description.toUtf8();
+    m_what = message().toUtf8();
     return m_what.constData();
 }
 

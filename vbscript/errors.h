@@ -57,16 +57,22 @@ public:
     static ScriptException withName(int number, const QString& name);
 
     int number() const { return m_number; }
+    // The plain description, as Err.Description holds it.
     const QString& description() const { return m_description; }
+    // What the host shows: the description and the name it concerns ("...: 'x'").
+    QString message() const;
     const char* what() const noexcept override;
 
     int line = 0;
     int column = 0;
-    QString source; // empty: "Microsoft VBScript runtime error" style default of the host
+    QString source;   // empty: "Microsoft VBScript runtime error" style default of the host
+    QString helpFile; // Err.Raise's help arguments, kept for the Err object
+    int helpContext = 0;
 
 private:
     int m_number;
     QString m_description;
+    QString m_name;
     mutable QByteArray m_what;
 };
 

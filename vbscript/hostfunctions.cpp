@@ -41,6 +41,34 @@ private:
     Procedure* m_proc;
 };
 
+// The number Err.Raise raises: 0 and numbers past 65535 are invalid (5); an HRESULT of the
+// language's facility (&h800A....) or a common system one stands for its plain number.
+int32_t raisedNumber(int32_t number) {
+    uint32_t u = uint32_t(number);
+    if ((u & 0xFFFF0000u) == 0x800A0000u)
+        return int32_t(u & 0xFFFF);
+    switch (u) {
+    case 0x8007000Eu: // E_OUTOFMEMORY
+        return err::OutOfMemory;
+    case 0x80070057u: // E_INVALIDARG
+        return err::InvalidProcedureCall;
+    case 0x80004001u: // E_NOTIMPL
+    case 0x80020003u: // DISP_E_MEMBERNOTFOUND
+        return err::NoSuchMember;
+    case 0x80020005u: // DISP_E_TYPEMISMATCH
+        return err::TypeMismatch;
+    case 0x8002000Eu: // DISP_E_BADPARAMCOUNT
+        return err::WrongArgumentCount;
+    case 0x8002000Bu: // DISP_E_BADINDEX
+        return err::SubscriptOutOfRange;
+    default:
+        break;
+    }
+    if (number == 0 || number > 65535)
+        return err::InvalidProcedureCall;
+    return number;
+}
+
 class ErrObject : public Object {
 public:
     explicit ErrObject(Interpreter* in) : m_in(in) {}
@@ -98,14 +126,16 @@ public:
                     raise(err::WrongArgumentCount);
                 if (args[0]->isMissing())
                     raise(err::ArgumentNotOptional);
-                int32_t number = toLong(*args[0]);
+                int32_t number = raisedNumber(toLong(*args[0]));
                 auto given = [&](size_t i) { return args.size() > i && !args[i]->isMissing(); };
-                QString desc = given(2) ? toString(*args[2]) : QString();
-                if (!given(2) && number > 0 && number <= 65535)
+                // What the call leaves out stays as the Err object holds it.
+                QString desc = given(2) ? toString(*args[2]) : e.description;
+                if (!given(2) && desc.isEmpty() && number > 0 && number <= 65535)
                     desc = errorDescription(number);
                 ScriptException ex(number, desc);
-                if (given(1))
-                    ex.source = toString(*args[1]);
+                ex.source = given(1) ? toString(*args[1]) : e.source;
+                ex.helpFile = given(3) ? toString(*args[3]) : e.helpFile;
+                ex.helpContext = given(4) ? toLong(*args[4]) : e.helpContext;
                 throw ex;
             }
         }
@@ -188,6 +218,8 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
     }
     case GetRef: {
         need(1, 1);
+        if (!v[0].isString())
+            raise(err::TypeMismatch);
         Global* g = findGlobal(toString(v[0]).toLower());
         if (!g || g->kind != Global::Proc)
             raise(err::InvalidProcedureCall);

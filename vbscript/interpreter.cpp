@@ -97,6 +97,33 @@ BinaryOp toBinaryOp(Op op) {
 
 namespace {
 
+// A number written in the code: a literal, a constant, or one of them negated.
+bool isNumericLiteral(const Expr* e) {
+    if (e->kind == ExprKind::Unary && static_cast<const UnaryExpr*>(e)->op == Op::Neg)
+        e = static_cast<const UnaryExpr*>(e)->operand.get();
+    const Value* v = nullptr;
+    if (e->kind == ExprKind::Literal)
+        v = &static_cast<const LiteralExpr*>(e)->value;
+    else if (e->kind == ExprKind::Name) {
+        auto* n = static_cast<const NameExpr*>(e);
+        if (n->binding == NameBinding::Constant)
+            v = &n->constant;
+        else if (n->binding == NameBinding::Global && n->global->kind == Global::Constant)
+            v = &n->global->value;
+    }
+    return v && v->isNumericType() && v->type() != Type::Boolean;
+}
+
+// A comparison: text against a number written in the code becomes a number ("42" = 42 is
+// True); against any other number the number becomes text (see compareValues).
+Value compareOperands(BinaryOp op, const Value& l, const Expr* le, const Value& r, const Expr* re) {
+    if (l.isString() && !r.isString() && isNumericLiteral(re))
+        return binaryOp(op, Value::fromDouble(toDouble(l)), r);
+    if (r.isString() && !l.isString() && isNumericLiteral(le))
+        return binaryOp(op, l, Value::fromDouble(toDouble(r)));
+    return binaryOp(op, l, r);
+}
+
 bool condition(const Value& v) {
     if (v.type() == Type::Boolean)
         return v.boolValue();
@@ -268,8 +295,8 @@ void Interpreter::setErr(const ScriptException& e) {
     err.number = e.number();
     err.description = e.description();
     err.source = e.source.isEmpty() ? QStringLiteral("Microsoft VBScript runtime error") : e.source;
-    err.helpFile.clear();
-    err.helpContext = 0;
+    err.helpFile = e.helpFile;
+    err.helpContext = e.helpContext;
 }
 
 void Interpreter::deferRelease(std::vector<Value>&& values) {
@@ -384,29 +411,22 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         auto* i = static_cast<const IfStmt*>(s);
         for (const IfStmt::Branch& b : i->branches) {
             bool c;
-            if (f.resumeNext) {
-                // With Resume Next an error in the condition runs the Then part.
-                try {
-                    c = condition(eval(b.cond.get(), f));
-                } catch (const ScriptException& e) {
-                    setErr(e);
-                    c = true;
-                }
-            } else {
-                c = condition(eval(b.cond.get(), f));
-            }
-            if (c)
+            if (!tryCondition(b.cond.get(), f, c) || c)
                 return execBlock(b.body, f);
         }
         return execBlock(i->elseBody, f);
     }
     case StmtKind::Select: {
         auto* sel = static_cast<const SelectStmt*>(s);
-        Value subject = eval(sel->subject.get(), f);
+        Value subject;
+        if (!tryHeader(sel->subject.get(), f, subject))
+            return execBlock(sel->cases.empty() ? sel->elseBody : sel->cases.front().body, f);
         for (const SelectStmt::Case& c : sel->cases) {
             for (const ExprPtr& e : c.values) {
-                Value v = eval(e.get(), f);
-                Value eq = binaryOp(BinaryOp::Eq, subject, v);
+                Value v;
+                if (!tryHeader(e.get(), f, v))
+                    return execBlock(c.body, f);
+                Value eq = compareOperands(BinaryOp::Eq, subject, sel->subject.get(), v, e.get());
                 if (eq.type() == Type::Boolean && eq.boolValue())
                     return execBlock(c.body, f);
             }
@@ -421,7 +441,8 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         return execDo(static_cast<const DoStmt*>(s), f);
     case StmtKind::While: {
         auto* w = static_cast<const WhileStmt*>(s);
-        while (condition(eval(w->cond.get(), f))) {
+        bool c;
+        while (!tryCondition(w->cond.get(), f, c) || c) {
             Flow fl = execBlock(w->body, f);
             if (fl != Flow::Normal)
                 return fl;
@@ -444,8 +465,8 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         return Flow::Normal;
     case StmtKind::With: {
         auto* w = static_cast<const WithStmt*>(s);
-        Value obj = eval(w->object.get(), f);
-        if (!obj.isObject())
+        Value obj;
+        if (tryHeader(w->object.get(), f, obj) && !obj.isObject())
             raise(err::ObjectRequired);
         f.withValues[w->withSlot] = std::move(obj);
         Flow fl = execBlock(w->body, f);
@@ -458,13 +479,75 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
     return Flow::Normal;
 }
 
+// Under On Error Resume Next an error in a block's header is recorded and running goes on with
+// the next statement, which is the first of the block: these return false then.
+bool Interpreter::tryHeader(const Expr* e, Frame& f, Value& out) {
+    if (!f.resumeNext) {
+        out = eval(e, f);
+        return true;
+    }
+    try {
+        out = eval(e, f);
+        return true;
+    } catch (const ScriptException& ex) {
+        setErr(ex);
+        return false;
+    }
+}
+
+bool Interpreter::tryCondition(const Expr* e, Frame& f, bool& out) {
+    if (!f.resumeNext) {
+        out = condition(eval(e, f));
+        return true;
+    }
+    try {
+        out = condition(eval(e, f));
+        return true;
+    } catch (const ScriptException& ex) {
+        setErr(ex);
+        return false;
+    }
+}
+
+// The bounds of a For loop as numbers: strings convert ("1" To "2").
+static Value forBound(const Value& v) {
+    Value r = resolveDefault(v);
+    if (r.isString())
+        return Value::fromDouble(toDouble(r));
+    return r;
+}
+
 Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
-    Value from = resolveDefault(eval(s->from.get(), f));
-    Value to = resolveDefault(eval(s->to.get(), f));
-    Value step = s->step ? resolveDefault(eval(s->step.get(), f)) : Value::fromInteger(1);
-    double toD = numberOf(to);
-    double stepD = numberOf(step);
-    (void)numberOf(from);
+    Value from, to, step = Value::fromInteger(1);
+    bool ok = tryHeader(s->from.get(), f, from) && tryHeader(s->to.get(), f, to) &&
+              (!s->step || tryHeader(s->step.get(), f, step));
+    double toD = 0, stepD = 0;
+    if (ok) {
+        try {
+            from = forBound(from);
+            to = forBound(to);
+            step = forBound(step);
+            toD = numberOf(to);
+            stepD = numberOf(step);
+            (void)numberOf(from);
+        } catch (const ScriptException& ex) {
+            if (!f.resumeNext)
+                throw;
+            setErr(ex);
+            ok = false;
+        }
+    }
+    if (!ok) {
+        // The body runs once; then Next finds the loop never set up.
+        Flow fl = execBlock(s->body, f);
+        if (fl != Flow::Normal && fl != Flow::ExitFor)
+            return fl;
+        if (fl == Flow::Normal) {
+            setPosition(s->line, s->column);
+            raise(err::ForLoopNotInitialized);
+        }
+        return Flow::Normal;
+    }
     bool up = stepD >= 0;
     {
         Value* ref = lvalueRef(s->var.get(), f, nullptr);
@@ -496,7 +579,11 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
 }
 
 Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
-    Value coll = eval(s->collection.get(), f);
+    Value coll;
+    if (!tryHeader(s->collection.get(), f, coll)) {
+        Flow fl = execBlock(s->body, f);
+        return fl == Flow::ExitFor ? Flow::Normal : fl;
+    }
     std::vector<Value> items;
     if (coll.isArray()) {
         items = coll.array()->elements();
@@ -525,8 +612,8 @@ Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
 Flow Interpreter::execDo(const DoStmt* s, Frame& f) {
     while (true) {
         if (s->cond && !s->condAtEnd) {
-            bool c = condition(eval(s->cond.get(), f));
-            if (s->until ? c : !c)
+            bool c;
+            if (tryCondition(s->cond.get(), f, c) && (s->until ? c : !c))
                 break;
         }
         Flow fl = execBlock(s->body, f);
@@ -536,8 +623,8 @@ Flow Interpreter::execDo(const DoStmt* s, Frame& f) {
             return fl;
         tick();
         if (s->cond && s->condAtEnd) {
-            bool c = condition(eval(s->cond.get(), f));
-            if (s->until ? c : !c)
+            bool c;
+            if (!tryCondition(s->cond.get(), f, c) || (s->until ? c : !c))
                 break;
         }
     }
@@ -963,6 +1050,8 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
             return Value::fromBool(isSameObject(l, r));
         if (isFastNumeric(op, l, r))
             return fastNumeric(op, l, r);
+        if (b->op >= Op::Eq && b->op <= Op::Ge)
+            return compareOperands(op, l, b->left.get(), r, b->right.get());
         return binaryOp(op, l, r);
     }
     case ExprKind::Unary: {
@@ -989,7 +1078,7 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
     case ExprKind::Paren:
         return eval(static_cast<const ParenExpr*>(e)->inner.get(), f);
     case ExprKind::New:
-        return newObject(static_cast<const NewExpr*>(e));
+        return newObject(static_cast<const NewExpr*>(e), f);
     case ExprKind::Me:
         return Value::fromObject(ObjectRef(f.me));
     case ExprKind::Missing:
@@ -1081,6 +1170,8 @@ Value Interpreter::evalCall(const CallExpr* c, Frame& f) {
     case ExprKind::Member: {
         auto* m = static_cast<const MemberExpr*>(callee);
         Value obj = eval(m->object.get(), f);
+        if (c->args.empty())
+            checkEmptyParens(obj, m->name);
         return invokeObject(obj, m->name, InvokeKind::PropertyGet, c->args, f, &m->cacheClass,
                             &m->cacheIndex);
     }
@@ -1097,12 +1188,27 @@ Value Interpreter::evalCall(const CallExpr* c, Frame& f) {
     }
 }
 
+// "o.p()" on a field holding a plain value: invalid procedure call.
+void Interpreter::checkEmptyParens(const Value& obj, const QString& name) {
+    auto* inst = obj.isObject() ? dynamic_cast<ClassInstance*>(obj.object()) : nullptr;
+    if (!inst)
+        return;
+    int idx = inst->classDef()->findMember(name);
+    if (idx < 0 || inst->classDef()->members[idx].field < 0)
+        return;
+    const Value& v = inst->fields[inst->classDef()->members[idx].field];
+    if (!v.isArray() && !v.isObject())
+        throw ScriptException::withName(err::InvalidProcedureCall, name);
+}
+
 Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
                                     bool statement) {
     switch (n->binding) {
     case NameBinding::Builtin: {
         if (!n->builtin)
             return callHostFunction(n->hostFunction, args, f);
+        if (n->builtin->isSub && !statement)
+            throw ScriptException::withName(err::TypeMismatch, n->name);
         Value inlineArgs[6];
         std::vector<Value> heapArgs;
         Value* vals = inlineArgs;
@@ -1176,8 +1282,7 @@ Value Interpreter::callValue(const Value& target, const std::vector<ExprPtr>& ar
             return target;
         return invokeObject(target, QString(), InvokeKind::Method, args, f, nullptr, nullptr);
     }
-    if (args.empty())
-        return target;
+    // "n()" on a number is a type mismatch like "n(1)".
     if (name.isEmpty())
         raise(err::TypeMismatch);
     throw ScriptException::withName(err::TypeMismatch, name);
@@ -1288,12 +1393,14 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
 
 // ---- objects
 
-Value Interpreter::newObject(const NewExpr* n) {
+Value Interpreter::newObject(const NewExpr* n, const Frame& f) {
     Global* g = findGlobal(n->className.toLower());
     if (!g || g->kind != Global::Class) {
         if (ObjectRef builtin = createBuiltinObject(n->className))
             return Value::fromObject(builtin);
-        throw ScriptException::withName(err::ClassNotDefined, n->className);
+        // Under Option Explicit the unknown name is first of all an undefined variable.
+        throw ScriptException::withName(
+            f.optionExplicit ? err::VariableUndefined : err::ClassNotDefined, n->className);
     }
     ClassDef* cls = g->cls;
     auto* inst = new ClassInstance(cls);
@@ -1317,8 +1424,8 @@ Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKin
     if (!obj.isObject())
         throw ScriptException::withName(err::ObjectRequired, name);
     Object* o = obj.object();
-    if (!o)
-        raise(err::ObjectNotSet);
+    if (!o) // a member of Nothing
+        throw ScriptException::withName(err::ObjectRequired, name);
     ObjectRef keep(o);
     ClassInstance* inst = o->asClassInstance();
     if (inst) {
@@ -1436,7 +1543,7 @@ Value Interpreter::invokeInstance(ClassInstance* obj, const QString& name, Invok
             Value inner = field;
             return inner.object()->invoke(QString(), kind, args);
         }
-        raise(err::TypeMismatch);
+        throw ScriptException::withName(err::NoSuchMember, name); // o.p(0) on a scalar field
     }
     Procedure* p = nullptr;
     switch (kind) {
@@ -1452,7 +1559,9 @@ Value Interpreter::invokeInstance(ClassInstance* obj, const QString& name, Invok
         break;
     }
     if (!p) {
-        if (kind == InvokeKind::PropertyLet || kind == InvokeKind::PropertySet) {
+        if (kind == InvokeKind::PropertySet && !m.set)
+            throw ScriptException::withName(err::NoSuchMember, name); // Set o.P, P only Let
+        if (kind == InvokeKind::PropertyLet) {
             // Assigning to a Get-only property, or "x.prop(1) = v" on a Get returning an array
             throw ScriptException::withName(err::WrongArgumentCount, m.name);
         }

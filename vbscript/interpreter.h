@@ -198,6 +198,7 @@ private:
     Value eval(const Expr* e, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
+    void checkEmptyParens(const Value& obj, const QString& name);
     Value callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                         Frame& f);
     Value callValue(const Value& target, const std::vector<ExprPtr>& args, Frame& f,
@@ -217,7 +218,7 @@ private:
     bool appendChain(const AssignStmt* a, Frame& f); // append_chain.cpp
     Value* appendTarget(const Expr* target, Frame& f, bool forWrite);
     Value withObject(const WithMemberExpr* w, Frame& f);
-    Value newObject(const NewExpr* n);
+    Value newObject(const NewExpr* n, const Frame& f);
     std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);
     void evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out);
     const Value* peekVariable(const NameExpr* n, Frame& f);
@@ -227,6 +228,8 @@ private:
     Value* dynamicRef(const QString& name, Frame& f, bool create);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
 
+    bool tryHeader(const Expr* e, Frame& f, Value& out);
+    bool tryCondition(const Expr* e, Frame& f, bool& out);
     Flow execFor(const ForStmt* s, Frame& f);
     Flow execForEach(const ForEachStmt* s, Frame& f);
     Flow execDo(const DoStmt* s, Frame& f);

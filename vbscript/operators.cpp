@@ -205,29 +205,42 @@ Value power(const Value& av, const Value& bv) {
     return floating(Num::Double, std::pow(a, b));
 }
 
+// The type of And, Or, Xor, Eqv, Imp and Not: Empty makes it a Long.
+Num logicalKind(const Value& v) {
+    return v.isEmpty() ? Num::Long : integerKind(v);
+}
+
+// Keeps an integer result to the width of its type (Not of a Byte stays in 0..255).
+std::int64_t fitted(Num kind, std::int64_t r) {
+    return kind == Num::Byte ? std::uint8_t(r) : kind == Num::Integer ? std::int16_t(r) : r;
+}
+
 Value logical(BinaryOp op, const Value& av, const Value& bv) {
     const bool an = av.isNull();
     const bool bn = bv.isNull();
     if (an || bn) {
-        // Null with a known side: False And x is False, True Or x is True, x Imp True is True,
-        // Null Imp x is True when x is True...; otherwise Null.
-        auto known = [](const Value& v) { return std::int64_t(toLong(v)); };
+        // Three-valued logic: the result is known where the other side decides it (False And
+        // Null is False, x Or Null keeps the bits set in x, x Imp Null is Not x); when no bit
+        // is known the result is Null.
         if (an && bn)
             return Value::null();
-        const std::int64_t k = known(an ? bv : av);
-        const bool boolSide = (an ? bv : av).type() == Type::Boolean;
-        auto asResult = [&](std::int64_t r) {
-            return boolSide ? Value::fromBool(r != 0) : integral(integerKind(an ? bv : av), r);
+        const Value& other = an ? bv : av;
+        const Num kind = logicalKind(other);
+        const std::int64_t k = toLong(other);
+        const bool boolSide = other.type() == Type::Boolean;
+        auto knownOrNull = [&](std::int64_t r) {
+            r = fitted(kind, r);
+            if (r == 0 && op != BinaryOp::And)
+                return Value::null();
+            return boolSide ? Value::fromBool(r != 0) : integral(kind, r);
         };
         switch (op) {
         case BinaryOp::And:
-            return k == 0 ? asResult(0) : Value::null();
+            return k == 0 ? knownOrNull(0) : Value::null();
         case BinaryOp::Or:
-            return k == -1 ? asResult(-1) : Value::null();
+            return knownOrNull(k);
         case BinaryOp::Imp:
-            if (an)
-                return k == -1 ? asResult(-1) : Value::null();
-            return k == 0 ? asResult(-1) : Value::null();
+            return knownOrNull(an ? k : ~k);
         default:
             return Value::null();
         }
@@ -256,7 +269,7 @@ Value logical(BinaryOp op, const Value& av, const Value& bv) {
     }
     if (av.type() == Type::Boolean && bv.type() == Type::Boolean)
         return Value::fromBool(r != 0);
-    const Num kind = std::max(integerKind(av), integerKind(bv));
+    const Num kind = std::max(logicalKind(av), logicalKind(bv));
     if (kind == Num::Byte)
         return Value::fromByte(std::uint8_t(r));
     if (kind == Num::Integer)
@@ -291,8 +304,13 @@ int compareValues(const Value& ain, const Value& bin, bool textCompare) {
             const int c = s.stringValue().isEmpty() ? 0 : 1;
             return a.isString() ? c : -c;
         }
-        if (isNumberLike(o))
-            return a.isString() ? 1 : -1; // a number is less than any string
+        // A number (or Boolean, or date) against text is compared as its text: "10" > 5
+        // is False. Numeric literals are the exception, handled by the interpreter.
+        if (isNumberLike(o) || o.type() == Type::Boolean) {
+            const int c = a.isString() ? a.stringValue().compare(toString(b))
+                                       : toString(a).compare(b.stringValue());
+            return c < 0 ? -1 : c > 0 ? 1 : 0;
+        }
         raise(err::TypeMismatch);
     }
     if ((a.isEmpty() || isNumberLike(a)) && (b.isEmpty() || isNumberLike(b))) {
@@ -300,6 +318,12 @@ int compareValues(const Value& ain, const Value& bin, bool textCompare) {
             return a.currencyValue() < b.currencyValue()   ? -1
                    : a.currencyValue() > b.currencyValue() ? 1
                                                            : 0;
+        // A Single against a Double compares at the Single's precision: CSng(0.1) = 0.1.
+        if ((a.type() == Type::Single && b.type() == Type::Double) ||
+            (a.type() == Type::Double && b.type() == Type::Single)) {
+            const float x = float(toDouble(a)), y = float(toDouble(b));
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
         return sign(toDouble(a) - toDouble(b));
     }
     raise(err::TypeMismatch);
@@ -472,7 +496,7 @@ Value logicalNot(const Value& in) {
     case Type::Boolean:
         return Value::fromBool(!v.boolValue());
     case Type::Empty:
-        return Value::fromInteger(-1);
+        return Value::fromLong(-1);
     case Type::Byte:
         return Value::fromByte(std::uint8_t(~v.byteValue()));
     case Type::Integer:
