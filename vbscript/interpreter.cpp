@@ -275,12 +275,6 @@ void Interpreter::slowCheck() {
     m_deadline = m_clock.elapsed() - m_pausedMs + timeoutMs;
 }
 
-void Interpreter::checkStack() {
-    char probe;
-    if (m_stackLimit && &probe < m_stackLimit)
-        raise(err::OutOfStackSpace);
-}
-
 void Interpreter::pauseClock() {
     if (m_pauseDepth++ == 0)
         m_pauseStart = m_clock.elapsed();
@@ -322,6 +316,10 @@ Flow Interpreter::execBlock(const Block& block, Frame& f) {
         m_line = s->line;
         m_column = s->column;
         if (!f.resumeNext) {
+            if (s->kind == StmtKind::Assign) {
+                execAssign(static_cast<const AssignStmt*>(s), f);
+                continue;
+            }
             Flow fl = exec(s, f);
             if (fl != Flow::Normal)
                 return fl;
@@ -340,23 +338,34 @@ Flow Interpreter::execBlock(const Block& block, Frame& f) {
     return Flow::Normal;
 }
 
-Flow Interpreter::exec(const Stmt* s, Frame& f) {
-    switch (s->kind) {
-    case StmtKind::Assign: {
-        auto* a = static_cast<const AssignStmt*>(s);
-        if (a->value->kind == ExprKind::Binary &&
-            static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat && appendChain(a, f))
-            return Flow::Normal;
-        Value v = eval(a->value.get(), f);
-        const Expr* target = a->target.get();
-        if (target->kind == ExprKind::Name && !a->isSet && !v.isObject() &&
+// Assignments are most statements: kept out of exec() so that they run in a small frame.
+void Interpreter::execAssign(const AssignStmt* a, Frame& f) {
+    if (a->value->kind == ExprKind::Binary &&
+        static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat && appendChain(a, f))
+        return;
+    Value v = eval(a->value.get(), f);
+    const Expr* target = a->target.get();
+    if (!a->isSet && !v.isObject()) {
+        // A local, or an element a(i) of a local array: what assign() does, without its
+        // look-ups.
+        if (target->kind == ExprKind::Name &&
             static_cast<const NameExpr*>(target)->binding == NameBinding::Local) {
             *f.refs[static_cast<const NameExpr*>(target)->slot] = std::move(v);
-            return Flow::Normal;
+            return;
         }
-        assign(target, std::move(v), a->isSet, f);
-        return Flow::Normal;
+        if (Value* el = localElement(target, f)) {
+            *el = std::move(v);
+            return;
+        }
     }
+    assign(target, std::move(v), a->isSet, f);
+}
+
+Flow Interpreter::exec(const Stmt* s, Frame& f) {
+    switch (s->kind) {
+    case StmtKind::Assign:
+        execAssign(static_cast<const AssignStmt*>(s), f);
+        return Flow::Normal;
     case StmtKind::Call: {
         auto* c = static_cast<const CallStmt*>(s);
         const Expr* callee = c->callee.get();
@@ -559,8 +568,10 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
     // again after the body, which may have changed what the name means.
     const bool local = s->var->kind == ExprKind::Name &&
                        static_cast<const NameExpr*>(s->var.get())->binding == NameBinding::Local;
+    Value* ref = local ? lvalueRef(s->var.get(), f, nullptr) : nullptr;
     while (true) {
-        Value* ref = lvalueRef(s->var.get(), f, nullptr);
+        if (!local)
+            ref = lvalueRef(s->var.get(), f, nullptr);
         double cur = numberOf(*ref);
         if (up ? cur > toD : cur < toD)
             break;
@@ -934,14 +945,34 @@ void Interpreter::evalIndexList(const std::vector<ExprPtr>& args, Frame& f, Inde
     }
 }
 
+// The element `a(i)` names when a is a local one-dimensional array and i an integer
+// expression of variables and literals (no calls): what lvalueRef would give. Null otherwise.
+Value* Interpreter::localElement(const Expr* e, Frame& f) {
+    if (e->kind != ExprKind::Call)
+        return nullptr;
+    auto* c = static_cast<const CallExpr*>(e);
+    if (c->args.size() != 1 || c->callee->kind != ExprKind::Name)
+        return nullptr;
+    auto* n = static_cast<const NameExpr*>(c->callee.get());
+    if (n->binding != NameBinding::Local)
+        return nullptr;
+    Value* var = f.refs[n->slot];
+    int64_t i;
+    if (!var->isArray() || var->array()->rank() != 1 || !tryInt(c->args[0].get(), f, i))
+        return nullptr;
+    const int32_t idx = int32_t(i);
+    return &var->arrayForWrite().at(std::span<const int32_t>(&idx, 1));
+}
+
 // Integer arithmetic on integer literals and variables (index expressions like "j + 1"),
 // without making Values; false when the general rules are needed.
 bool Interpreter::tryInt(const Expr* e, Frame& f, int64_t& out) {
     switch (e->kind) {
     case ExprKind::Literal:
     case ExprKind::Name: {
-        const Value* v = e->kind == ExprKind::Literal ? &static_cast<const LiteralExpr*>(e)->value
-                                                      : peekOperand(e, f);
+        const Value* v = e->kind == ExprKind::Literal
+                             ? &static_cast<const LiteralExpr*>(e)->value
+                             : peekName(static_cast<const NameExpr*>(e), f);
         if (!v)
             return false;
         if (v->type() == Type::Long)
@@ -971,12 +1002,8 @@ bool Interpreter::tryInt(const Expr* e, Frame& f, int64_t& out) {
 const Value* Interpreter::peekOperand(const Expr* e, Frame& f) {
     if (e->kind == ExprKind::Literal)
         return &static_cast<const LiteralExpr*>(e)->value;
-    if (e->kind == ExprKind::Name) {
-        auto* n = static_cast<const NameExpr*>(e);
-        if (n->binding == NameBinding::Constant)
-            return &n->constant;
-        return peekVariable(n, f);
-    }
+    if (e->kind == ExprKind::Name)
+        return peekName(static_cast<const NameExpr*>(e), f);
     if (e->kind == ExprKind::Call) {
         // a(i, j) with plain indices: the element itself
         auto* c = static_cast<const CallExpr*>(e);
@@ -1001,7 +1028,7 @@ const Value* Interpreter::peekOperand(const Expr* e, Frame& f) {
 }
 
 // The variable a name stands for, when it is one, for reading without a copy.
-const Value* Interpreter::peekVariable(const NameExpr* n, Frame& f) {
+const Value* Interpreter::peekOtherVariable(const NameExpr* n, Frame& f) {
     switch (n->binding) {
     case NameBinding::Local:
         return f.refs[n->slot];
@@ -1023,6 +1050,27 @@ const Value* Interpreter::peekVariable(const NameExpr* n, Frame& f) {
     }
 }
 
+Value Interpreter::evalBinary(const BinaryExpr* b, Frame& f) {
+    checkStack();
+    const BinaryOp op = toBinaryOp(b->op);
+    if (b->op != Op::Is) {
+        // Variables and literals are read in place: no copies for the common cases.
+        const Value* pl = peekOperand(b->left.get(), f);
+        const Value* pr = pl ? peekOperand(b->right.get(), f) : nullptr;
+        if (pr && isFastNumeric(op, *pl, *pr))
+            return fastNumeric(op, *pl, *pr);
+    }
+    Value l = eval(b->left.get(), f);
+    Value r = eval(b->right.get(), f);
+    if (b->op == Op::Is)
+        return Value::fromBool(isSameObject(l, r));
+    if (isFastNumeric(op, l, r))
+        return fastNumeric(op, l, r);
+    if (b->op >= Op::Eq && b->op <= Op::Ge)
+        return compareOperands(op, l, b->left.get(), r, b->right.get());
+    return binaryOp(op, l, r);
+}
+
 Value Interpreter::eval(const Expr* e, Frame& f) {
     switch (e->kind) {
     case ExprKind::Literal:
@@ -1033,27 +1081,8 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
             return *f.refs[n->slot];
         return evalName(n, f);
     }
-    case ExprKind::Binary: {
-        auto* b = static_cast<const BinaryExpr*>(e);
-        checkStack();
-        const BinaryOp op = toBinaryOp(b->op);
-        if (b->op != Op::Is) {
-            // Variables and literals are read in place: no copies for the common cases.
-            const Value* pl = peekOperand(b->left.get(), f);
-            const Value* pr = pl ? peekOperand(b->right.get(), f) : nullptr;
-            if (pr && isFastNumeric(op, *pl, *pr))
-                return fastNumeric(op, *pl, *pr);
-        }
-        Value l = eval(b->left.get(), f);
-        Value r = eval(b->right.get(), f);
-        if (b->op == Op::Is)
-            return Value::fromBool(isSameObject(l, r));
-        if (isFastNumeric(op, l, r))
-            return fastNumeric(op, l, r);
-        if (b->op >= Op::Eq && b->op <= Op::Ge)
-            return compareOperands(op, l, b->left.get(), r, b->right.get());
-        return binaryOp(op, l, r);
-    }
+    case ExprKind::Binary:
+        return evalBinary(static_cast<const BinaryExpr*>(e), f);
     case ExprKind::Unary: {
         auto* u = static_cast<const UnaryExpr*>(e);
         Value v = eval(u->operand.get(), f);

@@ -196,6 +196,8 @@ private:
     Flow execBlock(const Block& block, Frame& f);
     Flow exec(const Stmt* s, Frame& f);
     Value eval(const Expr* e, Frame& f);
+    Value evalBinary(const BinaryExpr* b, Frame& f);
+    void execAssign(const AssignStmt* a, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
     void checkEmptyParens(const Value& obj, const QString& name);
@@ -221,9 +223,21 @@ private:
     Value newObject(const NewExpr* n, const Frame& f);
     std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);
     void evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out);
-    const Value* peekVariable(const NameExpr* n, Frame& f);
+    // The variable or constant a name stands for, read in place; null when it is neither.
+    const Value* peekVariable(const NameExpr* n, Frame& f) {
+        if (n->binding == NameBinding::Local)
+            return f.refs[n->slot];
+        return peekOtherVariable(n, f);
+    }
+    const Value* peekName(const NameExpr* n, Frame& f) {
+        if (n->binding == NameBinding::Constant)
+            return &n->constant;
+        return peekVariable(n, f);
+    }
+    const Value* peekOtherVariable(const NameExpr* n, Frame& f);
     const Value* peekOperand(const Expr* e, Frame& f);
     bool tryInt(const Expr* e, Frame& f, int64_t& out);
+    Value* localElement(const Expr* e, Frame& f);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
@@ -241,7 +255,11 @@ private:
             slowCheck();
     }
     void slowCheck();
-    void checkStack();
+    void checkStack() {
+        char probe;
+        if (m_stackLimit && &probe < m_stackLimit)
+            raise(err::OutOfStackSpace);
+    }
 
     void setPosition(int line, int column) {
         m_line = line;

@@ -145,7 +145,11 @@ public:
         return *this;
     }
     Value& operator=(Value&& o) noexcept {
-        if (this != &o) {
+        if (!holdsReference(m_type) && !holdsReference(o.m_type)) {
+            m_type = o.m_type;
+            m_u = o.m_u;
+            o.m_type = Type::Empty;
+        } else if (this != &o) {
             Value tmp(std::move(o));
             swap(tmp);
         }
