@@ -244,8 +244,18 @@ Value fnSplit(Context&, BArgs a) {
     }
     qsizetype pos = 0;
     const Qt::CaseSensitivity cs = caseOf(text);
+    // One delimiter character that case cannot change (a space, a comma): found by a plain scan.
+    const bool oneChar = delim.size() == 1 && delim[0].toUpper() == delim[0].toLower();
+    const char16_t d = delim[0].unicode();
+    const char16_t* data = reinterpret_cast<const char16_t*>(s.constData());
     while (count == -1 || std::int32_t(parts.size()) < count - 1) {
-        const qsizetype hit = s.indexOf(delim, pos, cs);
+        qsizetype hit = -1;
+        if (oneChar) {
+            const char16_t* found = std::find(data + pos, data + s.size(), d);
+            hit = found == data + s.size() ? -1 : found - data;
+        } else {
+            hit = s.indexOf(delim, pos, cs);
+        }
         if (hit < 0)
             break;
         parts.emplace_back(s.mid(pos, hit - pos));

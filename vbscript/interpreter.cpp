@@ -316,11 +316,18 @@ Flow Interpreter::execBlock(const Block& block, Frame& f) {
         m_line = s->line;
         m_column = s->column;
         if (!f.resumeNext) {
+            // The commonest statements go straight to their own small functions.
+            Flow fl;
             if (s->kind == StmtKind::Assign) {
                 execAssign(static_cast<const AssignStmt*>(s), f);
                 continue;
             }
-            Flow fl = exec(s, f);
+            if (s->kind == StmtKind::If)
+                fl = execIf(static_cast<const IfStmt*>(s), f);
+            else if (s->kind == StmtKind::For)
+                fl = execFor(static_cast<const ForStmt*>(s), f);
+            else
+                fl = exec(s, f);
             if (fl != Flow::Normal)
                 return fl;
             continue;
@@ -336,6 +343,15 @@ Flow Interpreter::execBlock(const Block& block, Frame& f) {
         }
     }
     return Flow::Normal;
+}
+
+Flow Interpreter::execIf(const IfStmt* i, Frame& f) {
+    for (const IfStmt::Branch& b : i->branches) {
+        bool c;
+        if (!tryCondition(b.cond.get(), f, c) || c)
+            return execBlock(b.body, f);
+    }
+    return execBlock(i->elseBody, f);
 }
 
 // Assignments are most statements: kept out of exec() so that they run in a small frame.
@@ -416,15 +432,8 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         }
         return Flow::Normal;
     }
-    case StmtKind::If: {
-        auto* i = static_cast<const IfStmt*>(s);
-        for (const IfStmt::Branch& b : i->branches) {
-            bool c;
-            if (!tryCondition(b.cond.get(), f, c) || c)
-                return execBlock(b.body, f);
-        }
-        return execBlock(i->elseBody, f);
-    }
+    case StmtKind::If:
+        return execIf(static_cast<const IfStmt*>(s), f);
     case StmtKind::Select: {
         auto* sel = static_cast<const SelectStmt*>(s);
         Value subject;
@@ -964,9 +973,8 @@ Value* Interpreter::localElement(const Expr* e, Frame& f) {
     return &var->arrayForWrite().at(std::span<const int32_t>(&idx, 1));
 }
 
-// Integer arithmetic on integer literals and variables (index expressions like "j + 1"),
-// without making Values; false when the general rules are needed.
-bool Interpreter::tryInt(const Expr* e, Frame& f, int64_t& out) {
+// What tryInt() does not do inline: other variables and constants, + and -.
+bool Interpreter::tryIntOther(const Expr* e, Frame& f, int64_t& out) {
     switch (e->kind) {
     case ExprKind::Literal:
     case ExprKind::Name: {
@@ -998,12 +1006,8 @@ bool Interpreter::tryInt(const Expr* e, Frame& f, int64_t& out) {
     }
 }
 
-// A literal or a variable, read in place; null for anything that needs evaluating.
-const Value* Interpreter::peekOperand(const Expr* e, Frame& f) {
-    if (e->kind == ExprKind::Literal)
-        return &static_cast<const LiteralExpr*>(e)->value;
-    if (e->kind == ExprKind::Name)
-        return peekName(static_cast<const NameExpr*>(e), f);
+// An element a(i, j) with plain indices, read in place; null for anything that needs evaluating.
+const Value* Interpreter::peekElement(const Expr* e, Frame& f) {
     if (e->kind == ExprKind::Call) {
         // a(i, j) with plain indices: the element itself
         auto* c = static_cast<const CallExpr*>(e);

@@ -198,6 +198,7 @@ private:
     Value eval(const Expr* e, Frame& f);
     Value evalBinary(const BinaryExpr* b, Frame& f);
     void execAssign(const AssignStmt* a, Frame& f);
+    Flow execIf(const IfStmt* i, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
     void checkEmptyParens(const Value& obj, const QString& name);
@@ -235,8 +236,36 @@ private:
         return peekVariable(n, f);
     }
     const Value* peekOtherVariable(const NameExpr* n, Frame& f);
-    const Value* peekOperand(const Expr* e, Frame& f);
-    bool tryInt(const Expr* e, Frame& f, int64_t& out);
+    // A literal, a variable or an element with plain indices, read in place; null for anything
+    // that needs evaluating. Literals and locals inline: they are most operands.
+    const Value* peekOperand(const Expr* e, Frame& f) {
+        if (e->kind == ExprKind::Literal)
+            return &static_cast<const LiteralExpr*>(e)->value;
+        if (e->kind == ExprKind::Name)
+            return peekName(static_cast<const NameExpr*>(e), f);
+        return peekElement(e, f);
+    }
+    const Value* peekElement(const Expr* e, Frame& f);
+    // An Integer or Long expression of literals and variables (index expressions like j + 1),
+    // computed without making Values; false when the general rules are needed.
+    bool tryInt(const Expr* e, Frame& f, int64_t& out) {
+        const Value* v;
+        if (e->kind == ExprKind::Literal)
+            v = &static_cast<const LiteralExpr*>(e)->value;
+        else if (e->kind == ExprKind::Name &&
+                 static_cast<const NameExpr*>(e)->binding == NameBinding::Local)
+            v = f.refs[static_cast<const NameExpr*>(e)->slot];
+        else
+            return tryIntOther(e, f, out);
+        if (v->type() == Type::Long)
+            out = v->longValue();
+        else if (v->type() == Type::Integer)
+            out = v->integerValue();
+        else
+            return false;
+        return true;
+    }
+    bool tryIntOther(const Expr* e, Frame& f, int64_t& out);
     Value* localElement(const Expr* e, Frame& f);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
