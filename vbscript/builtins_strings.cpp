@@ -184,6 +184,25 @@ Value fnInStrRev(Context&, BArgs a) {
     return Value::fromLong(std::int32_t(s1.lastIndexOf(s2, from, caseOf(text)) + 1));
 }
 
+// indexOf for Replace and Split, which search one text many times: with case, the first
+// character is found by a plain scan and the rest compared, without QString's per-call setup.
+qsizetype findText(QStringView hay, qsizetype from, QStringView needle, Qt::CaseSensitivity cs) {
+    if (cs == Qt::CaseInsensitive || needle.isEmpty())
+        return hay.indexOf(needle, from, cs);
+    const char16_t* h = hay.utf16();
+    const char16_t* n = needle.utf16();
+    const qsizetype last = hay.size() - needle.size();
+    for (qsizetype i = from; i <= last; ++i) {
+        const char16_t* p = std::find(h + i, h + last + 1, n[0]);
+        if (p == h + last + 1)
+            return -1;
+        i = p - h;
+        if (std::equal(n + 1, n + needle.size(), p + 1))
+            return i;
+    }
+    return -1;
+}
+
 Value fnReplace(Context&, BArgs a) {
     const std::int32_t start = intArg(a, 3, 1);
     if (start < 1)
@@ -203,22 +222,35 @@ Value fnReplace(Context&, BArgs a) {
     const QString rest = s.mid(start - 1);
     if (find.isEmpty() || count == 0)
         return Value(rest);
-    QString out;
+    // Where the replacements go first, then the result written once at its final size.
+    std::vector<qsizetype> hits;
     qsizetype pos = 0;
     const Qt::CaseSensitivity cs = caseOf(text);
     while (count != 0) {
-        const qsizetype hit = rest.indexOf(find, pos, cs);
+        const qsizetype hit = findText(rest, pos, find, cs);
         if (hit < 0)
             break;
-        out += QStringView(rest).mid(pos, hit - pos);
-        out += repl;
-        checkLength(out.size());
+        hits.push_back(hit);
         pos = hit + find.size();
         if (count > 0)
             --count;
     }
-    out += QStringView(rest).mid(pos);
-    return Value(out);
+    if (hits.empty())
+        return Value(rest);
+    const qsizetype tail = rest.size() - pos;
+    const qsizetype size = rest.size() + qsizetype(hits.size()) * (repl.size() - find.size());
+    checkLength(size - tail); // the text up to the last replacement, as it was always checked
+    QString out(size, Qt::Uninitialized);
+    QChar* o = out.data();
+    const QChar* r = rest.constData();
+    pos = 0;
+    for (const qsizetype hit : hits) {
+        o = std::copy(r + pos, r + hit, o);
+        o = std::copy(repl.constBegin(), repl.constEnd(), o);
+        pos = hit + find.size();
+    }
+    std::copy(r + pos, r + rest.size(), o);
+    return Value(std::move(out));
 }
 
 Value fnSplit(Context&, BArgs a) {
@@ -244,18 +276,10 @@ Value fnSplit(Context&, BArgs a) {
     }
     qsizetype pos = 0;
     const Qt::CaseSensitivity cs = caseOf(text);
-    // One delimiter character that case cannot change (a space, a comma): found by a plain scan.
-    const bool oneChar = delim.size() == 1 && delim[0].toUpper() == delim[0].toLower();
-    const char16_t d = delim[0].unicode();
-    const char16_t* data = reinterpret_cast<const char16_t*>(s.constData());
+    if (count == -1 && cs == Qt::CaseSensitive && delim.size() == 1)
+        parts.reserve(size_t(s.count(delim[0])) + 1);
     while (count == -1 || std::int32_t(parts.size()) < count - 1) {
-        qsizetype hit = -1;
-        if (oneChar) {
-            const char16_t* found = std::find(data + pos, data + s.size(), d);
-            hit = found == data + s.size() ? -1 : found - data;
-        } else {
-            hit = s.indexOf(delim, pos, cs);
-        }
+        const qsizetype hit = findText(s, pos, delim, cs);
         if (hit < 0)
             break;
         parts.emplace_back(s.mid(pos, hit - pos));

@@ -6,6 +6,14 @@
 
 namespace vbs {
 
+void Value::moveAssignHeld(Value&& o) noexcept {
+    if (this != &o) {
+        Value tmp(std::move(o));
+        swap(tmp);
+    }
+    m_fixedArray = false;
+}
+
 void Value::takeLockedArray(Value& from) {
     // A locked array is one somebody points into: it must stay with its variable, so a move
     // out of it still copies.

@@ -149,11 +149,10 @@ public:
             m_type = o.m_type;
             m_u = o.m_u;
             o.m_type = Type::Empty;
-        } else if (this != &o) {
-            Value tmp(std::move(o));
-            swap(tmp);
+            m_fixedArray = false;
+        } else {
+            moveAssignHeld(std::move(o));
         }
-        m_fixedArray = false;
         return *this;
     }
 
@@ -222,6 +221,7 @@ private:
     void clearHeld() noexcept;
     void copyFrom(const Value& o);
     void takeLockedArray(Value& from);
+    void moveAssignHeld(Value&& o) noexcept;
 
     Type m_type;
     bool m_fixedArray = false;
