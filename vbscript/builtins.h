@@ -13,9 +13,9 @@ namespace vbs {
 // possibly on a worker thread). The interpreter owns one and may derive from it.
 struct Context {
     virtual ~Context() = default;
-    std::int32_t localeId = 1033;    // GetLocale/SetLocale; formatting stays en-US
-    std::uint32_t rndSeed = 0x50000; // Rnd's generator state
-    float rndLast = 0;               // Rnd(0)
+    std::int32_t localeId = 1033;          // GetLocale/SetLocale (see script_locale.h)
+    std::uint32_t rndSeed = 0x50000;       // Rnd's generator state
+    float rndLast = 0x50000 / 16777216.0f; // Rnd(0): before any Rnd, the initial seed's value
 };
 
 // Arguments are passed as evaluated (objects not resolved to their default values);

@@ -18,23 +18,24 @@ int dimensionArg(const Array& arr, BArgs a) {
     return dim - 1;
 }
 
-const Array& boundsArray(const Value& v) {
+// The array argument of LBound and UBound; an object stands for its default value.
+Value boundsArray(const Value& v) {
     if (v.isObject() && !v.object())
         raise(err::ObjectNotSet); // LBound(Nothing)
-    const Value r = v.isObject() ? resolveDefault(v) : v;
+    Value r = v.isObject() ? resolveDefault(v) : v;
     if (!r.isArray())
         raise(err::TypeMismatch);
-    return *r.array();
+    return r;
 }
 
 Value fnUBound(Context&, BArgs a) {
-    const Array& arr = boundsArray(a[0]);
-    return Value::fromLong(arr.ubound(dimensionArg(arr, a)));
+    const Value v = boundsArray(a[0]);
+    return Value::fromLong(v.array()->ubound(dimensionArg(*v.array(), a)));
 }
 
 Value fnLBound(Context&, BArgs a) {
-    const Array& arr = boundsArray(a[0]);
-    return Value::fromLong(arr.lbound(dimensionArg(arr, a)));
+    const Value v = boundsArray(a[0]);
+    return Value::fromLong(v.array()->lbound(dimensionArg(*v.array(), a)));
 }
 
 constexpr Builtin kArrays[] = {

@@ -1,6 +1,8 @@
-// FormatNumber, FormatCurrency, FormatPercent, FormatDateTime (en-US conventions).
+// FormatNumber, FormatCurrency, FormatPercent, FormatDateTime in the current locale.
 #include "builtins_table.h"
+#include "script_locale.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -32,10 +34,50 @@ QString formatFixed(double value, const NumberFormat& f) {
         for (qsizetype i = point - 3; i > 0; i -= 3)
             s.insert(i, QLatin1Char(','));
     }
+    s = localizedNumber(s);
     if (negative)
         s = f.parensForNegative ? QLatin1Char('(') + s + QLatin1Char(')') : QLatin1Char('-') + s;
     return s;
 }
+
+namespace {
+
+// Where the locale writes its currency symbol: the text before and after the digits of
+// QLocale's own currency text ("$", "" in en-US; "", " €" in German).
+std::pair<QString, QString> currencyAffixes() {
+    const ScriptLocale& l = scriptLocale();
+    if (l.isDefault())
+        return {QStringLiteral("$"), QString()};
+    const QString sample = l.locale.toCurrencyString(1.0);
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < sample.size(); ++i) {
+        if (sample[i].isDigit()) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return {QString(), QString()};
+    return {sample.left(first), sample.mid(last + 1)};
+}
+
+// The decimals the locale gives amounts of its currency (none for the yen).
+int currencyDigits() {
+    const ScriptLocale& l = scriptLocale();
+    if (l.isDefault())
+        return 2;
+    const QString sample = l.locale.toCurrencyString(1.0);
+    const qsizetype point = sample.indexOf(l.decimal);
+    if (point < 0)
+        return 0;
+    int n = 0;
+    while (point + 1 + n < sample.size() && sample[point + 1 + n].isDigit())
+        ++n;
+    return n;
+}
+
+} // namespace
 
 namespace {
 
@@ -80,15 +122,22 @@ Value fnFormatNumber(Context&, BArgs a) {
 }
 
 Value fnFormatCurrency(Context&, BArgs a) {
-    const NumberFormat f = formatArgs(a, true);
+    // Negative amounts in parentheses by default in en-US, with a sign elsewhere.
+    NumberFormat f = formatArgs(a, scriptLocale().isDefault());
+    if (!hasArg(a, 1) || intArg(a[1]) == -1)
+        f.digits = currencyDigits();
     const double v = numberArg(a[0]);
     QString s = formatFixed(v, f);
-    if (s.startsWith(QLatin1Char('(')))
-        s.insert(1, QLatin1Char('$'));
-    else if (s.startsWith(QLatin1Char('-')))
-        s.insert(1, QLatin1Char('$'));
-    else
-        s.prepend(QLatin1Char('$'));
+    const auto [prefix, suffix] = currencyAffixes();
+    const bool parens = s.startsWith(QLatin1Char('('));
+    const bool minus = s.startsWith(QLatin1Char('-'));
+    if (parens || minus) {
+        const QString digits = parens ? s.mid(1, s.size() - 2) : s.mid(1);
+        s = parens ? QLatin1Char('(') + prefix + digits + suffix + QLatin1Char(')')
+                   : QLatin1Char('-') + prefix + digits + suffix;
+    } else {
+        s = prefix + s + suffix;
+    }
     return Value(s);
 }
 
@@ -116,6 +165,9 @@ constexpr Builtin kFormat[] = {
 } // namespace
 
 QString monthName(int month, bool abbreviate) {
+    const ScriptLocale& l = scriptLocale();
+    if (!l.isDefault())
+        return l.locale.monthName(month, abbreviate ? QLocale::ShortFormat : QLocale::LongFormat);
     static const char* const names[] = {"January",   "February", "March",    "April",
                                         "May",       "June",     "July",     "August",
                                         "September", "October",  "November", "December"};
@@ -124,6 +176,10 @@ QString monthName(int month, bool abbreviate) {
 }
 
 QString weekdayName(int day, bool abbreviate) {
+    const ScriptLocale& l = scriptLocale();
+    if (!l.isDefault()) // QLocale counts from Monday
+        return l.locale.dayName(day == 1 ? 7 : day - 1,
+                                abbreviate ? QLocale::ShortFormat : QLocale::LongFormat);
     static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
     const QString n = QString::fromLatin1(names[day - 1]);
@@ -133,21 +189,19 @@ QString weekdayName(int day, bool abbreviate) {
 QString formatDateAs(double ole, int named) {
     const DateParts p = dateToParts(ole);
     switch (named) {
-    case 1: // long date: Monday, January 2, 2006
+    case 1: { // long date: Monday, January 2, 2006
+        const ScriptLocale& l = scriptLocale();
+        if (!l.isDefault())
+            return l.locale.toString(QDate(p.year, p.month, p.day), QLocale::LongFormat);
         return QStringLiteral("%1, %2 %3, %4")
             .arg(weekdayName(p.dayOfWeek, false), monthName(p.month, false))
             .arg(p.day)
             .arg(p.year);
-    case 2:
-        return QStringLiteral("%1/%2/%3").arg(p.month).arg(p.day).arg(p.year);
-    case 3: {
-        const int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
-        return QStringLiteral("%1:%2:%3 %4")
-            .arg(h12)
-            .arg(p.minute, 2, 10, QLatin1Char('0'))
-            .arg(p.second, 2, 10, QLatin1Char('0'))
-            .arg(p.hour < 12 ? QLatin1String("AM") : QLatin1String("PM"));
     }
+    case 2:
+        return formatShortDate(p);
+    case 3:
+        return formatLongTime(p);
     case 4:
         return QStringLiteral("%1:%2")
             .arg(p.hour, 2, 10, QLatin1Char('0'))

@@ -2,6 +2,7 @@
 #include "builtins_table.h"
 #include "dictionary.h"
 #include "regexp.h"
+#include "script_locale.h"
 
 namespace vbs {
 
@@ -50,25 +51,7 @@ Value fnGetLocale(Context& c, BArgs) {
     return Value::fromLong(c.localeId);
 }
 
-struct LocaleName {
-    const char* tag;
-    std::int32_t lcid;
-};
-
-constexpr LocaleName kLocales[] = {
-    {"en-us", 1033}, {"en-gb", 2057},        {"de-de", 1031}, {"fr-fr", 1036},
-    {"es-es", 3082}, {"es-es_tradnl", 1034}, {"it-it", 1040}, {"nl-nl", 1043},
-    {"pt-br", 1046}, {"ja-jp", 1041},        {"zh-cn", 2052},
-};
-
-bool knownLocale(std::int32_t lcid) {
-    for (const LocaleName& l : kLocales)
-        if (l.lcid == lcid)
-            return true;
-    return false;
-}
-
-// SetLocale keeps the number of the locale it is given; number and date text stays en-US.
+// SetLocale takes a locale number or name; 0 or "" is the default (en-US).
 Value fnSetLocale(Context& c, BArgs a) {
     const std::int32_t previous = c.localeId;
     if (!hasArg(a, 0))
@@ -76,22 +59,20 @@ Value fnSetLocale(Context& c, BArgs a) {
     const Value v = resolveDefault(a[0]);
     std::int32_t lcid = -1;
     if (v.isString()) {
-        const QString tag = v.stringValue().trimmed().toLower();
+        const QString tag = v.stringValue().trimmed();
+        double d;
         if (tag.isEmpty())
             lcid = 1033;
-        for (const LocaleName& l : kLocales) {
-            if (tag == QLatin1StringView(l.tag))
-                lcid = l.lcid;
-        }
-        double d;
-        if (lcid < 0 && parseNumber(tag, d))
+        else if (parseNumber(tag, d))
             lcid = toLong(v);
+        else
+            lcid = lcidOfName(tag);
     } else {
         lcid = intArg(v);
         if (lcid == 0)
             lcid = 1033; // the system default
     }
-    if (!knownLocale(lcid))
+    if (!isKnownLcid(lcid))
         raise(447); // Object doesn't support current locale setting
     c.localeId = lcid;
     return Value::fromLong(previous);

@@ -2,6 +2,7 @@
 
 #include "builtins_table.h"
 #include "errors.h"
+#include "script_locale.h"
 
 #include <QHash>
 
@@ -40,6 +41,7 @@ const Builtin* findBuiltin(QStringView name) {
 Value callBuiltin(const Builtin& builtin, Context& context, std::span<const Value> args) {
     if (int(args.size()) < builtin.minArgs || int(args.size()) > builtin.maxArgs)
         raise(err::WrongArgumentCount);
+    LocaleScope locale(context.localeId);
     return builtin.function(context, args);
 }
 

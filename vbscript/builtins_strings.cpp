@@ -436,7 +436,7 @@ Value fnAsc(Context&, BArgs a) {
 
 Value fnAscB(Context&, BArgs a) {
     const QString s = nonEmptyText(a[0]);
-    return Value::fromInteger(std::int16_t(s[0].unicode() & 0xFF));
+    return Value::fromByte(std::uint8_t(s[0].unicode() & 0xFF));
 }
 
 Value fnAscW(Context&, BArgs a) {
@@ -454,7 +454,7 @@ Value fnChr(Context&, BArgs a) {
 Value fnChrB(Context&, BArgs a) {
     const std::int32_t n = intArg(a[0]);
     if (n < 0 || n > 255)
-        raise(err::InvalidProcedureCall);
+        raise(err::Overflow);
     return Value(stringOfBytes(QByteArray(1, char(n))));
 }
 

@@ -288,7 +288,7 @@ public:
             break;
         case Tok::Date: {
             double d = 0;
-            if (!parseDate(t.text, d))
+            if (!parseDate(t.text, d, false))
                 compileFail(1002, t.line, t.column);
             l->value = Value::fromDate(d);
             break;

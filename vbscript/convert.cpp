@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "fast_numeric.h"
+#include "script_locale.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -71,6 +72,8 @@ Value resolveDefault(const Value& v) {
     if (!obj)
         raise(err::ObjectNotSet);
     Value r = defaultOf(obj);
+    if (r.isObject() && r.object() == obj)
+        raise(err::NoSuchMember); // no default member
     // A default member that is itself an object goes one level further, as the language does;
     // bounded so that an object returning itself cannot loop.
     for (int depth = 0; r.isObject() && depth < 8; ++depth) {
@@ -101,10 +104,13 @@ bool toBool(const Value& in) {
     case Type::Boolean:
         return v.boolValue();
     case Type::String: {
+        // "#TRUE#" and "#FALSE#" are how Booleans are written in data files.
         const QString s = v.stringValue().trimmed();
-        if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+            s.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
             return true;
-        if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+            s.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
             return false;
         double d;
         if (parseNumber(s, d))
@@ -117,6 +123,8 @@ bool toBool(const Value& in) {
 }
 
 std::uint8_t toByte(const Value& v) {
+    if (v.type() == Type::Boolean)
+        return v.boolValue() ? 255 : 0; // True is all bits set
     const double d = roundHalfEven(numberOf(v));
     if (!(d >= 0 && d <= 255))
         overflow();
@@ -298,6 +306,9 @@ bool parseNumber(QStringView text, double& out) {
             out = double(std::int32_t(std::uint32_t(n)));
         return true;
     }
+    // The separators of the current locale: "1.234,5" in German.
+    const QChar decimal = scriptLocale().decimal;
+    const QChar group = scriptLocale().group;
     QString clean;
     clean.reserve(s.size());
     qsizetype i = 0;
@@ -310,11 +321,11 @@ bool parseNumber(QStringView text, double& out) {
         if (c.isDigit() && c.unicode() < 128) {
             digits = true;
             clean += c;
-        } else if (c == QLatin1Char(',') && !afterPoint && digits) {
+        } else if (c == group && !afterPoint && digits) {
             continue; // thousands separator
-        } else if (c == QLatin1Char('.') && !afterPoint) {
+        } else if (c == decimal && !afterPoint) {
             afterPoint = true;
-            clean += c;
+            clean += QLatin1Char('.');
         } else {
             break;
         }
@@ -400,13 +411,13 @@ QString printfG(double d, int precision) {
 QString formatDouble(double d) {
     if (d == 0)
         return QStringLiteral("0");
-    return printfG(d, 15);
+    return localizedNumber(printfG(d, 15));
 }
 
 QString formatSingle(float f) {
     if (f == 0)
         return QStringLiteral("0");
-    return printfG(double(f), 7);
+    return localizedNumber(printfG(double(f), 7));
 }
 
 QString formatCurrency(std::int64_t scaled) {
@@ -419,7 +430,7 @@ QString formatCurrency(std::int64_t scaled) {
         QString f = QString::number(frac).rightJustified(4, QLatin1Char('0'));
         while (f.endsWith(QLatin1Char('0')))
             f.chop(1);
-        s += QLatin1Char('.') + f;
+        s += scriptLocale().decimal + f;
     }
     return neg ? QLatin1Char('-') + s : s;
 }
@@ -471,22 +482,37 @@ DateParts dateToParts(double ole) {
     return p;
 }
 
+QString formatShortDate(const DateParts& p) {
+    const ScriptLocale& l = scriptLocale();
+    if (l.isDefault())
+        return QStringLiteral("%1/%2/%3").arg(p.month).arg(p.day).arg(p.year);
+    return l.locale.toString(QDate(p.year, p.month, p.day), l.shortDate);
+}
+
+QString formatLongTime(const DateParts& p) {
+    const ScriptLocale& l = scriptLocale();
+    if (l.isDefault()) {
+        const int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
+        return QStringLiteral("%1:%2:%3 %4")
+            .arg(h12)
+            .arg(p.minute, 2, 10, QLatin1Char('0'))
+            .arg(p.second, 2, 10, QLatin1Char('0'))
+            .arg(p.hour < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+    }
+    return l.locale.toString(QTime(p.hour, p.minute, p.second), l.longTime);
+}
+
 QString formatDate(double ole) {
     const DateParts p = dateToParts(ole);
     const bool hasDate = !(ole >= 0 && ole < 1) && !(ole > -1 && ole < 0);
     const bool hasTime = p.hour || p.minute || p.second;
     QString s;
     if (hasDate)
-        s = QStringLiteral("%1/%2/%3").arg(p.month).arg(p.day).arg(p.year);
+        s = formatShortDate(p);
     if (hasTime || !hasDate) {
         if (!s.isEmpty())
             s += QLatin1Char(' ');
-        const int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
-        s += QStringLiteral("%1:%2:%3 %4")
-                 .arg(h12)
-                 .arg(p.minute, 2, 10, QLatin1Char('0'))
-                 .arg(p.second, 2, 10, QLatin1Char('0'))
-                 .arg(p.hour < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+        s += formatLongTime(p);
     }
     return s;
 }
@@ -521,7 +547,7 @@ struct DateToken {
     int digits = 0;
 };
 
-int monthFromName(const QString& w) {
+int monthFromName(const QString& w, bool localized) {
     static const char* const names[] = {"january",   "february", "march",    "april",
                                         "may",       "june",     "july",     "august",
                                         "september", "october",  "november", "december"};
@@ -531,6 +557,19 @@ int monthFromName(const QString& w) {
         const QLatin1StringView n(names[i]);
         if (w == n || (w.size() >= 3 && n.startsWith(w)) || (i == 8 && w == QLatin1String("sept")))
             return i + 1;
+    }
+    // Then the month names of the current locale, full or abbreviated ("märz", "mrt").
+    const ScriptLocale& l = scriptLocale();
+    if (!localized || l.isDefault())
+        return 0;
+    for (int i = 1; i <= 12; ++i) {
+        for (QLocale::FormatType f : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            QString n = l.locale.monthName(i, f).toLower();
+            if (n.endsWith(QLatin1Char('.')))
+                n.chop(1);
+            if (!n.isEmpty() && w == n)
+                return i;
+        }
     }
     return 0;
 }
@@ -559,7 +598,9 @@ bool validDate(int y, int m, int d) {
 
 } // namespace
 
-bool parseDate(QStringView text, double& out) {
+bool parseDate(QStringView text, double& out, bool localized) {
+    const ScriptLocale::Order order =
+        localized ? scriptLocale().dateOrder : ScriptLocale::Order::MonthDayYear;
     // Tokens: numbers, words, ':' and the separators / - . , and space.
     std::vector<DateToken> tokens;
     const QString s = text.toString().toLower();
@@ -663,7 +704,7 @@ bool parseDate(QStringView text, double& out) {
         if (t.kind == DateToken::Number) {
             numbers.push_back(t);
         } else if (t.kind == DateToken::Word) {
-            const int m = monthFromName(t.text);
+            const int m = monthFromName(t.text, localized);
             if (m && !namedMonth)
                 namedMonth = m;
             else if (!isWeekdayName(t.text))
@@ -706,6 +747,8 @@ bool parseDate(QStringView text, double& out) {
             m = numbers[0].value;
             d = numbers[1].value;
             y = fullYear(numbers[2].value, numbers[2].digits);
+            if (order == ScriptLocale::Order::DayMonthYear)
+                std::swap(m, d);
             if (m > 12 && d <= 12)
                 std::swap(m, d); // 13/1/2006 can only be day/month
         }
@@ -719,6 +762,8 @@ bool parseDate(QStringView text, double& out) {
             m = numbers[0].value;
             d = numbers[1].value;
             y = thisYear;
+            if (order == ScriptLocale::Order::DayMonthYear)
+                std::swap(m, d);
             if (m > 12 && d <= 12)
                 std::swap(m, d);
         }

@@ -1,5 +1,6 @@
 #pragma once
-// Conversions between Variant subtypes with the language's rules (en-US locale).
+// Conversions between Variant subtypes with the language's rules, in the locale SetLocale chose
+// (see script_locale.h; en-US by default).
 // All of them raise ScriptException: 13 for text that is not a number/date, 94 for Null where a
 // value is needed, 6 for overflow, 91 for Nothing, 438 for an object without a default member.
 
@@ -41,8 +42,9 @@ bool isTrue(const Value& v);
 // A number parsed from text the way the language does ("  12 ", "&hFF", "1e3", "-.5", "$1,000"
 // is not); false when the text is not a number.
 bool parseNumber(QStringView text, double& out);
-// A date/time parsed from text (en-US: M/D/YYYY, month names, times with AM/PM).
-bool parseDate(QStringView text, double& out);
+// A date/time parsed from text: numbers in the current locale's order (M/D/YYYY in en-US),
+// month names, times with AM/PM. Date literals (#...#) are always en-US: localized false.
+bool parseDate(QStringView text, double& out, bool localized = true);
 bool looksNumeric(const Value& v);  // IsNumeric
 bool looksLikeDate(const Value& v); // IsDate
 
@@ -67,6 +69,8 @@ struct DateParts {
     int dayOfWeek; // 1 = Sunday
 };
 DateParts dateToParts(double oleDate);
+QString formatShortDate(const DateParts& p); // in the current locale
+QString formatLongTime(const DateParts& p);
 // OLE dates as a plain time line (days, fraction = time of day even before 1899-12-30),
 // for date arithmetic; and back.
 double dateToLinear(double oleDate);

@@ -172,6 +172,8 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
     switch (id) {
     case Eval: {
         need(1, 1);
+        if (v[0].isObject())
+            v[0] = resolveDefault(v[0]); // the text of its default member
         if (!v[0].isString())
             return v[0];
         ExprPtr e;

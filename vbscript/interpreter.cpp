@@ -7,6 +7,7 @@
 #include "hostfunctions.h"
 #include "operators.h"
 #include "parser.h"
+#include "script_locale.h"
 
 #include <pthread.h>
 
@@ -190,6 +191,7 @@ void Interpreter::addCode(const QString& text) {
         m_deadline = timeoutMs;
         m_line = m_column = 0;
     }
+    LocaleScope locale(localeId);
     std::unique_ptr<Program> prog = parseProgram(text);
     Unit* unit = compileUnit(std::move(prog), nullptr);
     struct Running {
@@ -1251,7 +1253,10 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
         }
         for (size_t i = 0; i < args.size(); ++i)
             vals[i] = eval(args[i].get(), f);
-        return callBuiltin(*n->builtin, *this, std::span<const Value>(vals, args.size()));
+        Value r = callBuiltin(*n->builtin, *this, std::span<const Value>(vals, args.size()));
+        if (localeId != scriptLocale().lcid)
+            setScriptLocale(localeId); // SetLocale: from now on
+        return r;
     }
     case NameBinding::ClassMember: {
         Value me = Value::fromObject(ObjectRef(f.me));
@@ -1311,8 +1316,7 @@ Value Interpreter::callValue(const Value& target, const std::vector<ExprPtr>& ar
         return indexValue(target, args, f);
     }
     if (target.isObject()) {
-        if (args.empty())
-            return target;
+        // "x()" on an object calls its default member
         return invokeObject(target, QString(), InvokeKind::Method, args, f, nullptr, nullptr);
     }
     // "n()" on a number is a type mismatch like "n(1)".

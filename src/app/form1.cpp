@@ -1,8 +1,8 @@
 #include "form1.h"
 
-#include "edit/frm_find.h"
-#include "edit/frm_replace.h"
+#include "edit/search_windows.h"
 #include "menu_table.h"
+#include "platform/layout.h"
 #include "window_rules.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -19,10 +19,13 @@ Form1::Form1(Platform& platform, QWidget* parent)
     txtscript->setObjectName(QStringLiteral("txtscript"));
     txtscript->move(0, 0);
     connect(txtscript, &TextBox::changed, this, &Form1::txtscript_Change);
+    m_document = std::make_unique<Document>(*txtscript, *platform.files);
+    m_context =
+        std::make_unique<EditorContext>(EditorContext{*m_document, cmndlg, platform, *this});
+    m_searchWindows = std::make_unique<SearchWindows>(*m_context);
     buildMenus();
     // Client area of 7950 by 8025 twips below the menu bar.
-    resize(7950 / window_rules::twipsPerPixel,
-           8025 / window_rules::twipsPerPixel + menuBar()->sizeHint().height());
+    resize(layout::px(7950), layout::px(8025) + menuBar()->sizeHint().height());
     setTitle(window_rules::titlePrefix);
     Form_Load();
     txtscript->setFocus();
@@ -76,12 +79,12 @@ QAction* Form1::menuItem(const QString& name) const {
 }
 
 void Form1::setTitle(const QString& prefix) {
-    setWindowTitle(prefix + docname);
+    setWindowTitle(prefix + m_document->docname());
 }
 
 void Form1::Form_Load() {
-    docmodified = VbFalse;
-    docname = window_rules::untitled;
+    m_document->setDocmodified(VbFalse);
+    m_document->setDocname(window_rules::untitled);
     setTitle(window_rules::titlePrefix);
 }
 
@@ -97,25 +100,13 @@ void Form1::resizeEvent(QResizeEvent* event) {
 
 void Form1::Form_Resize() {
     const QSize outer = frameGeometry().size();
-    const QSize box =
-        window_rules::textBoxTwips(float(outer.width() * window_rules::twipsPerPixel),
-                                   float(outer.height() * window_rules::twipsPerPixel));
-    txtscript->resize(box.width() / window_rules::twipsPerPixel,
-                      box.height() / window_rules::twipsPerPixel);
+    const QSize box = window_rules::textBoxTwips(float(outer.width() * layout::twipsPerPixel),
+                                                 float(outer.height() * layout::twipsPerPixel));
+    txtscript->resize(layout::px(box.width()), layout::px(box.height()));
 }
 
 void Form1::txtscript_Change() {
-    docmodified = VbTrue;
-}
-
-void Form1::mnunew_Click() {
-    txtscript->setText(QString());
-    docname = window_rules::untitled;
-    setTitle(window_rules::newTitlePrefix);
-}
-
-void Form1::mnuexit_Click() {
-    close();
+    m_document->setDocmodified(VbTrue);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -126,15 +117,11 @@ void Form1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    // The tool windows have no owner; they go with the document they work on.
-    if (m_findWindow)
-        m_findWindow->close();
-    if (m_replaceWindow)
-        m_replaceWindow->close();
+    m_searchWindows->closeAll();
 }
 
 void Form1::Form_QueryUnload(bool& cancel) {
-    if (docmodified != VbTrue)
+    if (m_document->docmodified() != VbTrue)
         return;
     const int answer = m_platform.messages->show(
         QStringLiteral("The Document has been modified. Do you want to save the changes?"),

@@ -2,6 +2,8 @@
 // The main window: one text box holding the whole document, the shared common dialog, the
 // menu tree, the document state and the close question.
 
+#include "document/document.h"
+#include "document/editor_context.h"
 #include "platform/commondialog.h"
 #include "platform/platform.h"
 #include "platform/textbox.h"
@@ -10,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class SearchWindows;
 class frm_find;
 class frm_replace;
 
@@ -22,13 +25,15 @@ public:
     Platform& platform() { return m_platform; }
     QAction* menuItem(const QString& name) const;
 
-    // The document.
+    // The document: its text box, its name, location and modified state.
     TextBox* txtscript = nullptr;
     CommonDialog cmndlg;
-    QString docname;
-    QString docloc;
-    VbBool modified() const { return docmodified; }
+    Document& document() { return *m_document; }
+    const Document& document() const { return *m_document; }
+    VbBool modified() const { return m_document->docmodified(); }
     void setTitle(const QString& prefix);
+    // What the menus' commands and the tool windows may use of this window.
+    const EditorContext& context() const { return *m_context; }
 
     // File menu.
     void mnunew_Click();
@@ -92,7 +97,7 @@ private:
     void buildMenus();
 
     Platform& m_platform;
-    VbBool docmodified = VbFalse;
-    std::unique_ptr<frm_find> m_findWindow;
-    std::unique_ptr<frm_replace> m_replaceWindow;
+    std::unique_ptr<Document> m_document;
+    std::unique_ptr<EditorContext> m_context;
+    std::unique_ptr<SearchWindows> m_searchWindows;
 };

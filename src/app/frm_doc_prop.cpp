@@ -1,6 +1,7 @@
 #include "frm_doc_prop.h"
 
 #include "form1.h"
+#include "platform/layout.h"
 #include "window_rules.h"
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,12 +9,6 @@
 #include <QPushButton>
 
 namespace {
-// Places a control by its position and size in twips.
-void placeTwips(QWidget* widget, int left, int top, int width, int height) {
-    constexpr int tp = window_rules::twipsPerPixel;
-    widget->setGeometry(left / tp, top / tp, width / tp, height / tp);
-}
-
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -33,29 +28,27 @@ frm_doc_prop::frm_doc_prop(Form1& form)
     setWindowTitle(QStringLiteral("Document Properties"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-    setFixedSize(5175 / window_rules::twipsPerPixel, 1635 / window_rules::twipsPerPixel);
+    setFont(layout::dialogFont());
+    setFixedSize(layout::px(5175), layout::px(1635));
 
     // Made in tab order, so each control also stacks above the one before it.
     Label1 = new QLabel(QStringLiteral("Document Name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    placeTwips(Label1, 240, 240, 1575, 255);
+    layout::place(*Label1, 240, 240, 1575, 255);
     txtdocname = new QLineEdit(this);
     txtdocname->setObjectName(QStringLiteral("txtdocname"));
-    placeTwips(txtdocname, 1800, 240, 3255, 285);
+    layout::place(*txtdocname, 1800, 240, 3255, 285);
     Label2 = new QLabel(QStringLiteral("Location:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    placeTwips(Label2, 240, 720, 1095, 255);
+    layout::place(*Label2, 240, 720, 1095, 255);
     txtdocloc = new QLineEdit(this);
     txtdocloc->setObjectName(QStringLiteral("txtdocloc"));
     txtdocloc->setEnabled(false);
-    placeTwips(txtdocloc, 1080, 720, 3135, 285);
+    layout::place(*txtdocloc, 1080, 720, 3135, 285);
     Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Browse"));
-    placeTwips(Command1, 4320, 720, 735, 255);
+    layout::place(*Command1, 4320, 720, 735, 255);
     Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
-    placeTwips(Command2, 3960, 1200, 1095, 375);
+    layout::place(*Command2, 3960, 1200, 1095, 375);
 
     setTabOrder(txtdocname, Command1);
     setTabOrder(Command1, Command2);
@@ -67,8 +60,8 @@ frm_doc_prop::frm_doc_prop(Form1& form)
 }
 
 void frm_doc_prop::Form_Load() {
-    txtdocname->setText(m_form.docname);
-    txtdocloc->setText(m_form.docloc);
+    txtdocname->setText(m_form.document().docname());
+    txtdocloc->setText(m_form.document().docloc());
 }
 
 void frm_doc_prop::Command1_Click() {
@@ -76,8 +69,8 @@ void frm_doc_prop::Command1_Click() {
 }
 
 void frm_doc_prop::Command2_Click() {
-    m_form.docname = txtdocname->text();
-    m_form.docloc = txtdocloc->text();
+    m_form.document().setDocname(txtdocname->text());
+    m_form.document().setDocloc(txtdocloc->text());
     m_form.setTitle(window_rules::titlePrefix);
     accept();
 }

@@ -1,6 +1,6 @@
-#include "app/app_resources.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
+#include "platform/app_resources.h"
 #include "platform/platform.h"
 #include "platform/screenfonts.h"
 #include <QApplication>

@@ -10,8 +10,6 @@ inline const QString titlePrefix = QStringLiteral("Quorvel Lumetta HTML Editor 3
 inline const QString newTitlePrefix = QStringLiteral("Quorvel HTML Editor 3.0-");
 inline const QString untitled = QStringLiteral("Untitled");
 
-constexpr int twipsPerPixel = 15;
-
 // The text box fills the window: outer height less 840 twips, outer width less 255 twips,
 // computed in single precision. A window smaller than that gives a zero size, never a
 // negative one.

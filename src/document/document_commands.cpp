@@ -1,39 +1,22 @@
-// Open, Save and Save As of the main window, and the procedures they share with the transfer
-// commands.
-
 #include "document_commands.h"
 
-#include "app/form1.h"
+#include "document.h"
+#include "platform/platform.h"
 
 namespace document {
 
-FileServices servicesOf(Form1& form) {
-    return {form.cmndlg, *form.platform().messages, *form.platform().files};
+FileServices servicesOf(const EditorContext& editor) {
+    return {editor.cmndlg, *editor.platform.messages, *editor.platform.files};
 }
 
-bool appendFileFromDialog(Form1& form, const QString& filter, QByteArrayView separator) {
-    return appendThroughDialog(servicesOf(form), filter, *form.txtscript, separator);
+bool appendFileFromDialog(const EditorContext& editor, const QString& filter,
+                          QByteArrayView separator) {
+    return appendThroughDialog(servicesOf(editor), filter, editor.document, separator);
 }
 
-bool saveTextThroughDialog(Form1& form, const QString& filter) {
-    return saveThroughDialog(servicesOf(form), filter, [&form] { return form.txtscript->bytes(); });
+bool saveTextThroughDialog(const EditorContext& editor, const QString& filter) {
+    const TextBox& text = editor.document.txtscript();
+    return saveThroughDialog(servicesOf(editor), filter, [&text] { return text.bytes(); });
 }
 
 } // namespace document
-
-void Form1::mnuopen_Click() {
-    // The file's text is added after the document's, as one insertion.
-    document::appendFileFromDialog(*this, document::documentFilter);
-}
-
-bool Form1::saveDocument() {
-    return document::saveTextThroughDialog(*this, document::documentFilter);
-}
-
-void Form1::mnusave_Click() {
-    saveDocument();
-}
-
-void Form1::mnu_save_as_Click() {
-    saveDocument();
-}

@@ -30,7 +30,7 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
 }
 
 bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text) {
-    const QString error = files.writeAtomic(path, {text, lineEnd});
+    const QString error = Document::writeText(files, path, text).error;
     if (error.isEmpty())
         return true;
     messages.show(QStringLiteral("Could not save the file \"%1\".\n%2\nThe file was left as it "
@@ -75,38 +75,15 @@ std::optional<QByteArray> readThroughDialog(const FileServices& services, const 
     return std::move(read.data);
 }
 
-bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
+bool appendThroughDialog(const FileServices& services, const QString& filter, Document& document,
                          QByteArrayView separator) {
     const auto path = chooseFileToOpen(services, filter);
     if (!path)
         return false;
-    std::optional<TextBox::Append> append;
-    const QString error = services.files.readBlocks(*path, [&](QByteArrayView block, qint64 total) {
-        // Checked against the size first, and again per block in case the file grows.
-        const qint64 added =
-            append ? block.size() : separator.size() + std::max(total, block.size());
-        if (box.byteLength() + added > TextBox::maxBytes)
-            return QStringLiteral("It is too large: the document holds at most 2 GB.");
-        if (!append) {
-            append.emplace(box, separator.size() + total);
-            append->add(separator);
-        }
-        append->add(block);
-        return QString();
-    });
-    if (!error.isEmpty()) {
-        if (append)
-            append->cancel();
-        append.reset();
-        showReadFailure(services.messages, *path, error);
-        return false;
-    }
-    if (append)
-        append.reset();
-    else
-        box.appendBytes(separator); // an empty file: the separator alone, if any
-    box.Refresh();
-    return true;
+    const Document::Result read = document.appendFile(*path, separator);
+    if (!read.ok())
+        showReadFailure(services.messages, *path, read.error);
+    return read.ok();
 }
 
 } // namespace document

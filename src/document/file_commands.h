@@ -3,10 +3,10 @@
 // a text to a file chosen in the save dialog after the overwrite question. They report
 // failures to the user themselves and tell the caller whether anything was read or written.
 
+#include "document.h"
 #include "platform/commondialog.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
-#include "platform/textbox.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -19,9 +19,6 @@ namespace document {
 inline const QString documentFilter = QStringLiteral(
     "Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm|HTML Files (*.html)|*.html|MHTML "
     "Documents (*.mht)|*.mht");
-
-// Every text file ends with CR LF when written.
-inline constexpr QByteArrayView lineEnd = "\r\n";
 
 struct FileServices {
     CommonDialog& dialog;
@@ -47,10 +44,10 @@ bool saveThroughDialog(const FileServices& services, const QString& filter,
 std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter);
 
 // Sets the filter, shows the open dialog, and adds `separator` and then the chosen file's bytes
-// at the end of the box as one insertion (one change, one undo step). The file is read in
-// blocks straight into the box; if reading fails, the text is left as it was and the failure
-// is shown. False when the dialog was cancelled or the file could not be read.
-bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
+// at the end of the document as one insertion (one change, one undo step). If reading fails,
+// the text is left as it was and the failure is shown. False when the dialog was cancelled or
+// the file could not be read.
+bool appendThroughDialog(const FileServices& services, const QString& filter, Document& document,
                          QByteArrayView separator = {});
 
 } // namespace document

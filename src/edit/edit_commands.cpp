@@ -1,71 +1,51 @@
-// The Edit menu of the main window. The commands work through the text box, so each change of
-// the text reaches the change handling once; a clipboard that cannot be read or written leaves
-// the document and the clipboard as they were.
+#include "edit_commands.h"
 
-#include "app/form1.h"
-#include "edit/frm_find.h"
-#include "edit/frm_replace.h"
-#include "edit/tool_window.h"
+#include "platform/clipboard.h"
+#include "platform/textbox.h"
 
-void Form1::mnuundo_Click() {
-    txtscript->undo();
+namespace edit {
+
+void undo(TextBox& box) {
+    box.undo();
 }
 
-void Form1::mnuredo_Click() {
-    txtscript->redo();
+void redo(TextBox& box) {
+    box.redo();
 }
 
-void Form1::mnucut_Click() {
-    if (txtscript->byteLength() == 0)
+void cut(TextBox& box, Clipboard& clipboard) {
+    if (box.byteLength() == 0)
         return;
-    if (!m_platform.clipboard->setText(txtscript->SelText()))
+    if (!clipboard.setText(box.SelText()))
         return;
-    txtscript->setSelText(QString());
+    box.setSelText(QString());
 }
 
-void Form1::mnucopy_Click() {
-    if (txtscript->byteLength() == 0)
+void copy(TextBox& box, Clipboard& clipboard) {
+    if (box.byteLength() == 0)
         return;
-    m_platform.clipboard->setText(txtscript->SelText());
+    clipboard.setText(box.SelText());
 }
 
-void Form1::mnupaste_Click() {
-    const std::optional<QString> text = m_platform.clipboard->text();
+void paste(TextBox& box, Clipboard& clipboard) {
+    const std::optional<QString> text = clipboard.text();
     if (!text)
         return;
-    txtscript->setSelText(*text);
+    box.setSelText(*text);
 }
 
-void Form1::mnuselectall_Click() {
-    txtscript->setSelStart(0);
-    txtscript->setSelLength(txtscript->textLength());
+void selectAll(TextBox& box) {
+    box.setSelStart(0);
+    box.setSelLength(box.textLength());
 }
 
-void Form1::mnu_delete_all_Click() {
-    mnuselectall_Click();
-    txtscript->setSelText(QString());
+void deleteAll(TextBox& box) {
+    selectAll(box);
+    box.setSelText(QString());
 }
 
-void Form1::mnu_delete_selected_Click() {
-    txtscript->setSelText(QString());
+void deleteSelected(TextBox& box) {
+    box.setSelText(QString());
 }
 
-frm_find& Form1::findWindow() {
-    if (!m_findWindow)
-        m_findWindow = std::make_unique<frm_find>(*this);
-    return *m_findWindow;
-}
-
-frm_replace& Form1::replaceWindow() {
-    if (!m_replaceWindow)
-        m_replaceWindow = std::make_unique<frm_replace>(*this);
-    return *m_replaceWindow;
-}
-
-void Form1::mnufind_Click() {
-    tool_window::present(findWindow());
-}
-
-void Form1::mnu_replace_Click() {
-    tool_window::present(replaceWindow());
-}
+} // namespace edit

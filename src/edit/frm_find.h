@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-class Form1;
+struct EditorContext;
+class SearchWindows;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +13,7 @@ class QPushButton;
 class frm_find : public QWidget {
     Q_OBJECT
 public:
-    explicit frm_find(Form1& form);
+    frm_find(const EditorContext& editor, SearchWindows& windows);
 
     QLabel* Label1;
     QLineEdit* txtfindstr;
@@ -34,5 +35,6 @@ protected:
 private:
     void FindFrom(qint64 start);
 
-    Form1& m_form;
+    const EditorContext& m_editor;
+    SearchWindows& m_windows;
 };

@@ -1,10 +1,12 @@
 #include "frm_replace.h"
 
-#include "app/form1.h"
+#include "document/document.h"
+#include "document/editor_context.h"
 #include "edit/frm_find.h"
+#include "platform/layout.h"
 #include "platform/textbox.h"
 #include "search_rule.h"
-#include "tool_window.h"
+#include "search_windows.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,23 +14,24 @@
 #include <algorithm>
 #include <iterator>
 
-frm_replace::frm_replace(Form1& form) : QWidget(nullptr), m_form(form) {
+frm_replace::frm_replace(const EditorContext& editor, SearchWindows& windows)
+    : QWidget(nullptr), m_editor(editor), m_windows(windows) {
     setObjectName(QStringLiteral("frm_replace"));
-    tool_window::setUp(*this, QStringLiteral("Replace"), 5325, 2235);
+    layout::setUpToolWindow(*this, QStringLiteral("Replace"), 5325, 2235);
     Label1 = new QLabel(QStringLiteral("Enter the String to be Replaced:"), this);
-    tool_window::placeLabel(*Label1, 120, 120, 2895, 255);
+    layout::placeLabel(*Label1, 120, 120, 2895, 255);
     txt_find_str = new QLineEdit(this);
-    tool_window::place(*txt_find_str, 120, 480, 5055, 285);
+    layout::place(*txt_find_str, 120, 480, 5055, 285);
     Label2 = new QLabel(QStringLiteral("Enter the string to be Placed:"), this);
-    tool_window::placeLabel(*Label2, 120, 960, 2295, 255);
+    layout::placeLabel(*Label2, 120, 960, 2295, 255);
     txt_repl_str = new QLineEdit(this);
-    tool_window::place(*txt_repl_str, 120, 1320, 5055, 285);
+    layout::place(*txt_repl_str, 120, 1320, 5055, 285);
     cmd_replace = new QPushButton(QStringLiteral("Replace"), this);
-    tool_window::place(*cmd_replace, 120, 1800, 1095, 375);
+    layout::place(*cmd_replace, 120, 1800, 1095, 375);
     cmd_replace_all = new QPushButton(QStringLiteral("Replace All"), this);
-    tool_window::place(*cmd_replace_all, 1320, 1800, 1215, 375);
+    layout::place(*cmd_replace_all, 1320, 1800, 1215, 375);
     cmd_find = new QPushButton(QStringLiteral("Find"), this);
-    tool_window::place(*cmd_find, 2640, 1800, 1095, 375);
+    layout::place(*cmd_find, 2640, 1800, 1095, 375);
     Label1->setObjectName(QStringLiteral("Label1"));
     txt_find_str->setObjectName(QStringLiteral("txt_find_str"));
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -50,28 +53,28 @@ void frm_replace::cmd_replace_all_Click() {
 }
 
 void frm_replace::cmd_find_Click() {
-    frm_find& find = m_form.findWindow();
-    tool_window::present(find);
+    frm_find& find = m_windows.find();
+    search_windows::present(find);
     find.txtfindstr->setText(txt_find_str->text());
 }
 
 void frm_replace::ReplaceFrom(qint64 start) {
     const QString what = txt_find_str->text();
-    TextBox& box = *m_form.txtscript;
+    TextBox& box = m_editor.document.txtscript();
     const qint64 at = search::findInBox(box, what, start);
     if (at < 1) {
-        tool_window::tell(m_form, tool_window::notFound);
+        search_windows::tell(m_editor, search_windows::notFound);
         return;
     }
     LastFoundPos = at;
     box.setSelStart(at - 1);
     box.setSelLength(what.size());
-    tool_window::focusDocument(m_form);
+    search_windows::focusDocument(m_editor);
     box.setSelText(txt_repl_str->text());
 }
 
 void frm_replace::ReplaceAllFrom(qint64 start) {
-    TextBox& box = *m_form.txtscript;
+    TextBox& box = m_editor.document.txtscript();
     const QByteArray what = txt_find_str->text().toUtf8();
     const QByteArray with = txt_repl_str->text().toUtf8();
     const QByteArrayView before = box.bytes();
@@ -108,11 +111,11 @@ void frm_replace::ReplaceAllFrom(qint64 start) {
                              after.sliced(head, after.size() - tail - head));
         LastFoundPos = box.utf16At(result.lastStart) + 1;
         box.setSelStart(box.utf16At(result.lastStart + with.size()));
-        tool_window::focusDocument(m_form);
+        search_windows::focusDocument(m_editor);
     }
     for (search::Box shown : result.boxes)
-        tool_window::tell(m_form, shown == search::Box::NotFound ? tool_window::notFound
-                                                                 : tool_window::completed);
+        search_windows::tell(m_editor, shown == search::Box::NotFound ? search_windows::notFound
+                                                                      : search_windows::completed);
 }
 
 void frm_replace::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-class Form1;
+struct EditorContext;
+class SearchWindows;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +13,7 @@ class QPushButton;
 class frm_replace : public QWidget {
     Q_OBJECT
 public:
-    explicit frm_replace(Form1& form);
+    frm_replace(const EditorContext& editor, SearchWindows& windows);
 
     QLabel* Label1;
     QLineEdit* txt_find_str;
@@ -36,5 +37,6 @@ private:
     void ReplaceFrom(qint64 start);
     void ReplaceAllFrom(qint64 start);
 
-    Form1& m_form;
+    const EditorContext& m_editor;
+    SearchWindows& m_windows;
 };

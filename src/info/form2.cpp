@@ -2,7 +2,6 @@
 
 #include "license_file.h"
 #include "platform/layout.h"
-#include "twips.h"
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -13,22 +12,18 @@ Form2::Form2(Platform& platform, QWidget* parent)
       m_platform(platform) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("License"));
-    setFixedSize(twips::px(6255), twips::px(5775));
+    setFixedSize(layout::px(6255), layout::px(5775));
 
     Label1 = new QLabel(QStringLiteral("Quorvel Lumetta HTML Editor License Agreement"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips::rect(600, 240, 4695, 255));
-    QFont title(QStringLiteral("Segoe UI"));
-    title.setPointSizeF(12);
-    Label1->setFont(title);
+    Label1->setGeometry(layout::rect(600, 240, 4695, 255));
+    Label1->setFont(layout::dialogFont(12));
     layout::fitLabelCaptionCentred(*Label1);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(0, 720, 6255, 5055));
-    QFont body(QStringLiteral("Segoe UI"));
-    body.setPointSizeF(8.25);
-    Text1->setFont(body);
+    Text1->setGeometry(layout::rect(0, 720, 6255, 5055));
+    Text1->setFont(layout::dialogFont());
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,7 +2,7 @@
 
 #include "help_texts.h"
 #include "platform/colors.h"
-#include "twips.h"
+#include "platform/layout.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -59,7 +59,7 @@ QPlainTextEdit* addText(QWidget* parent, int number, const QString& text, QRect 
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QStringLiteral("Text%1").arg(number));
     box->setGeometry(geometry);
-    box->setFont(face("Segoe UI", 11.25));
+    box->setFont(layout::dialogFont(11.25));
     box->setFrameShape(QFrame::NoFrame);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -96,40 +96,40 @@ frm_help::frm_help(QWidget* parent)
     initHelpImages();
     setObjectName(QStringLiteral("frm_help"));
     setWindowTitle(help_texts::caption);
-    setFixedSize(twips::px(17580), twips::px(11100));
+    setFixedSize(layout::px(17580), layout::px(11100));
     fill(this, darkGrey);
 
-    Label1 = addLabel(this, "Label1", help_texts::label1, twips::rect(360, 240, 975, 735),
-                      face("Segoe UI", 21.75), darkGrey);
-    Shape1 = addShape(this, "Shape1", twips::rect(1440, 0, 7575, 1095), grey);
-    Label2 = addLabel(this, "Label2", help_texts::label2, twips::rect(3600, 360, 3375, 375),
+    Label1 = addLabel(this, "Label1", help_texts::label1, layout::rect(360, 240, 975, 735),
+                      layout::dialogFont(21.75), darkGrey);
+    Shape1 = addShape(this, "Shape1", layout::rect(1440, 0, 7575, 1095), grey);
+    Label2 = addLabel(this, "Label2", help_texts::label2, layout::rect(3600, 360, 3375, 375),
                       face("Trebuchet MS", 12), grey);
     QPalette workspace = Label2->palette();
     workspace.setColor(QPalette::WindowText, colors::toQColor(applicationWorkspace));
     Label2->setPalette(workspace);
 
     const QRect textPlaces[8] = {
-        twips::rect(360, 1440, 8295, 735),   twips::rect(360, 2400, 5655, 1455),
-        twips::rect(360, 3960, 7095, 1575),  twips::rect(240, 5520, 2655, 1695),
-        twips::rect(10680, 120, 4815, 735),  twips::rect(10680, 840, 4815, 1335),
-        twips::rect(10680, 4920, 4815, 735), twips::rect(10680, 8280, 6615, 735),
+        layout::rect(360, 1440, 8295, 735),   layout::rect(360, 2400, 5655, 1455),
+        layout::rect(360, 3960, 7095, 1575),  layout::rect(240, 5520, 2655, 1695),
+        layout::rect(10680, 120, 4815, 735),  layout::rect(10680, 840, 4815, 1335),
+        layout::rect(10680, 4920, 4815, 735), layout::rect(10680, 8280, 6615, 735),
     };
     for (int i = 0; i < 8; ++i)
         Text[i] = addText(this, i + 1, help_texts::texts[i], textPlaces[i]);
 
     const QRect picturePlaces[7] = {
-        twips::rect(6120, 2520, 2655, 855),   twips::rect(7800, 3600, 1935, 1695),
-        twips::rect(3000, 5520, 3615, 2415),  twips::rect(6720, 5520, 3615, 2415),
-        twips::rect(10680, 1920, 5055, 2775), twips::rect(10680, 5640, 6615, 2415),
-        twips::rect(10920, 9000, 6015, 1935),
+        layout::rect(6120, 2520, 2655, 855),   layout::rect(7800, 3600, 1935, 1695),
+        layout::rect(3000, 5520, 3615, 2415),  layout::rect(6720, 5520, 3615, 2415),
+        layout::rect(10680, 1920, 5055, 2775), layout::rect(10680, 5640, 6615, 2415),
+        layout::rect(10920, 9000, 6015, 1935),
     };
     for (int i = 0; i < 7; ++i)
         Picture[i] = addPicture(this, i + 1, picturePlaces[i]);
-    Shape2 = addShape(Picture[0], "Shape2", twips::rect(0, 0, 255, 255), darkGrey);
-    Shape3 = addShape(Picture[6], "Shape3", twips::rect(360, 240, 375, 375), darkGrey);
-    Shape4 = addShape(Picture[4], "Shape4", twips::rect(360, 240, 375, 375), darkGrey);
+    Shape2 = addShape(Picture[0], "Shape2", layout::rect(0, 0, 255, 255), darkGrey);
+    Shape3 = addShape(Picture[6], "Shape3", layout::rect(360, 240, 375, 375), darkGrey);
+    Shape4 = addShape(Picture[4], "Shape4", layout::rect(360, 240, 375, 375), darkGrey);
 
-    Label3 = addLabel(this, "Label3", help_texts::label3, twips::rect(1440, 9120, 8415, 975),
+    Label3 = addLabel(this, "Label3", help_texts::label3, layout::rect(1440, 9120, 8415, 975),
                       face("Segoe UI Symbol", 11.25), darkGrey);
 }
 

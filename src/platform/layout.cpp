@@ -13,6 +13,32 @@
 
 namespace layout {
 
+void place(QWidget& control, int left, int top, int width, int height) {
+    control.setGeometry(rect(left, top, width, height));
+}
+
+QFont dialogFont(double points) {
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+void setUpToolWindow(QWidget& window, const QString& caption, int widthTwips, int heightTwips) {
+    window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window.setWindowTitle(caption);
+    window.setFixedSize(px(widthTwips), px(heightTwips));
+    window.setFont(dialogFont());
+    // Without an owner the window must not keep the program running on its own.
+    window.setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void placeLabel(QWidget& label, int left, int top, int width, int height) {
+    place(label, left, top, width, height);
+    if (label.sizeHint().width() > label.width())
+        label.resize(label.sizeHint().width(), label.height());
+}
+
 void fitButtonCaption(QAbstractButton& button) {
     QStyleOptionButton opt;
     opt.initFrom(&button);

@@ -1,9 +1,10 @@
 #include "frm_html_color_code_developer.h"
 
-#include "app/form1.h"
-#include "app/window_rules.h"
 #include "color_code.h"
-#include "tool_window.h"
+#include "document/document.h"
+#include "document/editor_context.h"
+#include "platform/layout.h"
+#include "platform/platform.h"
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,36 +27,34 @@ void keepCaptionClear(QLabel* label, int limit) {
 }
 } // namespace
 
-frm_html_color_code_developer::frm_html_color_code_developer(Form1& editor)
-    : QWidget(nullptr, Qt::Window), CommonDialog1(*editor.platform().dialogs), m_editor(editor) {
+frm_html_color_code_developer::frm_html_color_code_developer(const EditorContext& editor)
+    : QWidget(nullptr, Qt::Window), CommonDialog1(*editor.platform.dialogs), m_editor(editor) {
     setObjectName(QStringLiteral("frm_html_color_code_developer"));
     setWindowTitle(QStringLiteral("HTML Color Code Developer"));
-    QFont face(QStringLiteral("Segoe UI"));
-    face.setPointSizeF(8.25);
-    setFont(face);
-    resize(4320 / window_rules::twipsPerPixel, 1470 / window_rules::twipsPerPixel);
+    setFont(layout::dialogFont());
+    resize(layout::px(4320), layout::px(1470));
 
     Label4 = new QLabel(QStringLiteral("HTML Color:"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label4->setGeometry(twipsRect(1200, 360, 1335, 255));
+    Label4->setGeometry(layout::rect(1200, 360, 1335, 255));
 
     Text4 = new QLineEdit(this);
     Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setGeometry(twipsRect(2160, 360, 1935, 285));
+    Text4->setGeometry(layout::rect(2160, 360, 1935, 285));
     keepCaptionClear(Label4, Text4->x());
 
     Command2 = new QPushButton(QStringLiteral("Send to HTML Editor"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
-    Command2->setGeometry(twipsRect(120, 960, 3975, 375));
+    Command2->setGeometry(layout::rect(120, 960, 3975, 375));
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     // A picture box with no picture: a sunken, empty area that only reacts to clicks.
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    Picture1->setGeometry(twipsRect(120, 120, 975, 735));
+    Picture1->setGeometry(layout::rect(120, 120, 975, 735));
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->installEventFilter(this);
@@ -90,5 +89,5 @@ void frm_html_color_code_developer::Picture1_Click() {
 }
 
 void frm_html_color_code_developer::Command2_Click() {
-    m_editor.txtscript->appendText(Text4->text());
+    m_editor.document.txtscript().appendText(Text4->text());
 }

@@ -6,7 +6,7 @@
 #include "platform/commondialog.h"
 #include <QWidget>
 
-class Form1;
+struct EditorContext;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -15,7 +15,7 @@ class QPushButton;
 class frm_html_color_code_developer : public QWidget {
     Q_OBJECT
 public:
-    explicit frm_html_color_code_developer(Form1& editor);
+    explicit frm_html_color_code_developer(const EditorContext& editor);
 
     QFrame* Picture1 = nullptr;
     QLabel* Label4 = nullptr;
@@ -31,5 +31,5 @@ private:
     void Picture1_Click();
     void Command2_Click();
 
-    Form1& m_editor;
+    const EditorContext& m_editor;
 };

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class Form1;
+struct EditorContext;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -13,7 +13,7 @@ class QPushButton;
 class frm_html_fonts_library : public QWidget {
     Q_OBJECT
 public:
-    explicit frm_html_fonts_library(Form1& editor);
+    explicit frm_html_fonts_library(const EditorContext& editor);
 
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;
@@ -31,5 +31,5 @@ private:
     // The selected item's text; empty when nothing is selected.
     QString listText() const;
 
-    Form1& m_editor;
+    const EditorContext& m_editor;
 };

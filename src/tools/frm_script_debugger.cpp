@@ -1,9 +1,11 @@
 #include "frm_script_debugger.h"
 
-#include "app/form1.h"
+#include "document/document.h"
+#include "document/document_commands.h"
 #include "document/file_commands.h"
+#include "platform/layout.h"
+#include "platform/platform.h"
 #include "platform/textbox.h"
-#include "tool_window.h"
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -38,10 +40,10 @@ constexpr long keyDef(int key, int modifiers) {
 }
 } // namespace
 
-frm_script_debugger::frm_script_debugger(Form1& form)
+frm_script_debugger::frm_script_debugger(const EditorContext& editor)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_form(form) {
+      m_editor(editor) {
     setObjectName(QStringLiteral("frm_script_debugger"));
     setWindowTitle(QStringLiteral("Script Debugger"));
     buildControls();
@@ -51,12 +53,10 @@ frm_script_debugger::frm_script_debugger(Form1& form)
 frm_script_debugger::~frm_script_debugger() = default;
 
 void frm_script_debugger::buildControls() {
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-    setFixedSize(twipsRect(0, 0, 7905, 5730).size());
+    setFont(layout::dialogFont());
+    setFixedSize(layout::rect(0, 0, 7905, 5730).size());
 
-    se = place(new TextBox(this), "se", twipsRect(0, 0, 5535, 5655));
+    se = place(new TextBox(this), "se", layout::rect(0, 0, 5535, 5655));
     se->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->SendScintilla(TextBox::SCI_SETHSCROLLBAR, 0L);
@@ -83,22 +83,22 @@ void frm_script_debugger::buildControls() {
     se->installEventFilter(this);
 
     Frame1 = place(new QGroupBox(QStringLiteral("Script Type"), this), "Frame1",
-                   twipsRect(5640, 120, 2175, 1335));
+                   layout::rect(5640, 120, 2175, 1335));
     jscript = place(new QRadioButton(QStringLiteral("Javascript"), Frame1), "jscript",
-                    twipsRect(480, 360, 1455, 255));
+                    layout::rect(480, 360, 1455, 255));
     vbscript = place(new QRadioButton(QStringLiteral("VBScript"), Frame1), "vbscript",
-                     twipsRect(480, 840, 975, 255));
+                     layout::rect(480, 840, 975, 255));
     cmd_run = place(new QPushButton(QStringLiteral("Run"), this), "cmd_run",
-                    twipsRect(5640, 1560, 2175, 375));
+                    layout::rect(5640, 1560, 2175, 375));
     Frame2 = place(new QGroupBox(QStringLiteral("Script"), this), "Frame2",
-                   twipsRect(5640, 2040, 2175, 1935));
+                   layout::rect(5640, 2040, 2175, 1935));
     cmd_load_script = place(new QPushButton(QStringLiteral("Load Script"), Frame2),
-                            "cmd_load_script", twipsRect(120, 360, 1935, 375));
+                            "cmd_load_script", layout::rect(120, 360, 1935, 375));
     cmd_save_script = place(new QPushButton(QStringLiteral("Save Script"), Frame2),
-                            "cmd_save_script", twipsRect(120, 840, 1935, 375));
+                            "cmd_save_script", layout::rect(120, 840, 1935, 375));
     cmd_send_to_editor = place(new QPushButton(QStringLiteral("Send to HTML Editor"), Frame2),
-                               "cmd_send_to_editor", twipsRect(120, 1320, 1935, 375));
-    List1 = place(new QListWidget(this), "List1", twipsRect(5640, 4080, 2175, 1620));
+                               "cmd_send_to_editor", layout::rect(120, 1320, 1935, 375));
+    List1 = place(new QListWidget(this), "List1", layout::rect(5640, 4080, 2175, 1620));
     List1->setSortingEnabled(false);
 
     for (QPushButton* button : {cmd_run, cmd_load_script, cmd_save_script, cmd_send_to_editor})
@@ -127,7 +127,7 @@ void frm_script_debugger::buildControls() {
     connect(cmd_send_to_editor, &QPushButton::clicked, this,
             &frm_script_debugger::cmd_send_to_editor_Click);
 
-    Platform& platform = m_form.platform();
+    Platform& platform = m_editor.platform;
     ScriptUi ui;
     ui.msgBox = [&platform](const QString& prompt, int style, const QString& title) {
         return platform.messages->show(prompt, style, title);
@@ -181,9 +181,9 @@ void frm_script_debugger::cmd_run_Click() {
 }
 
 void frm_script_debugger::cmd_load_script_Click() {
-    Platform& platform = m_form.platform();
-    const auto data = document::readThroughDialog(
-        {m_form.cmndlg, *platform.messages, *platform.files}, script_debugger::loadFilter);
+    Platform& platform = m_editor.platform;
+    const auto data =
+        document::readThroughDialog(document::servicesOf(m_editor), script_debugger::loadFilter);
     if (!data)
         return;
     se->appendBytes(*data);
@@ -191,15 +191,15 @@ void frm_script_debugger::cmd_load_script_Click() {
 }
 
 void frm_script_debugger::cmd_save_script_Click() {
-    Platform& platform = m_form.platform();
-    document::saveThroughDialog({m_form.cmndlg, *platform.messages, *platform.files},
-                                script_debugger::saveFilter, [this] { return se->bytes(); });
+    Platform& platform = m_editor.platform;
+    document::saveThroughDialog(document::servicesOf(m_editor), script_debugger::saveFilter,
+                                [this] { return se->bytes(); });
 }
 
 void frm_script_debugger::cmd_send_to_editor_Click() {
     QByteArray fragment = document::lineEnd.toByteArray();
     fragment.append(se->bytes());
-    m_form.txtscript->appendBytes(fragment);
+    m_editor.document.txtscript().appendBytes(fragment);
 }
 
 QStringList frm_script_debugger::errors() const {

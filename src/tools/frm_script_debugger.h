@@ -6,7 +6,7 @@
 #include "platform/scriptcontrol.h"
 #include <QDialog>
 
-class Form1;
+struct EditorContext;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
@@ -29,7 +29,7 @@ inline const QString keepWaitingTitle = QStringLiteral("Script still running");
 class frm_script_debugger : public QDialog {
     Q_OBJECT
 public:
-    explicit frm_script_debugger(Form1& form);
+    explicit frm_script_debugger(const EditorContext& editor);
     ~frm_script_debugger() override;
 
     TextBox* se = nullptr;
@@ -64,5 +64,5 @@ private:
     void buildControls();
     void languageRule();
 
-    Form1& m_form;
+    const EditorContext& m_editor;
 };

@@ -1,10 +1,25 @@
-// Tools menu: built with the tool windows.
+#include "tools_commands.h"
 
-#include "app/form1.h"
+#include "frm_html_color_code_developer.h"
+#include "frm_html_fonts_library.h"
 #include "frm_script_debugger.h"
+#include "run_modal.h"
 
-void Form1::mnu_script_debugger_Click() {
-    // A fresh window each time: closing it discards the script, the errors and the host.
-    frm_script_debugger window(*this);
+namespace tools {
+
+void runScriptDebugger(const EditorContext& editor) {
+    frm_script_debugger window(editor);
     window.exec();
 }
+
+void runColorCodeDeveloper(const EditorContext& editor) {
+    frm_html_color_code_developer window(editor);
+    runModal(window);
+}
+
+void runFontsLibrary(const EditorContext& editor) {
+    frm_html_fonts_library window(editor);
+    runModal(window);
+}
+
+} // namespace tools

@@ -1,43 +1,20 @@
-// Import, Export and Append from Webpage: the document's own Open and Save procedures with
-// other filters (and, for a web page, a line end in front of it).
+#include "transfer_commands.h"
 
-#include "app/form1.h"
 #include "document/document_commands.h"
 #include "transfer_filters.h"
 
-void Form1::mnu_import_textfile_Click() {
-    document::appendFileFromDialog(*this, transfer::importTextFilter);
+namespace transfer {
+
+bool importFragment(const EditorContext& editor, const QString& filter) {
+    return document::appendFileFromDialog(editor, filter);
 }
 
-void Form1::mnu_import_java_script_Click() {
-    document::appendFileFromDialog(*this, transfer::importJavaScriptFilter);
+bool exportDocument(const EditorContext& editor, const QString& filter) {
+    return document::saveTextThroughDialog(editor, filter);
 }
 
-void Form1::mnu_import_css_Click() {
-    document::appendFileFromDialog(*this, transfer::importCssFilter);
+bool appendWebPage(const EditorContext& editor) {
+    return document::appendFileFromDialog(editor, appendPageFilter, appendPageSeparator);
 }
 
-void Form1::mnu_import_vbscript_Click() {
-    document::appendFileFromDialog(*this, transfer::importVbScriptFilter);
-}
-
-void Form1::mnu_export_textfile_Click() {
-    document::saveTextThroughDialog(*this, transfer::exportTextFilter);
-}
-
-void Form1::mnu_export_javascript_Click() {
-    document::saveTextThroughDialog(*this, transfer::exportJavaScriptFilter);
-}
-
-void Form1::mnu_export_css_Click() {
-    document::saveTextThroughDialog(*this, transfer::exportCssFilter);
-}
-
-void Form1::mnu_export_vbscript_Click() {
-    document::saveTextThroughDialog(*this, transfer::exportVbScriptFilter);
-}
-
-void Form1::mnu_append_Click() {
-    document::appendFileFromDialog(*this, transfer::appendPageFilter,
-                                   transfer::appendPageSeparator);
-}
+} // namespace transfer

@@ -127,8 +127,8 @@ void TestApp::startState() {
     ScriptedPlatform p;
     Form1 form(*p.platform);
     QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel Lumetta HTML Editor 3.0-Untitled"));
-    QCOMPARE(form.docname, QStringLiteral("Untitled"));
-    QVERIFY(form.docloc.isEmpty());
+    QCOMPARE(form.document().docname(), QStringLiteral("Untitled"));
+    QVERIFY(form.document().docloc().isEmpty());
     QCOMPARE(form.modified(), VbFalse);
     QCOMPARE(form.txtscript->byteLength(), 0);
     QCOMPARE(form.txtscript->ForeColor(), 0x00FFFFFFu);
@@ -145,7 +145,7 @@ void TestApp::newKeepsModifiedAndUsesShortPrefix() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keyClicks(form.txtscript, "<html>");
     QCOMPARE(form.modified(), VbTrue);
-    form.docname = QStringLiteral("Mine");
+    form.document().setDocname(QStringLiteral("Mine"));
     QTest::keyClick(form.txtscript, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(form.txtscript->byteLength(), 0);
     QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel HTML Editor 3.0-Untitled"));

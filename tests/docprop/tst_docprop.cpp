@@ -62,7 +62,7 @@ void TestDocProp::layout() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, twips);
-    m_form->docname = QString();
+    m_form->document().setDocname(QString());
     frm_doc_prop dialog(*m_form);
     auto* widget = dialog.findChild<QWidget*>(name);
     QVERIFY(widget);
@@ -125,8 +125,8 @@ void TestDocProp::showsNameAndEmptyLocation() {
     QCOMPARE(dialog.txtdocloc->text(), QString());
     QVERIFY(!dialog.txtdocloc->hasFocus());
 
-    m_form->docname = QStringLiteral("Other");
-    m_form->docloc = QStringLiteral("/somewhere");
+    m_form->document().setDocname(QStringLiteral("Other"));
+    m_form->document().setDocloc(QStringLiteral("/somewhere"));
     frm_doc_prop again(*m_form);
     QCOMPARE(again.txtdocname->text(), QStringLiteral("Other"));
     QCOMPARE(again.txtdocloc->text(), QStringLiteral("/somewhere"));
@@ -164,8 +164,8 @@ void TestDocProp::okSetsNameAndTitle() {
     QTest::mouseClick(dialog.Command2, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(m_form->docname, typed);
-    QCOMPARE(m_form->docloc, QString());
+    QCOMPARE(m_form->document().docname(), typed);
+    QCOMPARE(m_form->document().docloc(), QString());
     QCOMPARE(m_form->windowTitle(), title);
     QCOMPARE(m_form->modified(), VbFalse);
 }
@@ -178,7 +178,7 @@ void TestDocProp::closeBoxAppliesNothing() {
         QVERIFY(dialog.close());
         QVERIFY(!dialog.isVisible());
     }
-    QCOMPARE(m_form->docname, QStringLiteral("Untitled"));
+    QCOMPARE(m_form->document().docname(), QStringLiteral("Untitled"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvel Lumetta HTML Editor 3.0-Untitled"));
     frm_doc_prop again(*m_form);
     QCOMPARE(again.txtdocname->text(), QStringLiteral("Untitled"));
@@ -204,7 +204,7 @@ void TestDocProp::keysDoNotClose() {
         QTest::keyClick(target, Qt::Key(key));
         QVERIFY(dialog.isVisible());
     }
-    QCOMPARE(m_form->docname, QStringLiteral("Untitled"));
+    QCOMPARE(m_form->document().docname(), QStringLiteral("Untitled"));
     QCOMPARE(m_p->dialogs->calls.size(), 0);
 }
 
@@ -224,7 +224,7 @@ void TestDocProp::browseSavesAndStaysOpen() {
     QCOMPARE(dialog.txtdocname->text(), QStringLiteral("typed, not applied"));
     QCOMPARE(dialog.txtdocloc->text(), QString());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvel Lumetta HTML Editor 3.0-Untitled"));
-    QCOMPARE(m_form->docname, QStringLiteral("Untitled"));
+    QCOMPARE(m_form->document().docname(), QStringLiteral("Untitled"));
     QCOMPARE(m_form->modified(), VbTrue);
 }
 

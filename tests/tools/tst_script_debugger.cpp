@@ -86,7 +86,7 @@ struct Recorder {
 struct Window {
     ScriptedPlatform p;
     Form1 form{*p.platform};
-    frm_script_debugger w{form};
+    frm_script_debugger w{form.context()};
     Window() { w.show(); }
     void run(const QString& code) {
         w.se->setText(code);

@@ -133,7 +133,7 @@ void TestTools::pickShowsCode() {
     QFETCH(QString, text4);
     ScriptedPlatform p;
     Form1 form(*p.platform);
-    frm_html_color_code_developer window(form);
+    frm_html_color_code_developer window(form.context());
     QCOMPARE(window.CommonDialog1.CancelError, VbTrue);
     QCOMPARE(window.Text4->text(), QString());
     for (OleColor c : picks) {
@@ -158,7 +158,7 @@ void TestTools::cancelKeepsText4() {
     QFETCH(bool, typed);
     ScriptedPlatform p;
     Form1 form(*p.platform);
-    frm_html_color_code_developer window(form);
+    frm_html_color_code_developer window(form.context());
     p.dialogs->colors << OleColor(0x000000FF);
     clickPicture(window);
     if (typed) {
@@ -177,7 +177,7 @@ void TestTools::sendTwiceAppendsTwice() {
     ScriptedPlatform p;
     Form1 form(*p.platform);
     form.txtscript->setText("<font color=");
-    frm_html_color_code_developer window(form);
+    frm_html_color_code_developer window(form.context());
     p.dialogs->colors << OleColor(0x000000FF);
     clickPicture(window);
     QTest::mouseClick(window.Command2, Qt::LeftButton);
@@ -191,7 +191,7 @@ void TestTools::typedTextSentAsTyped() {
     ScriptedPlatform p;
     Form1 form(*p.platform);
     form.txtscript->setText("x");
-    frm_html_color_code_developer window(form);
+    frm_html_color_code_developer window(form.context());
     QTest::keyClicks(window.Text4, "red; \"q\" <b>");
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     QCOMPARE(form.txtscript->Text(), QStringLiteral("xred; \"q\" <b>"));
@@ -201,7 +201,7 @@ void TestTools::typedTextSentAsTyped() {
 void TestTools::sendBeforePickChangesNothing() {
     ScriptedPlatform p;
     Form1 form(*p.platform);
-    frm_html_color_code_developer window(form);
+    frm_html_color_code_developer window(form.context());
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     QCOMPARE(form.txtscript->Text(), QString());
     QCOMPARE(form.modified(), VbFalse);
@@ -214,7 +214,7 @@ void TestTools::sendGoesToEndInOneStep() {
     form.txtscript->setText("<body bgcolor=>\r\n</body>");
     form.txtscript->setSelStart(3);
     form.txtscript->setSelLength(4);
-    frm_html_color_code_developer window(form);
+    frm_html_color_code_developer window(form.context());
     p.dialogs->colors << OleColor(0x00804020);
     clickPicture(window);
     QTest::mouseClick(window.Command2, Qt::LeftButton);
@@ -228,7 +228,7 @@ void TestTools::sendGoesToEndInOneStep() {
 void TestTools::colorDeveloperLayout() {
     ScriptedPlatform p;
     Form1 form(*p.platform);
-    frm_html_color_code_developer window(form);
+    frm_html_color_code_developer window(form.context());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("HTML Color Code Developer"));
@@ -315,7 +315,7 @@ void TestTools::fontListIsPlatformList() {
     ScriptedPlatform p;
     p.fonts->list = {"Zeta Sans", "Arial", "Courier New", "Arial", "DejaVu Serif"};
     Form1 form(*p.platform);
-    frm_html_fonts_library window(form);
+    frm_html_fonts_library window(form.context());
     QStringList shown;
     for (int i = 0; i < window.List1->count(); ++i)
         shown << window.List1->item(i)->text();
@@ -328,7 +328,7 @@ void TestTools::clickChangesOnlySampleFace() {
     ScriptedPlatform p;
     p.fonts->list = {"Arial", "Courier New", "DejaVu Serif"};
     Form1 form(*p.platform);
-    frm_html_fonts_library window(form);
+    frm_html_fonts_library window(form.context());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QFont before = window.Label2->font();
@@ -353,7 +353,7 @@ void TestTools::sendFontNameTwice() {
     Form1 form(*p.platform);
     form.txtscript->setText("<font face=");
     form.txtscript->setSelStart(1);
-    frm_html_fonts_library window(form);
+    frm_html_fonts_library window(form.context());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickItem(window.List1, 1);
@@ -376,7 +376,7 @@ void TestTools::sendWithoutSelection() {
     Form1 form(*p.platform);
     form.txtscript->setText("abc");
     const VbBool modifiedBefore = form.modified();
-    frm_html_fonts_library window(form);
+    frm_html_fonts_library window(form.context());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.Command1, Qt::LeftButton);
@@ -389,7 +389,7 @@ void TestTools::fontsLibraryLayout() {
     ScriptedPlatform p;
     p.fonts->list = {"Arial"};
     Form1 form(*p.platform);
-    frm_html_fonts_library window(form);
+    frm_html_fonts_library window(form.context());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("HTML Fonts Library"));

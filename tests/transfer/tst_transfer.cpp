@@ -153,8 +153,8 @@ void TestTransfer::readingCommands() {
     QCOMPARE(text(), after);
     QCOMPARE(m_form->modified(), modified);
     QCOMPARE(m_form->windowTitle(), untitledTitle);
-    QCOMPARE(m_form->docname, QStringLiteral("Untitled"));
-    QCOMPARE(m_form->docloc, QString());
+    QCOMPARE(m_form->document().docname(), QStringLiteral("Untitled"));
+    QCOMPARE(m_form->document().docloc(), QString());
     QVERIFY(m_p->messages->shown.isEmpty());
     QCOMPARE(readBytes(path("fragment")), file);
 }
@@ -204,7 +204,7 @@ void TestTransfer::exportWritesTextAndCrLf() {
     QCOMPARE(text(), textBefore);
     QCOMPARE(m_form->modified(), modified);
     QCOMPARE(m_form->windowTitle(), untitledTitle);
-    QCOMPARE(m_form->docname, QStringLiteral("Untitled"));
+    QCOMPARE(m_form->document().docname(), QStringLiteral("Untitled"));
     QVERIFY(m_p->messages->shown.isEmpty());
 }
 

@@ -24,7 +24,10 @@
 #include <memory>
 
 using Pairs = QList<QPair<QString, QString>>;
-using MakeWindow = std::function<std::unique_ptr<QWidget>(ScriptedPlatform&, Form1&)>;
+// A window as the program makes it: either a fresh one (the caller keeps it) or one the main
+// window keeps (the Find and Replace windows); the second is returned in `kept`.
+using MakeWindow =
+    std::function<std::unique_ptr<QWidget>(ScriptedPlatform&, Form1&, QWidget*& kept)>;
 Q_DECLARE_METATYPE(MakeWindow)
 Q_DECLARE_METATYPE(Pairs)
 
@@ -49,29 +52,40 @@ void TestWindows::controlsFitAndDoNotOverlap_data() {
     auto row = [](const char* name, MakeWindow make, Pairs allowed = {}) {
         QTest::newRow(name) << make << allowed;
     };
-    row("main window",
-        [](ScriptedPlatform& p, Form1&) { return std::make_unique<Form1>(*p.platform); });
-    row("splash", [](ScriptedPlatform&, Form1&) { return std::make_unique<frmSplash>(); });
+    row("main window", [](ScriptedPlatform& p, Form1&, QWidget*&) {
+        return std::make_unique<Form1>(*p.platform);
+    });
+    row("splash",
+        [](ScriptedPlatform&, Form1&, QWidget*&) { return std::make_unique<frmSplash>(); });
     row("document properties",
-        [](ScriptedPlatform&, Form1& f) { return std::make_unique<frm_doc_prop>(f); });
-    row("find", [](ScriptedPlatform&, Form1& f) { return std::make_unique<frm_find>(f); });
-    row("replace", [](ScriptedPlatform&, Form1& f) { return std::make_unique<frm_replace>(f); });
-    row("script debugger",
-        [](ScriptedPlatform&, Form1& f) { return std::make_unique<frm_script_debugger>(f); });
-    row("colour code developer", [](ScriptedPlatform&, Form1& f) {
-        return std::make_unique<frm_html_color_code_developer>(f);
+        [](ScriptedPlatform&, Form1& f, QWidget*&) { return std::make_unique<frm_doc_prop>(f); });
+    row("find", [](ScriptedPlatform&, Form1& f, QWidget*& kept) {
+        kept = &f.findWindow();
+        return std::unique_ptr<QWidget>();
     });
-    row("fonts library", [](ScriptedPlatform& p, Form1& f) {
+    row("replace", [](ScriptedPlatform&, Form1& f, QWidget*& kept) {
+        kept = &f.replaceWindow();
+        return std::unique_ptr<QWidget>();
+    });
+    row("script debugger", [](ScriptedPlatform&, Form1& f, QWidget*&) {
+        return std::make_unique<frm_script_debugger>(f.context());
+    });
+    row("colour code developer", [](ScriptedPlatform&, Form1& f, QWidget*&) {
+        return std::make_unique<frm_html_color_code_developer>(f.context());
+    });
+    row("fonts library", [](ScriptedPlatform& p, Form1& f, QWidget*&) {
         p.fonts->list = {"Arial", "Courier New"};
-        return std::make_unique<frm_html_fonts_library>(f);
+        return std::make_unique<frm_html_fonts_library>(f.context());
     });
-    row("about",
-        [](ScriptedPlatform& p, Form1&) { return std::make_unique<frmAbout>(*p.platform); });
+    row("about", [](ScriptedPlatform& p, Form1&, QWidget*&) {
+        return std::make_unique<frmAbout>(*p.platform);
+    });
     // The title lies on the grey band across the top.
-    row("help", [](ScriptedPlatform&, Form1&) { return std::make_unique<frm_help>(); },
+    row("help", [](ScriptedPlatform&, Form1&, QWidget*&) { return std::make_unique<frm_help>(); },
         {{"Shape1", "Label2"}});
-    row("licence",
-        [](ScriptedPlatform& p, Form1&) { return std::make_unique<Form2>(*p.platform); });
+    row("licence", [](ScriptedPlatform& p, Form1&, QWidget*&) {
+        return std::make_unique<Form2>(*p.platform);
+    });
 }
 
 void TestWindows::controlsFitAndDoNotOverlap() {
@@ -79,9 +93,11 @@ void TestWindows::controlsFitAndDoNotOverlap() {
     QFETCH(Pairs, meantToOverlap);
     ScriptedPlatform p;
     Form1 form(*p.platform);
-    std::unique_ptr<QWidget> window = make(p, form);
+    QWidget* kept = nullptr;
+    std::unique_ptr<QWidget> made = make(p, form, kept);
+    QWidget* window = made ? made.get() : kept;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QStringList faults = window_checks::faults(*window, meantToOverlap);
     if (!faults.isEmpty())
         qWarning().noquote() << faults.join(QLatin1Char('\n'));

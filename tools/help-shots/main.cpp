@@ -4,8 +4,8 @@
 // A window that cannot be opened leaves a picture of the main window instead and is named on
 // the standard error.
 
-#include "app/app_resources.h"
 #include "app/form1.h"
+#include "platform/app_resources.h"
 #include "platform/platform.h"
 #include "platform/screenfonts.h"
 #include "platform/textbox.h"

@@ -1,6 +1,5 @@
-#include "tool_window.h"
+#include "run_modal.h"
 
-#include "app/window_rules.h"
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
@@ -23,11 +22,6 @@ private:
     QEventLoop& m_loop;
 };
 } // namespace
-
-QRect twipsRect(int left, int top, int width, int height) {
-    constexpr int t = window_rules::twipsPerPixel;
-    return {left / t, top / t, width / t, height / t};
-}
 
 void runModal(QWidget& window) {
     QEventLoop loop;

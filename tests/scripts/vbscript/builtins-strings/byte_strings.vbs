@@ -1,0 +1,15 @@
+' The B functions count the bytes of a string's UTF-16 form.
+MsgBox LenB("abc") & " " & LenB("") & " " & LenB(ChrW(8364))
+' expect: 6 0 2
+MsgBox AscB("A") & " " & TypeName(AscB("A")) & " " & AscB(ChrW(8364))
+' expect: 65 Byte 172
+MsgBox InStrB("abc", "c") & " " & InStrB("abc", "x") & " " & InStrB(3, "abab", "a")
+' expect: 5 0 5
+MsgBox LeftB("abc", 4) & "|" & RightB("abc", 2) & "|" & MidB("abcd", 3, 4)
+' expect: ab|c|bc
+MsgBox AscB(ChrB(200)) & " " & TypeName(ChrB(65))
+' expect: 200 String
+On Error Resume Next
+x = ChrB(256)
+MsgBox "ChrB(256): " & Err.Number
+' expect: ChrB(256): 6
