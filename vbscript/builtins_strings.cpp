@@ -2,6 +2,7 @@
 #include "builtins_table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vbs {
 
@@ -10,6 +11,18 @@ namespace {
 void checkLength(qint64 n) {
     if (n > kMaxStringLength)
         raise(err::OutOfMemory);
+}
+
+// One-character strings of the first 256 code points, made once and shared: Mid(s, i, 1) in a
+// loop over a text then allocates nothing.
+QString oneChar(QChar c) {
+    static const std::array<QString, 256> table = [] {
+        std::array<QString, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = QString(QChar(char16_t(i)));
+        return t;
+    }();
+    return c.unicode() < 256 ? table[c.unicode()] : QString(c);
 }
 
 Value fnLen(Context&, BArgs a) {
@@ -56,6 +69,10 @@ Value fnMid(Context&, BArgs a) {
         length = nonNegative(a[2]);
     if (a[0].isNull())
         return Value::null();
+    if (length == 1 && a[0].isString()) {
+        const QString& s = a[0].stringValue();
+        return Value(start > s.size() ? QString() : oneChar(s[start - 1]));
+    }
     const QString s = toString(a[0]);
     if (start > s.size())
         return Value(QString());
@@ -167,6 +184,25 @@ Value fnInStrRev(Context&, BArgs a) {
     return Value::fromLong(std::int32_t(s1.lastIndexOf(s2, from, caseOf(text)) + 1));
 }
 
+// indexOf for Replace and Split, which search one text many times: with case, the first
+// character is found by a plain scan and the rest compared, without QString's per-call setup.
+qsizetype findText(QStringView hay, qsizetype from, QStringView needle, Qt::CaseSensitivity cs) {
+    if (cs == Qt::CaseInsensitive || needle.isEmpty())
+        return hay.indexOf(needle, from, cs);
+    const char16_t* h = hay.utf16();
+    const char16_t* n = needle.utf16();
+    const qsizetype last = hay.size() - needle.size();
+    for (qsizetype i = from; i <= last; ++i) {
+        const char16_t* p = std::find(h + i, h + last + 1, n[0]);
+        if (p == h + last + 1)
+            return -1;
+        i = p - h;
+        if (std::equal(n + 1, n + needle.size(), p + 1))
+            return i;
+    }
+    return -1;
+}
+
 Value fnReplace(Context&, BArgs a) {
     const std::int32_t start = intArg(a, 3, 1);
     if (start < 1)
@@ -186,22 +222,35 @@ Value fnReplace(Context&, BArgs a) {
     const QString rest = s.mid(start - 1);
     if (find.isEmpty() || count == 0)
         return Value(rest);
-    QString out;
+    // Where the replacements go first, then the result written once at its final size.
+    std::vector<qsizetype> hits;
     qsizetype pos = 0;
     const Qt::CaseSensitivity cs = caseOf(text);
     while (count != 0) {
-        const qsizetype hit = rest.indexOf(find, pos, cs);
+        const qsizetype hit = findText(rest, pos, find, cs);
         if (hit < 0)
             break;
-        out += QStringView(rest).mid(pos, hit - pos);
-        out += repl;
-        checkLength(out.size());
+        hits.push_back(hit);
         pos = hit + find.size();
         if (count > 0)
             --count;
     }
-    out += QStringView(rest).mid(pos);
-    return Value(out);
+    if (hits.empty())
+        return Value(rest);
+    const qsizetype tail = rest.size() - pos;
+    const qsizetype size = rest.size() + qsizetype(hits.size()) * (repl.size() - find.size());
+    checkLength(size - tail); // the text up to the last replacement, as it was always checked
+    QString out(size, Qt::Uninitialized);
+    QChar* o = out.data();
+    const QChar* r = rest.constData();
+    pos = 0;
+    for (const qsizetype hit : hits) {
+        o = std::copy(r + pos, r + hit, o);
+        o = std::copy(repl.constBegin(), repl.constEnd(), o);
+        pos = hit + find.size();
+    }
+    std::copy(r + pos, r + rest.size(), o);
+    return Value(std::move(out));
 }
 
 Value fnSplit(Context&, BArgs a) {
@@ -227,8 +276,10 @@ Value fnSplit(Context&, BArgs a) {
     }
     qsizetype pos = 0;
     const Qt::CaseSensitivity cs = caseOf(text);
+    if (count == -1 && cs == Qt::CaseSensitive && delim.size() == 1)
+        parts.reserve(size_t(s.count(delim[0])) + 1);
     while (count == -1 || std::int32_t(parts.size()) < count - 1) {
-        const qsizetype hit = s.indexOf(delim, pos, cs);
+        const qsizetype hit = findText(s, pos, delim, cs);
         if (hit < 0)
             break;
         parts.emplace_back(s.mid(pos, hit - pos));
@@ -259,16 +310,38 @@ Value fnJoin(Context&, BArgs a) {
     return Value(out);
 }
 
+// UCase and LCase. Text that is all ASCII (most of it) is changed without Qt's Unicode tables,
+// and comes back shared when nothing changes.
+QString changedCase(const QString& s, bool upper) {
+    const char16_t from = upper ? u'a' : u'A';
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80)
+            return upper ? s.toUpper() : s.toLower();
+        if (first < 0 && c >= from && c <= from + 25)
+            first = i;
+    }
+    if (first < 0)
+        return s;
+    QString r = s;
+    char16_t* d = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype i = first; i < r.size(); ++i)
+        if (d[i] >= from && d[i] <= from + 25)
+            d[i] = char16_t(d[i] ^ 0x20);
+    return r;
+}
+
 Value fnUCase(Context&, BArgs a) {
     if (a[0].isNull())
         return Value::null();
-    return Value(toString(a[0]).toUpper());
+    return Value(changedCase(toString(a[0]), true));
 }
 
 Value fnLCase(Context&, BArgs a) {
     if (a[0].isNull())
         return Value::null();
-    return Value(toString(a[0]).toLower());
+    return Value(changedCase(toString(a[0]), false));
 }
 
 // Only the ASCII space is trimmed, not tabs or line breaks.
@@ -375,7 +448,7 @@ Value fnChr(Context&, BArgs a) {
     const std::int32_t n = intArg(a[0]);
     if (n < 0 || n > 255)
         raise(err::InvalidProcedureCall);
-    return Value(QString(QChar(char16_t(n))));
+    return Value(oneChar(QChar(char16_t(n))));
 }
 
 Value fnChrB(Context&, BArgs a) {

@@ -1,6 +1,7 @@
 #include "convert.h"
 
 #include "errors.h"
+#include "fast_numeric.h"
 #include "script_locale.h"
 
 #include <QDate>
@@ -199,6 +200,25 @@ double toDate(const Value& in) {
     }
 }
 
+char16_t* writeInteger(std::int64_t v, char16_t* end) {
+    const bool negative = v < 0;
+    std::uint64_t u = negative ? 0 - std::uint64_t(v) : std::uint64_t(v);
+    do {
+        *--end = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (negative)
+        *--end = u'-';
+    return end;
+}
+
+QString integerText(std::int64_t v) {
+    char16_t buf[IntegerTextMax];
+    char16_t* end = buf + IntegerTextMax;
+    const char16_t* start = writeInteger(v, end);
+    return QString(reinterpret_cast<const QChar*>(start), end - start);
+}
+
 QString toString(const Value& in) {
     switch (in.type()) {
     case Type::String:
@@ -210,11 +230,9 @@ QString toString(const Value& in) {
     case Type::Boolean:
         return in.boolValue() ? QStringLiteral("True") : QStringLiteral("False");
     case Type::Byte:
-        return QString::number(in.byteValue());
     case Type::Integer:
-        return QString::number(in.integerValue());
     case Type::Long:
-        return QString::number(in.longValue());
+        return integerText(in.type() == Type::Byte ? in.byteValue() : smallIntegerOf(in));
     case Type::Single:
         return formatSingle(in.singleValue());
     case Type::Double:

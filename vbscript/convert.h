@@ -27,6 +27,11 @@ double toDate(const Value& v);           // CDate, as an OLE date
 QString toString(const Value& v);        // CStr; Null raises 94
 // Like toString, but Null gives "" (the & operator, Join of Empty...).
 QString toStringOrEmpty(const Value& v);
+// Decimal text of an integer (what toString gives for Byte, Integer and Long): written
+// backwards into a buffer of at least IntegerTextMax units that ends at `end`; returns its start.
+constexpr int IntegerTextMax = 24;
+char16_t* writeInteger(std::int64_t v, char16_t* end);
+QString integerText(std::int64_t v);
 
 // The same conversions giving a Value of the target type (CInt(x) is toValue(x, Integer)).
 Value convertTo(const Value& v, Type target);

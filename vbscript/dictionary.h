@@ -54,8 +54,16 @@ private:
     bool m_textCompare = false;
 };
 
+// FNV-1a over the text, then mixed: keys are short, and Qt's general string hash costs more
+// than the whole look-up otherwise would.
 inline size_t qHash(const Dictionary::Key& key, size_t seed = 0) {
-    return qHashMulti(seed, key.kind, key.bits, key.text);
+    quint64 h = 0xcbf29ce484222325ULL ^ seed ^ (quint64(key.kind) << 56) ^ key.bits;
+    for (QChar c : key.text)
+        h = (h ^ c.unicode()) * 0x100000001b3ULL;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return size_t(h);
 }
 
 } // namespace vbs

@@ -6,6 +6,12 @@
 
 namespace vbs {
 
+// A script stopped for good, which the language has no number for: at the time limit, or by
+// the user. The script host reports the same numbers for JScript.
+namespace hosterr {
+enum : int { Timeout = 3000, Interrupted = 3001 };
+}
+
 namespace err {
 // The numbers the engine raises itself; errorDescription() knows them all.
 enum : int {

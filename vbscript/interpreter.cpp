@@ -144,15 +144,6 @@ double numberOf(const Value& v) {
     }
 }
 
-// The string inside a Value, taken out so that appending does not copy it.
-QString takeString(Value& v) {
-    QString s = std::move(const_cast<QString&>(v.stringValue()));
-    v = Value();
-    return s;
-}
-
-constexpr qsizetype MaxStringLength = qsizetype(1) << 28;
-
 struct CallDepth {
     explicit CallDepth(int& d) : m_d(d) { ++m_d; }
     ~CallDepth() { --m_d; }
@@ -311,12 +302,6 @@ void Interpreter::checkStop() {
         slowCheck();
 }
 
-void Interpreter::checkStack() {
-    char probe;
-    if (m_stackLimit && &probe < m_stackLimit)
-        raise(err::OutOfStackSpace);
-}
-
 void Interpreter::pauseClock() {
     if (m_pauseDepth++ == 0)
         m_pauseStart = m_clock.elapsed();
@@ -358,7 +343,18 @@ Flow Interpreter::execBlock(const Block& block, Frame& f) {
         m_line = s->line;
         m_column = s->column;
         if (!f.resumeNext) {
-            Flow fl = exec(s, f);
+            // The commonest statements go straight to their own small functions.
+            Flow fl;
+            if (s->kind == StmtKind::Assign) {
+                execAssign(static_cast<const AssignStmt*>(s), f);
+                continue;
+            }
+            if (s->kind == StmtKind::If)
+                fl = execIf(static_cast<const IfStmt*>(s), f);
+            else if (s->kind == StmtKind::For)
+                fl = execFor(static_cast<const ForStmt*>(s), f);
+            else
+                fl = exec(s, f);
             if (fl != Flow::Normal)
                 return fl;
             continue;
@@ -376,39 +372,43 @@ Flow Interpreter::execBlock(const Block& block, Frame& f) {
     return Flow::Normal;
 }
 
+Flow Interpreter::execIf(const IfStmt* i, Frame& f) {
+    for (const IfStmt::Branch& b : i->branches) {
+        bool c;
+        if (!tryCondition(b.cond.get(), f, c) || c)
+            return execBlock(b.body, f);
+    }
+    return execBlock(i->elseBody, f);
+}
+
+// Assignments are most statements: kept out of exec() so that they run in a small frame.
+void Interpreter::execAssign(const AssignStmt* a, Frame& f) {
+    if (a->value->kind == ExprKind::Binary &&
+        static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat && appendChain(a, f))
+        return;
+    Value v = eval(a->value.get(), f);
+    const Expr* target = a->target.get();
+    if (!a->isSet && !v.isObject()) {
+        // A local, or an element a(i) of a local array: what assign() does, without its
+        // look-ups.
+        if (target->kind == ExprKind::Name &&
+            static_cast<const NameExpr*>(target)->binding == NameBinding::Local) {
+            *f.refs[static_cast<const NameExpr*>(target)->slot] = std::move(v);
+            return;
+        }
+        if (Value* el = localElement(target, f)) {
+            *el = std::move(v);
+            return;
+        }
+    }
+    assign(target, std::move(v), a->isSet, f);
+}
+
 Flow Interpreter::exec(const Stmt* s, Frame& f) {
     switch (s->kind) {
-    case StmtKind::Assign: {
-        auto* a = static_cast<const AssignStmt*>(s);
-        // "s = s & x" appends in place instead of copying s each time.
-        if (!a->isSet && a->target->kind == ExprKind::Name && a->value->kind == ExprKind::Binary) {
-            auto* b = static_cast<const BinaryExpr*>(a->value.get());
-            auto* t = static_cast<const NameExpr*>(a->target.get());
-            if (b->op == Op::Concat && b->left->kind == ExprKind::Name &&
-                (t->binding == NameBinding::Local || t->binding == NameBinding::Global)) {
-                auto* l = static_cast<const NameExpr*>(b->left.get());
-                if (l->binding == t->binding && l->slot == t->slot && l->global == t->global) {
-                    Value right = eval(b->right.get(), f);
-                    Value* ref = variableRef(t, f, true);
-                    if (ref && ref->isString() && !right.isObject()) {
-                        QString r = toStringOrEmpty(right);
-                        QString str = takeString(*ref);
-                        if (str.size() + r.size() > MaxStringLength)
-                            raise(err::OutOfMemory);
-                        str.append(r);
-                        *ref = Value(std::move(str));
-                        return Flow::Normal;
-                    }
-                    Value left = eval(l, f);
-                    assign(a->target.get(), binaryOp(BinaryOp::Concat, left, right), false, f);
-                    return Flow::Normal;
-                }
-            }
-        }
-        Value v = eval(a->value.get(), f);
-        assign(a->target.get(), std::move(v), a->isSet, f);
+    case StmtKind::Assign:
+        execAssign(static_cast<const AssignStmt*>(s), f);
         return Flow::Normal;
-    }
     case StmtKind::Call: {
         auto* c = static_cast<const CallStmt*>(s);
         const Expr* callee = c->callee.get();
@@ -459,15 +459,8 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         }
         return Flow::Normal;
     }
-    case StmtKind::If: {
-        auto* i = static_cast<const IfStmt*>(s);
-        for (const IfStmt::Branch& b : i->branches) {
-            bool c;
-            if (!tryCondition(b.cond.get(), f, c) || c)
-                return execBlock(b.body, f);
-        }
-        return execBlock(i->elseBody, f);
-    }
+    case StmtKind::If:
+        return execIf(static_cast<const IfStmt*>(s), f);
     case StmtKind::Select: {
         auto* sel = static_cast<const SelectStmt*>(s);
         Value subject;
@@ -607,8 +600,14 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
             raise(err::IllegalAssignment);
         *ref = from;
     }
+    // A local's storage stays where it is for the whole call; other variables are looked up
+    // again after the body, which may have changed what the name means.
+    const bool local = s->var->kind == ExprKind::Name &&
+                       static_cast<const NameExpr*>(s->var.get())->binding == NameBinding::Local;
+    Value* ref = local ? lvalueRef(s->var.get(), f, nullptr) : nullptr;
     while (true) {
-        Value* ref = lvalueRef(s->var.get(), f, nullptr);
+        if (!local)
+            ref = lvalueRef(s->var.get(), f, nullptr);
         double cur = numberOf(*ref);
         if (up ? cur > toD : cur < toD)
             break;
@@ -618,7 +617,8 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
         if (fl != Flow::Normal)
             return fl;
         tick();
-        ref = lvalueRef(s->var.get(), f, nullptr);
+        if (!local)
+            ref = lvalueRef(s->var.get(), f, nullptr);
         *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumeric(BinaryOp::Add, *ref, step)
                                                         : binaryOp(BinaryOp::Add, *ref, step);
     }
@@ -981,14 +981,33 @@ void Interpreter::evalIndexList(const std::vector<ExprPtr>& args, Frame& f, Inde
     }
 }
 
-// Integer arithmetic on integer literals and variables (index expressions like "j + 1"),
-// without making Values; false when the general rules are needed.
-bool Interpreter::tryInt(const Expr* e, Frame& f, int64_t& out) {
+// The element `a(i)` names when a is a local one-dimensional array and i an integer
+// expression of variables and literals (no calls): what lvalueRef would give. Null otherwise.
+Value* Interpreter::localElement(const Expr* e, Frame& f) {
+    if (e->kind != ExprKind::Call)
+        return nullptr;
+    auto* c = static_cast<const CallExpr*>(e);
+    if (c->args.size() != 1 || c->callee->kind != ExprKind::Name)
+        return nullptr;
+    auto* n = static_cast<const NameExpr*>(c->callee.get());
+    if (n->binding != NameBinding::Local)
+        return nullptr;
+    Value* var = f.refs[n->slot];
+    int64_t i;
+    if (!var->isArray() || var->array()->rank() != 1 || !tryInt(c->args[0].get(), f, i))
+        return nullptr;
+    const int32_t idx = int32_t(i);
+    return &var->arrayForWrite().at(std::span<const int32_t>(&idx, 1));
+}
+
+// What tryInt() does not do inline: other variables and constants, + and -.
+bool Interpreter::tryIntOther(const Expr* e, Frame& f, int64_t& out) {
     switch (e->kind) {
     case ExprKind::Literal:
     case ExprKind::Name: {
-        const Value* v = e->kind == ExprKind::Literal ? &static_cast<const LiteralExpr*>(e)->value
-                                                      : peekOperand(e, f);
+        const Value* v = e->kind == ExprKind::Literal
+                             ? &static_cast<const LiteralExpr*>(e)->value
+                             : peekName(static_cast<const NameExpr*>(e), f);
         if (!v)
             return false;
         if (v->type() == Type::Long)
@@ -1014,16 +1033,8 @@ bool Interpreter::tryInt(const Expr* e, Frame& f, int64_t& out) {
     }
 }
 
-// A literal or a variable, read in place; null for anything that needs evaluating.
-const Value* Interpreter::peekOperand(const Expr* e, Frame& f) {
-    if (e->kind == ExprKind::Literal)
-        return &static_cast<const LiteralExpr*>(e)->value;
-    if (e->kind == ExprKind::Name) {
-        auto* n = static_cast<const NameExpr*>(e);
-        if (n->binding == NameBinding::Constant)
-            return &n->constant;
-        return peekVariable(n, f);
-    }
+// An element a(i, j) with plain indices, read in place; null for anything that needs evaluating.
+const Value* Interpreter::peekElement(const Expr* e, Frame& f) {
     if (e->kind == ExprKind::Call) {
         // a(i, j) with plain indices: the element itself
         auto* c = static_cast<const CallExpr*>(e);
@@ -1048,7 +1059,7 @@ const Value* Interpreter::peekOperand(const Expr* e, Frame& f) {
 }
 
 // The variable a name stands for, when it is one, for reading without a copy.
-const Value* Interpreter::peekVariable(const NameExpr* n, Frame& f) {
+const Value* Interpreter::peekOtherVariable(const NameExpr* n, Frame& f) {
     switch (n->binding) {
     case NameBinding::Local:
         return f.refs[n->slot];
@@ -1056,9 +1067,39 @@ const Value* Interpreter::peekVariable(const NameExpr* n, Frame& f) {
         return n->global->kind == Global::Variable ? &n->global->value : nullptr;
     case NameBinding::Field:
         return &f.me->fields[n->slot];
+    case NameBinding::LocalOrGlobal:
+        switch (n->global->kind) {
+        case Global::Variable:
+            return &n->global->value;
+        case Global::Undeclared:
+            return f.refs[n->slot];
+        default:
+            return nullptr;
+        }
     default:
         return nullptr;
     }
+}
+
+Value Interpreter::evalBinary(const BinaryExpr* b, Frame& f) {
+    checkStack();
+    const BinaryOp op = toBinaryOp(b->op);
+    if (b->op != Op::Is) {
+        // Variables and literals are read in place: no copies for the common cases.
+        const Value* pl = peekOperand(b->left.get(), f);
+        const Value* pr = pl ? peekOperand(b->right.get(), f) : nullptr;
+        if (pr && isFastNumeric(op, *pl, *pr))
+            return fastNumeric(op, *pl, *pr);
+    }
+    Value l = eval(b->left.get(), f);
+    Value r = eval(b->right.get(), f);
+    if (b->op == Op::Is)
+        return Value::fromBool(isSameObject(l, r));
+    if (isFastNumeric(op, l, r))
+        return fastNumeric(op, l, r);
+    if (b->op >= Op::Eq && b->op <= Op::Ge)
+        return compareOperands(op, l, b->left.get(), r, b->right.get());
+    return binaryOp(op, l, r);
 }
 
 Value Interpreter::eval(const Expr* e, Frame& f) {
@@ -1071,27 +1112,8 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
             return *f.refs[n->slot];
         return evalName(n, f);
     }
-    case ExprKind::Binary: {
-        auto* b = static_cast<const BinaryExpr*>(e);
-        checkStack();
-        const BinaryOp op = toBinaryOp(b->op);
-        if (b->op != Op::Is) {
-            // Variables and literals are read in place: no copies for the common cases.
-            const Value* pl = peekOperand(b->left.get(), f);
-            const Value* pr = pl ? peekOperand(b->right.get(), f) : nullptr;
-            if (pr && isFastNumeric(op, *pl, *pr))
-                return fastNumeric(op, *pl, *pr);
-        }
-        Value l = eval(b->left.get(), f);
-        Value r = eval(b->right.get(), f);
-        if (b->op == Op::Is)
-            return Value::fromBool(isSameObject(l, r));
-        if (isFastNumeric(op, l, r))
-            return fastNumeric(op, l, r);
-        if (b->op >= Op::Eq && b->op <= Op::Ge)
-            return compareOperands(op, l, b->left.get(), r, b->right.get());
-        return binaryOp(op, l, r);
-    }
+    case ExprKind::Binary:
+        return evalBinary(static_cast<const BinaryExpr*>(e), f);
     case ExprKind::Unary: {
         auto* u = static_cast<const UnaryExpr*>(e);
         Value v = eval(u->operand.get(), f);
@@ -1482,7 +1504,7 @@ Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKin
     if (!o) // a member of Nothing
         throw ScriptException::withName(err::ObjectRequired, name);
     ObjectRef keep(o);
-    auto* inst = dynamic_cast<ClassInstance*>(o);
+    ClassInstance* inst = o->asClassInstance();
     if (inst) {
         ClassDef* cls = inst->classDef();
         int idx;

@@ -32,11 +32,6 @@ struct AbortException {
     QString description;
 };
 
-// Errors the engine raises that the language has no number for.
-namespace hosterr {
-enum : int { Timeout = 3000, Interrupted = 3001 };
-}
-
 struct Procedure {
     const ProcDecl* decl = nullptr;
     QString name;
@@ -85,6 +80,7 @@ public:
     ~ClassInstance() override;
     QString typeName() const override { return m_class->name; }
     Value invoke(const QString& name, InvokeKind kind, Args args) override;
+    ClassInstance* asClassInstance() override { return this; }
     ClassDef* classDef() const { return m_class; }
     std::vector<Value> fields;
 
@@ -197,6 +193,9 @@ private:
     Flow execBlock(const Block& block, Frame& f);
     Flow exec(const Stmt* s, Frame& f);
     Value eval(const Expr* e, Frame& f);
+    Value evalBinary(const BinaryExpr* b, Frame& f);
+    void execAssign(const AssignStmt* a, Frame& f);
+    Flow execIf(const IfStmt* i, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
     void checkEmptyParens(const Value& obj, const QString& name);
@@ -217,13 +216,55 @@ private:
     Value* lvalueRef(const Expr* e, Frame& f, std::vector<std::unique_ptr<ArrayLock>>* locks);
     void assign(const Expr* target, Value value, bool isSet, Frame& f);
     void assignTo(Value& slot, Value value, bool isSet);
+    bool appendChain(const AssignStmt* a, Frame& f); // append_chain.cpp
+    Value* appendTarget(const Expr* target, Frame& f, bool forWrite);
     Value withObject(const WithMemberExpr* w, Frame& f);
     Value newObject(const NewExpr* n, const Frame& f);
     std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);
     void evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out);
-    const Value* peekVariable(const NameExpr* n, Frame& f);
-    const Value* peekOperand(const Expr* e, Frame& f);
-    bool tryInt(const Expr* e, Frame& f, int64_t& out);
+    // The variable or constant a name stands for, read in place; null when it is neither.
+    const Value* peekVariable(const NameExpr* n, Frame& f) {
+        if (n->binding == NameBinding::Local)
+            return f.refs[n->slot];
+        return peekOtherVariable(n, f);
+    }
+    const Value* peekName(const NameExpr* n, Frame& f) {
+        if (n->binding == NameBinding::Constant)
+            return &n->constant;
+        return peekVariable(n, f);
+    }
+    const Value* peekOtherVariable(const NameExpr* n, Frame& f);
+    // A literal, a variable or an element with plain indices, read in place; null for anything
+    // that needs evaluating. Literals and locals inline: they are most operands.
+    const Value* peekOperand(const Expr* e, Frame& f) {
+        if (e->kind == ExprKind::Literal)
+            return &static_cast<const LiteralExpr*>(e)->value;
+        if (e->kind == ExprKind::Name)
+            return peekName(static_cast<const NameExpr*>(e), f);
+        return peekElement(e, f);
+    }
+    const Value* peekElement(const Expr* e, Frame& f);
+    // An Integer or Long expression of literals and variables (index expressions like j + 1),
+    // computed without making Values; false when the general rules are needed.
+    bool tryInt(const Expr* e, Frame& f, int64_t& out) {
+        const Value* v;
+        if (e->kind == ExprKind::Literal)
+            v = &static_cast<const LiteralExpr*>(e)->value;
+        else if (e->kind == ExprKind::Name &&
+                 static_cast<const NameExpr*>(e)->binding == NameBinding::Local)
+            v = f.refs[static_cast<const NameExpr*>(e)->slot];
+        else
+            return tryIntOther(e, f, out);
+        if (v->type() == Type::Long)
+            out = v->longValue();
+        else if (v->type() == Type::Integer)
+            out = v->integerValue();
+        else
+            return false;
+        return true;
+    }
+    bool tryIntOther(const Expr* e, Frame& f, int64_t& out);
+    Value* localElement(const Expr* e, Frame& f);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
@@ -243,7 +284,11 @@ private:
     void slowCheck();
     void startClock();
     AbortException timeLimitReached() const;
-    void checkStack();
+    void checkStack() {
+        char probe;
+        if (m_stackLimit && &probe < m_stackLimit)
+            raise(err::OutOfStackSpace);
+    }
 
 public:
     // Raises the stop at once when one is pending (after a host box returns).

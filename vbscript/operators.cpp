@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "fast_numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -332,10 +333,40 @@ namespace {
 
 // The common cases of loops and string building, without the general conversions: the
 // numeric ones, then String with String.
+// "k" & i and i & "k": the digits go straight into the result, one allocation.
+Value concatWithInteger(const QString& s, std::int64_t n, bool numberFirst) {
+    char16_t buf[IntegerTextMax];
+    char16_t* end = buf + IntegerTextMax;
+    const char16_t* digits = writeInteger(n, end);
+    const qsizetype count = end - digits;
+    checkConcatLength(s.size(), count);
+    QString r(s.size() + count, Qt::Uninitialized);
+    QChar* out = r.data();
+    const QChar* d = reinterpret_cast<const QChar*>(digits);
+    if (numberFirst) {
+        std::copy(d, d + count, out);
+        std::copy(s.constBegin(), s.constEnd(), out + count);
+    } else {
+        std::copy(s.constBegin(), s.constEnd(), out);
+        std::copy(d, d + count, out + s.size());
+    }
+    return Value(std::move(r));
+}
+
 bool fastPath(BinaryOp op, const Value& a, const Value& b, Value& out) {
     if (isFastNumeric(op, a, b)) {
         out = fastNumeric(op, a, b);
         return true;
+    }
+    if (op == BinaryOp::Concat) {
+        if (a.isString() && isSmallInteger(b)) {
+            out = concatWithInteger(a.stringValue(), smallIntegerOf(b), false);
+            return true;
+        }
+        if (isSmallInteger(a) && b.isString()) {
+            out = concatWithInteger(b.stringValue(), smallIntegerOf(a), true);
+            return true;
+        }
     }
     if (a.isString() && b.isString()) {
         switch (op) {
@@ -417,20 +448,12 @@ Value binaryOp(BinaryOp op, const Value& ain, const Value& bin) {
     }
 }
 
-void concatInPlace(Value& target, const Value& rhs) {
-    if (target.isString() && (rhs.isString() || rhs.isNumericType() || rhs.isEmpty() ||
-                              rhs.isNull() || rhs.type() == Type::Date)) {
-        if (rhs.isString()) {
-            checkConcatLength(target.stringValue().size(), rhs.stringValue().size());
-            target.stringForWrite().append(rhs.stringValue());
-        } else if (!rhs.isNull() && !rhs.isEmpty()) {
-            const QString text = toString(rhs);
-            checkConcatLength(target.stringValue().size(), text.size());
-            target.stringForWrite().append(text);
-        }
-        return;
-    }
-    target = binaryOp(BinaryOp::Concat, target, rhs);
+QString concatText(const Value& v) {
+    if (v.isString())
+        return v.stringValue();
+    if (v.isObject())
+        return toStringOrEmpty(resolveDefault(v));
+    return toStringOrEmpty(v);
 }
 
 Value negate(const Value& in) {

@@ -29,10 +29,9 @@ enum class BinaryOp {
 };
 
 Value binaryOp(BinaryOp op, const Value& a, const Value& b);
-// `x = x & y` done on x itself: appends to x's own string buffer (amortised growth) instead of
-// copying it, so building a long string by concatenation is linear. Same result as
-// `target = binaryOp(Concat, target, rhs)`.
-void concatInPlace(Value& target, const Value& rhs);
+// The text `v` adds to a String on the left of `&`: Null and Empty add nothing, an object its
+// default value; raises as `"" & v` does. Lets `s = s & a & b` append to s itself.
+QString concatText(const Value& v);
 Value negate(const Value& v);     // unary -
 Value logicalNot(const Value& v); // Not
 

@@ -6,54 +6,24 @@
 
 namespace vbs {
 
-Value::Value(const Value& o) : m_type(Type::Empty) {
-    copyFrom(o);
-}
-
-Value::Value(Value&& o) noexcept : m_type(o.m_type) {
-    if (m_type == Type::String) {
-        new (m_u.str) QString(std::move(*reinterpret_cast<QString*>(o.m_u.str)));
-        reinterpret_cast<QString*>(o.m_u.str)->~QString();
-    } else {
-        m_u = o.m_u;
-    }
-    o.m_type = Type::Empty;
-    // A locked array is one somebody points into: it must stay with its variable, so a move
-    // out of it still copies. Moves of everything else just take the payload.
-    if (m_type == Type::Array && m_u.arr->isLocked()) {
-        o.m_type = Type::Array;
-        ArrayRef copy = m_u.arr->clone();
-        copy->addRef();
-        m_u.arr = copy.get();
-    }
-}
-
-Value& Value::operator=(const Value& o) {
-    if (this != &o) {
-        Value tmp(o);
-        swap(tmp);
-    }
-    m_fixedArray = false;
-    return *this;
-}
-
-Value& Value::operator=(Value&& o) noexcept {
+void Value::moveAssignHeld(Value&& o) noexcept {
     if (this != &o) {
         Value tmp(std::move(o));
         swap(tmp);
     }
     m_fixedArray = false;
-    return *this;
 }
 
-void Value::swap(Value& o) noexcept {
-    // QString is relocatable, so the raw bytes can be swapped.
-    std::swap(m_type, o.m_type);
-    std::swap(m_u, o.m_u);
-    std::swap(m_fixedArray, o.m_fixedArray);
+void Value::takeLockedArray(Value& from) {
+    // A locked array is one somebody points into: it must stay with its variable, so a move
+    // out of it still copies.
+    from.m_type = Type::Array;
+    ArrayRef copy = m_u.arr->clone();
+    copy->addRef();
+    m_u.arr = copy.get();
 }
 
-void Value::clear() noexcept {
+void Value::clearHeld() noexcept {
     switch (m_type) {
     case Type::String:
         reinterpret_cast<QString*>(m_u.str)->~QString();
@@ -291,7 +261,7 @@ ArrayRef Array::clone() const {
     return a;
 }
 
-std::size_t Array::offsetOf(std::span<const std::int32_t> indices) const {
+std::size_t Array::offsetOfAny(std::span<const std::int32_t> indices) const {
     if (indices.size() != m_bounds.size() || m_bounds.empty())
         raise(err::SubscriptOutOfRange);
     std::size_t offset = 0;
@@ -304,14 +274,6 @@ std::size_t Array::offsetOf(std::span<const std::int32_t> indices) const {
         stride *= std::size_t(m_bounds[i].count);
     }
     return offset;
-}
-
-const Value& Array::at(std::span<const std::int32_t> indices) const {
-    return m_data[offsetOf(indices)];
-}
-
-Value& Array::at(std::span<const std::int32_t> indices) {
-    return m_data[offsetOf(indices)];
 }
 
 void Array::redim(std::span<const std::int32_t> uppers, bool preserve) {

@@ -57,6 +57,7 @@ constexpr qsizetype kMaxStringLength = qsizetype(1) << 27;
 class Value;
 class Object;
 class Array;
+class ClassInstance;
 
 // Intrusive reference to an Object or an Array (both have addRef()/release()).
 template <typename T> class Ref {
@@ -122,11 +123,38 @@ public:
     Value(const QString& s) : m_type(Type::String) { new (m_u.str) QString(s); }
     Value(QString&& s) : m_type(Type::String) { new (m_u.str) QString(std::move(s)); }
     Value(const char*) = delete; // say QStringLiteral or QString::fromUtf8
-    Value(const Value& o);
-    Value(Value&& o) noexcept;
+    // Copies, moves and destruction of numbers, Empty, Null... are inline: they are most of
+    // what a running script does with Values.
+    Value(const Value& o) {
+        if (holdsReference(o.m_type)) {
+            m_type = Type::Empty;
+            copyFrom(o);
+        } else {
+            m_type = o.m_type;
+            m_u = o.m_u;
+        }
+    }
+    Value(Value&& o) noexcept; // below Array
     ~Value() { clear(); }
-    Value& operator=(const Value& o);
-    Value& operator=(Value&& o) noexcept;
+    Value& operator=(const Value& o) {
+        if (this != &o) {
+            Value tmp(o);
+            swap(tmp);
+        }
+        m_fixedArray = false;
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        if (!holdsReference(m_type) && !holdsReference(o.m_type)) {
+            m_type = o.m_type;
+            m_u = o.m_u;
+            o.m_type = Type::Empty;
+            m_fixedArray = false;
+        } else {
+            moveAssignHeld(std::move(o));
+        }
+        return *this;
+    }
 
     static Value null() { return Value(Type::Null); }
     static Value nothing() { return Value(Type::Object); }
@@ -174,12 +202,26 @@ public:
     bool isFixedArray() const { return m_fixedArray; }
     void setFixedArray(bool fixed) { m_fixedArray = fixed; }
 
-    void swap(Value& o) noexcept;
+    void swap(Value& o) noexcept {
+        std::swap(m_type, o.m_type);
+        std::swap(m_u, o.m_u);
+        std::swap(m_fixedArray, o.m_fixedArray);
+    }
 
 private:
     explicit Value(Type t) noexcept : m_type(t) { m_u.obj = nullptr; }
-    void clear() noexcept;
+    static bool holdsReference(Type t) {
+        return t == Type::String || t == Type::Object || t == Type::Array;
+    }
+    void clear() noexcept {
+        if (holdsReference(m_type))
+            clearHeld();
+        m_type = Type::Empty;
+    }
+    void clearHeld() noexcept;
     void copyFrom(const Value& o);
+    void takeLockedArray(Value& from);
+    void moveAssignHeld(Value&& o) noexcept;
 
     Type m_type;
     bool m_fixedArray = false;
@@ -216,6 +258,8 @@ public:
     virtual Value invoke(const QString& name, InvokeKind kind, Args args);
     // For Each: fills items with what the loop visits, in order. Default raises 451.
     virtual void enumerate(std::vector<Value>& items);
+    // An instance of a script class (the interpreter calls its members directly), else null.
+    virtual ClassInstance* asClassInstance() { return nullptr; }
 
     void addRef() { ++m_refs; }
     void release();
@@ -252,8 +296,10 @@ public:
     std::vector<Value>& elements() { return m_data; }
 
     // Element by indices, one per dimension; raises 9 when outside.
-    const Value& at(std::span<const std::int32_t> indices) const;
-    Value& at(std::span<const std::int32_t> indices);
+    const Value& at(std::span<const std::int32_t> indices) const {
+        return m_data[offsetOf(indices)];
+    }
+    Value& at(std::span<const std::int32_t> indices) { return m_data[offsetOf(indices)]; }
     // ReDim: Preserve keeps elements and may only change the last dimension (else 9).
     // Raises 10 while locked.
     void redim(std::span<const std::int32_t> uppers, bool preserve);
@@ -273,7 +319,16 @@ public:
 
 private:
     Array() = default;
-    std::size_t offsetOf(std::span<const std::int32_t> indices) const;
+    std::size_t offsetOf(std::span<const std::int32_t> indices) const {
+        // One dimension inline: most element accesses are a(i).
+        if (indices.size() == 1 && m_bounds.size() == 1) {
+            const std::int64_t k = std::int64_t(indices[0]) - m_bounds[0].lower;
+            if (k >= 0 && k < m_bounds[0].count)
+                return std::size_t(k);
+        }
+        return offsetOfAny(indices);
+    }
+    std::size_t offsetOfAny(std::span<const std::int32_t> indices) const;
 
     std::vector<Value> m_data;
     std::vector<Bound> m_bounds;
@@ -298,6 +353,13 @@ public:
 private:
     Array* m_a;
 };
+
+inline Value::Value(Value&& o) noexcept : m_type(o.m_type) {
+    m_u = o.m_u; // QString is relocatable: its bytes can move
+    o.m_type = Type::Empty;
+    if (m_type == Type::Array && m_u.arr->isLocked())
+        takeLockedArray(o);
+}
 
 // Erase statement on a variable: raises 13 when it is not an array.
 void eraseArray(Value& v);

@@ -6,4 +6,9 @@ Function Fib(n)
         Fib = Fib(n - 1) + Fib(n - 2)
     End If
 End Function
-MsgBox Fib(27)
+
+Sub Main
+    MsgBox Fib(27)
+End Sub
+
+Main

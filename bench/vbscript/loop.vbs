@@ -1,6 +1,11 @@
 ' A loop of 10,000,000 additions
-s = 0
-For i = 1 To 10000000
-    s = s + i
-Next
-MsgBox s
+Sub Main
+    Dim s, i
+    s = 0
+    For i = 1 To 10000000
+        s = s + i
+    Next
+    MsgBox s
+End Sub
+
+Main

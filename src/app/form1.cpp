@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "document/file_commands.h"
 #include "edit/search_windows.h"
 #include "menu_table.h"
 #include "platform/layout.h"
@@ -19,9 +20,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     txtscript->setObjectName(QStringLiteral("txtscript"));
     txtscript->move(0, 0);
     connect(txtscript, &TextBox::changed, this, &Form1::txtscript_Change);
-    connect(txtscript, &TextBox::refused, this, [this](const QString& message) {
-        m_platform.messages->show(message, msgbox::OkOnly, QString());
-    });
+    document::showRefusals(*txtscript, *m_platform.messages);
     m_document = std::make_unique<Document>(*txtscript, *platform.files);
     m_context =
         std::make_unique<EditorContext>(EditorContext{*m_document, cmndlg, platform, *this});

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "platform/app_resources.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before the toolkit starts: they need no display.
@@ -16,7 +18,14 @@ int main(int argc, char* argv[]) {
     const command_line::Request early = command_line::parse(rawArguments);
     if (early.action == command_line::Action::Help || early.action == command_line::Action::Version)
         return command_line::report(early);
-
+    const QString noDisplay =
+        display_check::missingDisplayMessage(QStringList(argv, argv + argc), [](const char* name) {
+            return qEnvironmentVariable(name);
+        });
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+        return 1;
+    }
     QApplication app(argc, argv);
     // The toolkit has taken its own options (-platform, -display, ...) off the line by now.
     const command_line::Request request = command_line::parse(QApplication::arguments().mid(1));

@@ -14,30 +14,37 @@ void Document::setDocmodified(VbBool modified) {
 }
 
 Document::Result Document::appendFile(const QString& path, QByteArrayView separator) {
+    return appendFileTo(m_text, m_files, path, separator);
+}
+
+Document::Result Document::appendFileTo(TextBox& box, Files& files, const QString& path,
+                                        QByteArrayView separator) {
     std::optional<TextBox::Append> append;
-    const QString error = m_files.readBlocks(path, [&](QByteArrayView block, qint64 total) {
-        // Checked against the size first, and again per block in case the file grows.
-        const qint64 added =
-            append ? block.size() : separator.size() + std::max(total, block.size());
-        if (m_text.byteLength() + added > TextBox::maxBytes)
-            return QStringLiteral("It is too large: the document holds at most 2 GB.");
+    const QString error = files.readBlocks(path, [&](QByteArrayView block, qint64 total) {
+        // Checked against the size the file claims first, then block by block as it comes:
+        // a file may grow while it is read, and only what fits goes in.
         if (!append) {
-            append.emplace(m_text, separator.size() + total);
+            const qint64 claimed = separator.size() + std::max(total, block.size());
+            if (QString refused = box.sizeRefusal(claimed); !refused.isEmpty())
+                return refused;
+            append.emplace(box, separator.size() + total);
             append->add(separator);
         }
-        append->add(block);
-        return QString();
+        return append->add(block);
     });
-    if (!error.isEmpty()) {
+    // The end of the file may still change how the text reads (it stopped inside a UTF-8
+    // character), and so what room it takes.
+    const QString ending = error.isEmpty() && append ? append->finish() : QString();
+    if (!error.isEmpty() || !ending.isEmpty()) {
         if (append)
             append->cancel();
-        return {error};
+        return {error.isEmpty() ? ending : error};
     }
     if (append)
         append.reset();
     else
-        m_text.appendBytes(separator); // an empty file: the separator alone, if any
-    m_text.Refresh();
+        box.appendBytes(separator); // an empty file: the separator alone, if any
+    box.Refresh();
     return {};
 }
 

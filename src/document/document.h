@@ -38,9 +38,12 @@ public:
     void setDocmodified(VbBool modified);
 
     // Adds `separator` and then the file's bytes at the end of the text as one insertion (one
-    // change, one undo step), read in blocks straight into the text. On failure the text is
-    // as it was.
+    // change, one undo step), read in blocks straight into the text. On failure, or when the
+    // text or a line would pass the box's limits, the text is as it was.
     Result appendFile(const QString& path, QByteArrayView separator = {});
+    // The same into any text box (the script debugger loads its scripts so).
+    static Result appendFileTo(TextBox& box, Files& files, const QString& path,
+                               QByteArrayView separator = {});
     // Writes the whole document text followed by CR LF, replacing the file only when the new
     // one is complete.
     Result writeTo(const QString& path) const { return writeText(m_files, path, m_text.bytes()); }

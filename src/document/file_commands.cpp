@@ -19,8 +19,10 @@ void showReadFailure(MessageBox& messages, const QString& path, const QString& r
 bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
     if (files.FileExists(path) != VbTrue)
         return true;
+    // The name goes below the question: the dialog may have put the file somewhere else
+    // than the user thinks.
     const int answer =
-        messages.show(QStringLiteral("File already exist, overwrite ?"),
+        messages.show(QStringLiteral("File already exist, overwrite ?\n%1").arg(shownName(path)),
                       msgbox::YesNo | msgbox::Question, QStringLiteral("Save scene"));
     if (answer == msgbox::Yes)
         return true;
@@ -66,24 +68,15 @@ std::optional<QString> chooseFileToOpen(const FileServices& services, const QStr
 }
 } // namespace
 
-std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter) {
-    const auto path = chooseFileToOpen(services, filter);
-    if (!path)
-        return std::nullopt;
-    ReadResult read = services.files.readAll(*path);
-    if (!read.ok()) {
-        showReadFailure(services.messages, *path, read.error);
-        return std::nullopt;
-    }
-    return std::move(read.data);
-}
-
-bool appendThroughDialog(const FileServices& services, const QString& filter, Document& document,
+bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
                          QByteArrayView separator) {
     const auto path = chooseFileToOpen(services, filter);
     if (!path)
         return false;
-    return appendFile(services, *path, document, separator);
+    const Document::Result read = Document::appendFileTo(box, services.files, *path, separator);
+    if (!read.ok())
+        showReadFailure(services.messages, *path, read.error);
+    return read.ok();
 }
 
 bool appendFile(const FileServices& services, const QString& path, Document& document,
@@ -92,6 +85,17 @@ bool appendFile(const FileServices& services, const QString& path, Document& doc
     if (!read.ok())
         showReadFailure(services.messages, path, read.error);
     return read.ok();
+}
+
+bool appendThroughDialog(const FileServices& services, const QString& filter, Document& document,
+                         QByteArrayView separator) {
+    return appendThroughDialog(services, filter, document.txtscript(), separator);
+}
+
+void showRefusals(TextBox& box, MessageBox& messages) {
+    QObject::connect(&box, &TextBox::refused, &box, [&messages](const QString& reason) {
+        messages.show(reason, msgbox::Critical, QString());
+    });
 }
 
 } // namespace document

@@ -26,8 +26,8 @@ struct FileServices {
     Files& files;
 };
 
-// Asks "File already exist, overwrite ?" when the file exists. True when the write may go on;
-// on No it shows "Aborted saving operation." and returns false.
+// Asks "File already exist, overwrite ?", with the file's name below, when the file exists. True
+// when the write may go on; on No it shows "Aborted saving operation." and returns false.
 bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path);
 
 // Writes text followed by CR LF, replacing the file only when the new one is complete.
@@ -39,19 +39,22 @@ bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByt
 bool saveThroughDialog(const FileServices& services, const QString& filter,
                        const std::function<QByteArray()>& text);
 
-// Sets the filter, shows the open dialog and reads the chosen file in one step. Nothing when
-// the dialog was cancelled or the file could not be read (that failure is shown).
-std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter);
-
 // Sets the filter, shows the open dialog, and adds `separator` and then the chosen file's bytes
-// at the end of the document as one insertion (one change, one undo step). If reading fails,
-// the text is left as it was and the failure is shown. False when the dialog was cancelled or
-// the file could not be read.
+// at the end of the box as one insertion (one change, one undo step). The file is read in
+// blocks straight into the box; if reading fails, or the text or a line would pass the box's
+// limits, the text is left as it was and the failure is shown. False when the dialog was
+// cancelled or the file could not be read.
+bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
+                         QByteArrayView separator = {});
+// The same into the document.
 bool appendThroughDialog(const FileServices& services, const QString& filter, Document& document,
                          QByteArrayView separator = {});
 
 // The reading half of appendThroughDialog, for a file already chosen.
 bool appendFile(const FileServices& services, const QString& path, Document& document,
                 QByteArrayView separator = {});
+
+// Shows every change the box refuses (the text or a line would pass its limits) in a message.
+void showRefusals(TextBox& box, MessageBox& messages);
 
 } // namespace document

@@ -4,6 +4,7 @@
 #include "document/editor_context.h"
 #include "edit/frm_find.h"
 #include "platform/layout.h"
+#include "platform/platform.h"
 #include "platform/textbox.h"
 #include "search_rule.h"
 #include "search_windows.h"
@@ -89,7 +90,12 @@ void frm_replace::ReplaceAllFrom(qint64 start) {
         qint64 from = box.byteAt(start - 1);
         if (box.utf16At(from) < start - 1)
             from += search::utf8CharLength(before, from);
-        result = search::replaceAll(before, what, with, from);
+        result = search::replaceAll(before, what, with, from, box.limits().text);
+    }
+    if (result.tooLarge) {
+        m_editor.platform.messages->show(text_limits::tooLargeText(box.limits()), msgbox::Critical,
+                                         QString());
+        return;
     }
 
     if (result.replacements > 0) {
@@ -106,11 +112,12 @@ void frm_replace::ReplaceAllFrom(qint64 start) {
                             rbefore;
         // A span over most of the text is replaced as the whole text: Scintilla then drops
         // its buffer and line index at once instead of moving and scanning what goes away.
-        if (2 * (head + tail) < before.size())
-            box.replaceBytes(0, before.size(), after);
-        else
-            box.replaceBytes(head, before.size() - tail,
-                             after.sliced(head, after.size() - tail - head));
+        // A line that would pass its limit refuses the whole change (the box says so).
+        const bool whole = 2 * (head + tail) < before.size();
+        if (!(whole ? box.replaceBytes(0, before.size(), after)
+                    : box.replaceBytes(head, before.size() - tail,
+                                       after.sliced(head, after.size() - tail - head))))
+            return;
         LastFoundPos = box.utf16At(result.lastStart) + 1;
         box.setSelStart(box.utf16At(result.lastStart + with.size()));
         search_windows::focusDocument(m_editor);

@@ -79,9 +79,13 @@ namespace {
 // The text as two runs around a gap where the edits happen; moving the gap costs its distance.
 class GapText {
 public:
-    // `room`: the growth expected, so the buffer is not copied while the text grows.
-    GapText(QByteArrayView text, qint64 room)
-        : m_buf(text.size() + std::max<qint64>(room, 0) + 4096, Qt::Uninitialized) {
+    // `room`: the growth expected, so the buffer is not copied while the text grows. The
+    // buffer never grows much past `cap` bytes.
+    GapText(QByteArrayView text, qint64 room, qint64 cap)
+        : m_buf(std::min(text.size() + std::max<qint64>(room, 0), std::max(cap, text.size())) +
+                    4096,
+                Qt::Uninitialized),
+          m_cap(cap) {
         m_gapStart = 0;
         m_gapEnd = qint64(m_buf.size()) - text.size();
         std::memcpy(m_buf.data() + m_gapEnd, text.data(), size_t(text.size()));
@@ -123,8 +127,8 @@ public:
 private:
     void grow(qint64 need) {
         const qint64 tail = qint64(m_buf.size()) - m_gapEnd;
-        QByteArray bigger(std::max(m_buf.size() * 2, m_buf.size() + need + 4096),
-                          Qt::Uninitialized);
+        const qint64 wanted = std::max(std::min(m_buf.size() * 2, m_cap + 4096), qint64(0));
+        QByteArray bigger(std::max(wanted, m_buf.size() + need + 4096), Qt::Uninitialized);
         std::memcpy(bigger.data(), m_buf.constData(), size_t(m_gapStart));
         const qint64 newEnd = qint64(bigger.size()) - tail;
         std::memcpy(bigger.data() + newEnd, m_buf.constData() + m_gapEnd, size_t(tail));
@@ -135,11 +139,18 @@ private:
     QByteArray m_buf;
     qint64 m_gapStart;
     qint64 m_gapEnd;
+    qint64 m_cap;
 };
+
+ReplaceAllResult tooLarge() {
+    ReplaceAllResult result;
+    result.tooLarge = true;
+    return result;
+}
 
 // The occurrences present now, each replaced once, left to right.
 ReplaceAllResult replaceOnce(QByteArrayView text, QByteArrayView what, QByteArrayView with,
-                             qint64 from) {
+                             qint64 from, qint64 maxSize) {
     ReplaceAllResult result;
     QByteArray& out = result.text;
     qint64 copied = 0;
@@ -152,6 +163,8 @@ ReplaceAllResult replaceOnce(QByteArrayView text, QByteArrayView what, QByteArra
         out.append(with);
         copied = at + what.size();
         ++result.replacements;
+        if (out.size() + (text.size() - copied) > maxSize)
+            return tooLarge();
     }
     if (result.replacements == 0) {
         result.text = text.toByteArray();
@@ -175,7 +188,7 @@ qint64 countOccurrences(QByteArrayView text, QByteArrayView what, qint64 from) {
 } // namespace
 
 ReplaceAllResult replaceAll(QByteArrayView text, QByteArrayView what, QByteArrayView with,
-                            qint64 from) {
+                            qint64 from, qint64 maxSize) {
     if (what.isEmpty()) {
         ReplaceAllResult result;
         result.text = text.toByteArray();
@@ -183,7 +196,7 @@ ReplaceAllResult replaceAll(QByteArrayView text, QByteArrayView what, QByteArray
         return result;
     }
     if (QByteArrayView(with).indexOf(what) >= 0)
-        return replaceOnce(text, what, with, from);
+        return replaceOnce(text, what, with, from, maxSize);
 
     // A replacement no longer than the search text shortens the text each time, so the passes
     // end. A longer one can form new occurrences with its neighbours without end; past a
@@ -197,7 +210,7 @@ ReplaceAllResult replaceAll(QByteArrayView text, QByteArrayView what, QByteArray
     }
 
     ReplaceAllResult result;
-    GapText doc(text, room);
+    GapText doc(text, room, maxSize);
     // Nothing before `clean` can begin an occurrence: it was searched and has not changed.
     qint64 clean = from;
     for (;;) {
@@ -212,6 +225,8 @@ ReplaceAllResult replaceAll(QByteArrayView text, QByteArrayView what, QByteArray
         doc.replaceAtGap(what.size(), with);
         result.lastStart = first;
         ++result.replacements;
+        if (doc.size() > maxSize)
+            return tooLarge();
 
         // The next occurrence from one character after the start of this one.
         doc.moveGap(first);
@@ -228,13 +243,15 @@ ReplaceAllResult replaceAll(QByteArrayView text, QByteArrayView what, QByteArray
                 doc.replaceAtGap(what.size(), with);
                 result.lastStart = next + hit2;
                 ++result.replacements;
+                if (doc.size() > maxSize)
+                    return tooLarge();
             }
         }
         // Text before the first replacement is as it was; an occurrence can only begin where
         // its last characters reach into the replacement.
         clean = std::max(from, first - what.size() + 1);
         if (limit >= 0 && result.replacements > limit)
-            return replaceOnce(text, what, with, from);
+            return replaceOnce(text, what, with, from, maxSize);
     }
     result.text = std::move(doc).take();
     return result;

@@ -13,6 +13,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QStringView>
+#include <limits>
 
 class TextBox;
 
@@ -39,6 +40,7 @@ struct ReplaceAllResult {
     qint64 replacements = 0; // occurrences replaced
     qint64 lastStart = -1;   // byte offset, in `text`, of the last replacement; -1 when none
     QList<Box> boxes;        // the message boxes, in the order they are shown
+    bool tooLarge = false;   // the text would have passed the size given: nothing was done
 };
 
 // Replace All from a byte offset. Each pass replaces the first occurrence and, from one
@@ -46,8 +48,10 @@ struct ReplaceAllResult {
 // Ends for every input: an empty search text changes nothing; a replacement that contains the
 // search text (which would make the passes endless) replaces the occurrences present at the
 // start once each, left to right, with the boxes the passes would show for that many. The
-// passes never scan the part of the text already known to hold no occurrence.
+// passes never scan the part of the text already known to hold no occurrence. A text that
+// would grow past `maxSize` bytes stops the passes (`tooLarge`), before its memory is taken.
 ReplaceAllResult replaceAll(QByteArrayView text, QByteArrayView what, QByteArrayView with,
-                            qint64 from = 0);
+                            qint64 from = 0,
+                            qint64 maxSize = std::numeric_limits<qint64>::max() / 4);
 
 } // namespace search

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
 
 namespace {
 // "*.js;*.vbs" or " *.js  *.vbs" -> "*.js *.vbs".
@@ -71,10 +73,38 @@ bool CommonDialog::ShowFont() {
     return true;
 }
 
+QString typedFileName(const QString& typed) {
+    if (typed.size() > 2 && typed.startsWith(QLatin1Char('"')) &&
+        typed.endsWith(QLatin1Char('"')) && typed.count(QLatin1Char('"')) == 2)
+        return typed.sliced(1, typed.size() - 2);
+    return typed;
+}
+
 namespace {
+// Qt's file dialog, taking a typed name with quotes as the one name it is.
+class OneFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    std::optional<QString> typedPath;
+
+    void accept() override {
+        const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text() : QString();
+        if (typed.contains(QLatin1Char('"'))) {
+            const QString path = directory().absoluteFilePath(typedFileName(typed));
+            if (!QFileInfo(path).isDir()) {
+                typedPath = path;
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QStringList& filters,
                                      const QString& fileName) {
-    QFileDialog dialog(QApplication::activeWindow());
+    OneFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(mode);
     // Open does not insist on an existing file: a missing one is reported when it is read.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -84,7 +114,11 @@ std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QString
     dialog.setNameFilters(filters);
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (dialog.typedPath)
+        return dialog.typedPath;
+    if (dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     if (chosen.isEmpty())

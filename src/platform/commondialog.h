@@ -39,6 +39,12 @@ public:
 // becomes a space-separated list.
 QStringList qtNameFilters(const QString& filter);
 
+// The file a name typed in a file dialog names. Qt's own dialog reads a name with a '"' in it
+// as a list of quoted names and keeps only what stands between quotes ("q"uote.htm" would
+// save as "uote.htm"); ours choose one file, so the name is taken as typed, quotes and all.
+// Only a name wholly in quotes, as some people type it, loses them.
+QString typedFileName(const QString& typed);
+
 class CommonDialog {
 public:
     explicit CommonDialog(DialogBackend& backend) : m_backend(&backend) {}

@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file reads and atomic writes. Every call reports failure with a reason; nothing here
-// shows a message.
+// shows a message. Only regular files are read or written: a folder, pipe or device is
+// refused with a reason, and nothing here ever waits for a pipe's other end.
 
+#include "text_limits.h"
 #include "vbtypes.h"
 #include <QByteArray>
 #include <QByteArrayView>
@@ -21,8 +23,8 @@ class Files {
 public:
     virtual ~Files() = default;
 
-    // Reads the whole file in one step.
-    virtual ReadResult readAll(const QString& path);
+    // Reads the whole file in one step; a file longer than `limit` is refused.
+    virtual ReadResult readAll(const QString& path, qint64 limit = text_limits::maxBytes);
     // Reads the file in blocks, handing each to `sink` with the file's total size, so a large
     // file is never held twice in memory. The sink returns an empty text to go on, or a reason
     // to stop. Returns the reason of a failure (the sink's included), or an empty text; blocks
@@ -38,7 +40,8 @@ public:
 
     // True when something (a file, a folder) stands at the path, readable or not.
     virtual bool exists(const QString& path);
-    // True exactly when the path can be opened for reading; never fails.
+    // True exactly when the path names a regular file that can be opened for reading; never
+    // fails.
     VbBool FileExists(const QString& path);
 
 protected:

@@ -17,7 +17,10 @@ std::optional<QString> QtInputBox::show(const QString& prompt, const QString& ti
         label->setTextFormat(Qt::PlainText);
     box.setTextValue(defaultText);
     // A fixed size tells the window manager it is a dialog that is not resized or maximised.
-    box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The dialog builds its layout when first asked for its size.
+    box.sizeHint();
+    if (QLayout* layout = box.layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <vector>
 
@@ -66,12 +67,14 @@ TextBox::TextBox(QWidget* parent)
 
     // Only the notifications before a change: they report every change, undo and redo
     // included, without the per-change cost that the after-change notifications carry here.
-    // Container steps are the switches of the text's mode in the undo history.
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER);
+    // Container steps are the switches of the text's mode in the undo history. The insert
+    // check lets an insertion the box makes itself (typing, its own paste or drop) be refused
+    // before it happens.
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE |
+                                           SC_MOD_CONTAINER | SC_MOD_INSERTCHECK);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
-                onModified(position, type);
+            [this](int, int type, const char*, int length, int, int, int, int, int, int) {
+                onModified(type, length);
             });
 
     // None of the component's own key bindings: keyPressEvent answers the keys of a plain box.
@@ -80,12 +83,27 @@ TextBox::TextBox(QWidget* parent)
     applyStyle();
 }
 
-void TextBox::onModified(int, int type) {
+void TextBox::onModified(int type, qint64 length) {
     // There are two modes, so undoing or redoing a switch switches again.
     if (type & SC_MOD_CONTAINER)
         m_encoding = m_encoding == codepage::Encoding::Utf8 ? codepage::Encoding::Windows1252
                                                             : codepage::Encoding::Utf8;
-    if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+    if (type & SC_MOD_INSERTCHECK) {
+        // Only the size is known here (Qt's Scintilla does not pass the text); the lines of
+        // what is typed, pasted or dropped were checked on the way in.
+        if (m_checked)
+            return;
+        const QString reason = sizeRefusal(length);
+        if (reason.isEmpty())
+            return;
+        // Nothing goes in. The message waits until Scintilla has finished the key.
+        SendScintilla(SCI_CHANGEINSERTION, 0UL, "");
+        QMetaObject::invokeMethod(
+            this, [this, reason] { emit refused(reason); }, Qt::QueuedConnection);
+        return;
+    }
+    // A refused insertion goes on with nothing to insert: no change.
+    if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) || length == 0)
         return;
     if (m_batchDepth > 0) {
         m_batchChanged = true;
@@ -189,13 +207,35 @@ QString TextBox::Text() const {
     return QString::fromUtf8(view.data(), view.size());
 }
 
-void TextBox::setText(const QString& text) {
+bool TextBox::setText(const QString& text) {
     const QByteArray data = text.toUtf8();
+    if (QString reason = refusal(0, byteLength(), data); !reason.isEmpty())
+        return refuse(reason);
     Batch batch(*this);
+    QScopedValueRollback<bool> checked(m_checked, true);
     SendScintilla(SCI_CLEARALL);
     startOverIfEmpty();
     SendScintilla(SCI_APPENDTEXT, data.size(), data.constData());
     SendScintilla(SCI_GOTOPOS, 0L);
+    return true;
+}
+
+QString TextBox::refusal(qint64 from, qint64 to, QByteArrayView data) const {
+    auto* self = const_cast<TextBox*>(this);
+    const long firstLine = self->SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)from);
+    const long lastLine = self->SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)to);
+    const qint64 head = from - self->SendScintilla(SCI_POSITIONFROMLINE, firstLine);
+    const qint64 tail = self->SendScintilla(SCI_GETLINEENDPOSITION, lastLine) - to;
+    return text_limits::refusal(byteLength(), to - from, head, data, tail, m_limits);
+}
+
+QString TextBox::sizeRefusal(qint64 bytes) const {
+    return text_limits::sizeRefusal(byteLength(), bytes, m_limits);
+}
+
+bool TextBox::refuse(const QString& reason) {
+    emit refused(reason);
+    return false;
 }
 
 QByteArray TextBox::bytes() const {
@@ -242,50 +282,83 @@ void TextBox::startOverIfEmpty() {
 }
 
 TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
-    : m_box(box), m_start(box.byteLength()), m_undoable(expectedBytes <= undoableAppendLimit),
-      m_initial(box.m_encoding) {
+    : m_box(box), m_start(box.byteLength()),
+      m_lineHead(m_start -
+                 box.SendScintilla(SCI_POSITIONFROMLINE, box.SendScintilla(SCI_GETLINECOUNT) - 1)),
+      m_expected(std::max<qint64>(0, std::min(expectedBytes, box.m_limits.text - m_start))),
+      m_undoable(expectedBytes <= undoableAppendLimit), m_initial(box.m_encoding) {
     ++m_box.m_batchDepth;
     if (m_undoable) {
         m_box.SendScintilla(SCI_BEGINUNDOACTION);
     } else {
         m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-        // Room for the whole text at once, so the buffer is not copied while it grows.
-        m_box.SendScintilla(SCI_ALLOCATE, long(m_start + expectedBytes + 1));
+        // Room for the whole text is taken with the first line end (see add()).
     }
     // An empty document takes the mode of the bytes that come: UTF-8 until one is not.
     if (m_start == 0)
         m_box.setEncoding(codepage::Encoding::Utf8);
 }
 
-void TextBox::Append::add(QByteArrayView data) {
+// Room for `bytes` after the start at once, so the buffer is not copied while it grows.
+void TextBox::Append::reserve(qint64 bytes) {
+    m_reserved = true;
+    m_box.SendScintilla(SCI_ALLOCATE, long(m_start + bytes + 1));
+}
+
+QString TextBox::Append::add(QByteArrayView data) {
     if (data.isEmpty())
-        return;
-    if (m_box.m_encoding == codepage::Encoding::Windows1252) {
-        const QByteArray text = codepage::fromWindows1252(data);
-        m_box.SendScintilla(SCI_APPENDTEXT, long(text.size()), text.constData());
-        return;
-    }
+        return QString();
+    if (m_box.m_encoding == codepage::Encoding::Windows1252)
+        return insert(codepage::fromWindows1252(data));
     // Checked block by block as the file comes, while the bytes are at hand.
     m_check.feed(data);
     if (m_check.validSoFar())
-        m_box.SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());
-    else
-        becomeWindows1252(data);
+        return insert(data);
+    return becomeWindows1252(data);
+}
+
+// Adds bytes already in the buffer's form (UTF-8), when the text and its last line stay
+// within their limits.
+QString TextBox::Append::insert(QByteArrayView data) {
+    const text_limits::LineSpans spans = text_limits::lineSpans(data);
+    if (QString reason = text_limits::refusal(m_box.byteLength(), 0, m_lineHead, spans, data.size(),
+                                              0, m_box.m_limits);
+        !reason.isEmpty())
+        return reason;
+    // Room for the whole text at once, but only once a line has ended: a file that is one
+    // endless line is refused where the line passes its limit, and must not have taken the
+    // memory for all of it first.
+    if (!m_undoable && !m_reserved && spans.hasLineEnd)
+        reserve(m_expected);
+    QScopedValueRollback<bool> checked(m_box.m_checked, true);
+    m_box.SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());
+    m_lineHead = spans.hasLineEnd ? spans.last : m_lineHead + data.size();
+    return QString();
 }
 
 // Bytes that are not UTF-8 joined a UTF-8 document: all of it, as the file will hold it, is
 // now read as Windows-1252; `pending` is the part not yet in the buffer.
-void TextBox::Append::becomeWindows1252(QByteArrayView pending) {
+QString TextBox::Append::becomeWindows1252(QByteArrayView pending) {
     const QByteArrayView all = m_box.buffer();
-    m_before = all.first(m_start).toByteArray();
-    QByteArray text = codepage::fromWindows1252(*m_before);
+    QByteArray before = all.first(m_start).toByteArray();
+    QByteArray text = codepage::fromWindows1252(before);
     const qint64 start = text.size();
     text += codepage::fromWindows1252(all.sliced(m_start));
     text += codepage::fromWindows1252(pending);
-    m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(all.size()));
-    m_box.SendScintilla(SCI_REPLACETARGET, long(text.size()), text.constData());
+    // Read so, the text takes more room than its bytes: it must still fit.
+    if (QString reason = m_box.sizeRefusal(text.size() - all.size()); !reason.isEmpty())
+        return reason;
+    m_before = std::move(before);
+    {
+        QScopedValueRollback<bool> checked(m_box.m_checked, true);
+        m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(all.size()));
+        m_box.SendScintilla(SCI_REPLACETARGET, long(text.size()), text.constData());
+    }
     m_start = start;
+    const qsizetype lastEnd = std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
+    m_lineHead = text.size() - (lastEnd + 1);
     m_box.setEncoding(codepage::Encoding::Windows1252);
+    return QString();
 }
 
 void TextBox::Append::cancel() {
@@ -301,19 +374,29 @@ void TextBox::Append::cancel() {
     m_box.setEncoding(m_initial);
     m_check = {};
     m_box.m_batchChanged = false;
+    m_cancelled = true;
+}
+
+QString TextBox::Append::finish() {
+    m_finished = true;
+    // The text ended inside a UTF-8 sequence.
+    if (m_box.m_encoding == codepage::Encoding::Utf8 && !m_check.valid())
+        return becomeWindows1252({});
+    return QString();
 }
 
 TextBox::Append::~Append() {
-    // The text ended inside a UTF-8 sequence.
-    if (m_box.m_encoding == codepage::Encoding::Utf8 && !m_check.valid())
-        becomeWindows1252({});
+    if (!m_finished && !m_cancelled && !finish().isEmpty())
+        cancel();
     // Styled now rather than at the next paint, so that a caret put into a long line that
     // came with the text does not lay it out once without its runs.
     m_box.styleAhead(m_start, m_box.byteLength());
     if (m_undoable) {
         m_box.SendScintilla(SCI_ENDUNDOACTION);
     } else {
-        m_box.SendScintilla(SCI_EMPTYUNDOBUFFER);
+        // Taken back, the text is as the history left it, and the history still holds.
+        if (!m_cancelled)
+            m_box.SendScintilla(SCI_EMPTYUNDOBUFFER);
         m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     }
     if (--m_box.m_batchDepth == 0 && m_box.m_batchChanged) {
@@ -322,20 +405,35 @@ TextBox::Append::~Append() {
     }
 }
 
-void TextBox::appendBytes(QByteArrayView data) {
+bool TextBox::appendBytes(QByteArrayView data) {
     if (data.isEmpty())
-        return;
+        return true;
+    // Checked as it goes in: read as Windows-1252 the bytes take more room than they are.
     Append append(*this, data.size());
-    append.add(data);
+    QString reason = append.add(data);
+    if (reason.isEmpty())
+        reason = append.finish();
+    if (!reason.isEmpty()) {
+        append.cancel();
+        return refuse(reason);
+    }
+    return true;
 }
 
-void TextBox::appendText(const QString& text) {
-    if (text.isEmpty() || !admits(text))
-        return;
+bool TextBox::appendText(const QString& text) {
+    if (text.isEmpty())
+        return true;
+    if (!admits(text))
+        return false;
     const QByteArray data = text.toUtf8();
+    const qint64 end = byteLength();
+    if (QString reason = refusal(end, end, data); !reason.isEmpty())
+        return refuse(reason);
     // Already in the buffer's form: added as it is, whatever the mode.
     Append append(*this, data.size());
+    QScopedValueRollback<bool> checked(m_checked, true);
     SendScintilla(SCI_APPENDTEXT, long(data.size()), data.constData());
+    return true;
 }
 
 void TextBox::ensureUtf16Index() const {
@@ -425,31 +523,41 @@ QString TextBox::SelText() const {
     return QString::fromUtf8(all.data() + start, end - start);
 }
 
-void TextBox::setSelText(const QString& text) {
+bool TextBox::setSelText(const QString& text) {
     const QByteArray data = text.toUtf8();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
     // Nothing replaced by nothing is no change, and must not open an undo step: an empty one
     // would drop what Redo could bring back.
-    if ((start == end && data.isEmpty()) || !admits(text))
-        return;
+    if (start == end && data.isEmpty())
+        return true;
+    if (!admits(text))
+        return false;
+    if (QString reason = refusal(start, end, data); !reason.isEmpty())
+        return refuse(reason);
     Batch batch(*this);
     startOverIfEmpty();
+    QScopedValueRollback<bool> checked(m_checked, true);
     // Through the target, so a NUL in the text is kept.
     SendScintilla(SCI_SETTARGETSTART, start);
     SendScintilla(SCI_SETTARGETEND, end);
     SendScintilla(SCI_REPLACETARGET, long(data.size()), data.constData());
     SendScintilla(SCI_SETEMPTYSELECTION, long(start + data.size()));
+    return true;
 }
 
-void TextBox::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
+bool TextBox::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
     if (from == to && data.isEmpty())
-        return;
+        return true;
+    if (QString reason = refusal(from, to, data); !reason.isEmpty())
+        return refuse(reason);
     Batch batch(*this);
     startOverIfEmpty();
+    QScopedValueRollback<bool> checked(m_checked, true);
     SendScintilla(SCI_SETTARGETSTART, long(from));
     SendScintilla(SCI_SETTARGETEND, long(to));
     SendScintilla(SCI_REPLACETARGET, long(data.size()), data.data());
+    return true;
 }
 
 // An undo step may hold many modifications; it is still one change.
@@ -497,6 +605,26 @@ void TextBox::Refresh() {
     viewport()->update();
 }
 
+// Characters typed, over the selection if there is one, that would pass the limits.
+bool TextBox::refusesTyping(const QByteArray& bytes) {
+    const QString reason =
+        refusal(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND), bytes);
+    return !reason.isEmpty() && !refuse(reason);
+}
+
+QByteArray TextBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    QByteArray data = QsciScintillaBase::fromMimeData(source, rectangular);
+    auto* self = const_cast<TextBox*>(this);
+    const QString reason = refusal(self->SendScintilla(SCI_GETSELECTIONSTART),
+                                   self->SendScintilla(SCI_GETSELECTIONEND), data);
+    if (reason.isEmpty())
+        return data;
+    // Nothing goes in; the message waits until Scintilla has finished the paste.
+    QMetaObject::invokeMethod(
+        self, [self, reason] { emit self->refused(reason); }, Qt::QueuedConnection);
+    return QByteArray();
+}
+
 // A key typed over a selection deletes and inserts: one change.
 void TextBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
@@ -519,6 +647,8 @@ void TextBox::typeText(const QString& text) {
     if (text.isEmpty() || !admits(text))
         return;
     const QByteArray bytes = text.toUtf8();
+    if (refusesTyping(bytes))
+        return;
     // Into an emptied page: the switch to UTF-8 and the text are one undo step.
     std::optional<Batch> restart;
     if (byteLength() == 0 && m_encoding != codepage::Encoding::Utf8) {
@@ -547,7 +677,10 @@ bool TextBox::typeIntoLongLine(const QByteArray& bytes) {
     const qint64 lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
     if (SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart < measure_runs::longLine)
         return false;
+    const qint64 before = byteLength();
     SendScintilla(SCI_INSERTTEXT, (unsigned long)caret, bytes.constData());
+    if (byteLength() == before)
+        return true; // refused: the line is as long as it may be
     styleAhead(lineStart, SendScintilla(SCI_GETLINEENDPOSITION, line));
     SendScintilla(SCI_GOTOPOS, caret + long(bytes.size()));
     SendScintilla(SCI_CHOOSECARETX);

@@ -7,6 +7,7 @@
 // own bytes back.
 
 #include "codepage.h"
+#include "text_limits.h"
 #include "textbox_keys.h"
 #include "vbtypes.h"
 #include <QByteArrayView>
@@ -22,7 +23,7 @@ public:
 
     // The whole text as characters. setText starts the document over as UTF-8.
     QString Text() const;
-    void setText(const QString& text);
+    bool setText(const QString& text);
     // The document's bytes as a file holds them. For UTF-8 a view of the buffer, valid until
     // the next change (no copy is made); for a Windows-1252 page a converted copy.
     QByteArray bytes() const;
@@ -33,13 +34,21 @@ public:
     // True when `text` can be added to the document. A character that a Windows-1252 page has
     // no byte for is refused: `refused` tells why, and nothing is changed.
     bool admits(const QString& text);
-    // The most bytes the document holds: Scintilla counts its positions in 32-bit integers
-    // here, and a longer text would corrupt it.
-    static constexpr qint64 maxBytes = 0x7FFFFFFF - 1;
+    // The most bytes the box holds (in its buffer's form), and the most one line holds.
+    static constexpr qint64 maxBytes = text_limits::maxBytes;
+    const text_limits::Limits& limits() const { return m_limits; }
+    // Lower limits, for tests that would otherwise need gigabytes.
+    void setLimits(const text_limits::Limits& limits) { m_limits = limits; }
+    // Why the bytes from `from` to `to` may not be replaced by `data` (the text or a line
+    // would pass its limit); empty when they may.
+    QString refusal(qint64 from, qint64 to, QByteArrayView data) const;
+
+    // Every change below is checked against the limits first: one that would pass them
+    // changes nothing, reports `refused` and returns false.
 
     // Adds a file's bytes at the end as one insertion: one change, caret and selection kept.
     // Bytes that are not UTF-8 make the document a Windows-1252 page (codepage::afterAppend).
-    void appendBytes(QByteArrayView data);
+    bool appendBytes(QByteArrayView data);
 
     // An insertion at the end made of several pieces (a file read in blocks) that still counts
     // as one change and one undo step, and that can be taken back if its source fails.
@@ -49,23 +58,39 @@ public:
         ~Append();
         Append(const Append&) = delete;
         Append& operator=(const Append&) = delete;
-        void add(QByteArrayView data);
-        // Removes everything added so far; the text is as it was and no change is reported.
+        // Adds the data, or returns why it may not (nothing is added then, and `refused` is
+        // not reported: the caller says what failed).
+        QString add(QByteArrayView data);
+        // Ends the insertion: bytes that stopped inside a UTF-8 character make the document a
+        // Windows-1252 page. Returns why that may not be (the page would pass the limits);
+        // the caller then cancels. The destructor finishes when the caller did not.
+        QString finish();
+        // Removes everything added so far; the text and its undo history are as they were and
+        // no change is reported.
         void cancel();
 
     private:
-        void becomeWindows1252(QByteArrayView pending);
+        void reserve(qint64 bytes);
+        QString insert(QByteArrayView data);
+        QString becomeWindows1252(QByteArrayView pending);
 
         TextBox& m_box;
         qint64 m_start;
+        qint64 m_lineHead; // bytes of the last line so far
+        qint64 m_expected;
+        bool m_reserved = false;
         bool m_undoable;
+        bool m_cancelled = false;
+        bool m_finished = false;
         codepage::Encoding m_initial;
         codepage::Utf8Check m_check;
         // The text before the insertion as it was, kept when the page changed its mode.
         std::optional<QByteArray> m_before;
     };
+    // Why a text that grows by `bytes` would pass the limit; empty when it may grow.
+    QString sizeRefusal(qint64 bytes) const;
     // Adds characters at the end (not a file's bytes).
-    void appendText(const QString& text);
+    bool appendText(const QString& text);
 
     // Caret and selection, in UTF-16 code units from the start of the text.
     qint64 SelStart() const;
@@ -73,7 +98,7 @@ public:
     qint64 SelLength() const;
     void setSelLength(qint64 length);
     QString SelText() const;
-    void setSelText(const QString& text);
+    bool setSelText(const QString& text);
     // Length of the whole text in UTF-16 code units.
     qint64 textLength() const;
     // Byte offset to UTF-16 offset and back; a UTF-16 offset inside a character gives the byte
@@ -82,7 +107,7 @@ public:
     qint64 byteAt(qint64 utf16Pos) const;
     // Replaces the bytes from `from` to `to` by `data`, in the buffer's form (UTF-8 text that
     // admits() let through): one change, one undo step.
-    void replaceBytes(qint64 from, qint64 to, QByteArrayView data);
+    bool replaceBytes(qint64 from, qint64 to, QByteArrayView data);
 
     void undo();
     void redo();
@@ -111,14 +136,17 @@ public:
 signals:
     // Runs once for every change of the contents, typed or set by a command.
     void changed();
-    // Text was refused (see admits); `message` says why.
-    void refused(const QString& message);
+    // A change was refused: the text or a line would pass its limit, or a Windows-1252 page
+    // has no byte for a character (see admits). `reason` says why, in words for the user.
+    void refused(const QString& reason);
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // What a paste or a drop would insert; nothing when it would pass the limits.
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
 private:
     // Several Scintilla steps that make one change of the contents.
@@ -127,7 +155,9 @@ private:
     void ensureUtf16Index() const;
     void setEncoding(codepage::Encoding encoding);
     void startOverIfEmpty();
-    void onModified(int position, int type);
+    void onModified(int type, qint64 length);
+    bool refusesTyping(const QByteArray& bytes);
+    bool refuse(const QString& reason);
     bool typeIntoLongLine(const QByteArray& bytes);
     void styleNeeded(qint64 end);
     void styleAhead(qint64 from, qint64 to);
@@ -144,6 +174,8 @@ private:
     qint64 m_positionCacheSize = 1024; // Scintilla's own default
     bool m_batchChanged = false;
     bool m_utf16Index = false;
+    bool m_checked = false; // the insertion under way was checked by the call that made it
+    text_limits::Limits m_limits;
     QList<QKeySequence> m_reservedKeys;
     textbox_keys::Set m_keySet = textbox_keys::Set::Plain;
     codepage::Encoding m_encoding = codepage::Encoding::Utf8;

@@ -118,6 +118,7 @@ void frm_script_debugger::buildControls() {
             &frm_script_debugger::cmd_send_to_editor_Click);
 
     Platform& platform = m_editor.platform;
+    document::showRefusals(*se, *platform.messages);
     ScriptUi ui;
     ui.msgBox = [&platform](const QString& prompt, int style, const QString& title) {
         return platform.messages->show(prompt, style, title);
@@ -171,13 +172,7 @@ void frm_script_debugger::cmd_run_Click() {
 }
 
 void frm_script_debugger::cmd_load_script_Click() {
-    Platform& platform = m_editor.platform;
-    const auto data =
-        document::readThroughDialog(document::servicesOf(m_editor), script_debugger::loadFilter);
-    if (!data)
-        return;
-    se->appendBytes(*data);
-    se->Refresh();
+    document::appendThroughDialog(document::servicesOf(m_editor), script_debugger::loadFilter, *se);
 }
 
 void frm_script_debugger::cmd_save_script_Click() {

@@ -3,7 +3,7 @@
 // the script host with its errors listed, saved to a file and sent to the end of the document.
 // Closing it discards everything, the host and what it was given included.
 
-#include "platform/scriptcontrol.h"
+#include "scripthost/scriptcontrol.h"
 #include <QDialog>
 
 struct EditorContext;

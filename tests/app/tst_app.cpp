@@ -2,6 +2,7 @@
 // the accelerators reaching their commands from inside the text box.
 
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "app/window_rules.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +37,9 @@ private slots:
     void splashClicks();
     void commandLine_data();
     void commandLine();
+    void withoutADisplay_data();
+    void withoutADisplay();
+    void programWithoutADisplaySaysSo();
 };
 
 namespace {
@@ -410,6 +415,46 @@ void TestApp::commandLine() {
     const command_line::Request request = command_line::parse(arguments);
     QCOMPARE(int(request.action), action);
     QCOMPARE(request.files, files);
+}
+
+void TestApp::withoutADisplay_data() {
+    QTest::addColumn<QStringList>("environment"); // the variables that are set
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("nothing set") << QStringList() << QStringList{"html-editor"} << true;
+    QTest::newRow("X11") << QStringList{"DISPLAY"} << QStringList{"html-editor"} << false;
+    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY"} << QStringList{"html-editor"}
+                             << false;
+    QTest::newRow("platform chosen")
+        << QStringList{"QT_QPA_PLATFORM"} << QStringList{"html-editor"} << false;
+    QTest::newRow("platform argument")
+        << QStringList() << QStringList{"html-editor", "-platform", "offscreen"} << false;
+}
+
+void TestApp::withoutADisplay() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, refused);
+    const QString message = display_check::missingDisplayMessage(arguments, [&](const char* name) {
+        return environment.contains(QLatin1String(name)) ? QStringLiteral(":1") : QString();
+    });
+    QCOMPARE(!message.isEmpty(), refused);
+}
+
+// Started with no display at all, the program says so in one line and ends with status 1.
+void TestApp::programWithoutADisplaySaysSo() {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(HTML_EDITOR_PROGRAM), {});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("html-editor: no graphical display is set (DISPLAY or "
+                            "WAYLAND_DISPLAY); the editor needs one to show its windows.\n"));
 }
 
 QTEST_MAIN(TestApp)

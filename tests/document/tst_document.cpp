@@ -4,7 +4,10 @@
 #include "edit/frm_replace.h"
 #include "edit/search_rule.h"
 #include "editor_test.h"
+#include "full_filesystem.h"
+#include "pipe_guard.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -38,6 +41,8 @@ private slots:
     void readFailingHalfWayLeavesText();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void saveOntoAFullDiskKeepsOldFile_data();
+    void saveOntoAFullDiskKeepsOldFile();
     void largeFileOpens();
     void fileBeyondTheDocumentLimitIsRefused_data();
     void fileBeyondTheDocumentLimitIsRefused();
@@ -219,7 +224,7 @@ void TestDocument::characterWithoutAByteIsRefused() {
     QCOMPARE(m_p->messages->texts(),
              QStringList{QStringLiteral("This page is written in the Windows-1252 character set, "
                                         "which has no \"ā\".  The character was not added.")});
-    QCOMPARE(m_p->messages->shown[0].style, 0);
+    QCOMPARE(m_p->messages->shown[0].style, int(msgbox::Critical)); // as every refused change
     QCOMPARE(box.Text(), QStringLiteral("<p>café x</p>"));
     QCOMPARE(box.canUndo(), true); // the Open, and nothing after it
     box.undo();
@@ -337,6 +342,8 @@ void TestDocument::overwriteProtocol() {
     m_p->messages->answers << answer;
     m_form->menuItem(QStringLiteral("mnusave"))->trigger();
     QCOMPARE(readBytes(path("page.htm")), fileAfter);
+    // The question names the file on the line below.
+    boxes[0] += QLatin1Char('\n') + QDir::toNativeSeparators(path("page.htm"));
     QCOMPARE(m_p->messages->texts(), boxes);
     QCOMPARE(m_p->messages->shown[0].title, QStringLiteral("Save scene"));
     QCOMPARE(m_p->messages->shown[0].style, 0x24);
@@ -361,21 +368,51 @@ void TestDocument::cancelEndsCommandWhateverTheOldName() {
 
 void TestDocument::unreadableFiles_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing file") << "vanished.htm";
-    QTest::newRow("a folder") << "folder";
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("not a regular file");
+    QTest::newRow("missing file") << "vanished.htm"
+                                  << "No such file or directory";
+    QTest::newRow("a folder") << "folder" << notRegular;
+    QTest::newRow("a pipe without a writer") << "pipe.htm" << notRegular;
+    // Endless, or empty while claiming nothing: devices are never read.
+    QTest::newRow("/dev/zero") << "/dev/zero" << notRegular;
+    QTest::newRow("/dev/urandom") << "/dev/urandom" << notRegular;
+    QTest::newRow("/dev/null") << "/dev/null" << notRegular;
 }
 
+// Open of anything but a readable regular file names it and the reason, at once, and leaves
+// the text as it was; Save under a pipe's name neither waits nor replaces the pipe.
 void TestDocument::unreadableFiles() {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QDir(m_dir->path()).mkdir(QStringLiteral("folder"));
+    PipeGuard pipe(path(QStringLiteral("pipe.htm")));
+    QVERIFY(pipe.made());
     m_form->txtscript->appendText(QStringLiteral("keep me"));
-    const QString target = m_dir->filePath(name);
-    m_p->dialogs->files << target;
+    const QString target = QDir(m_dir->path()).absoluteFilePath(name);
+    QElapsedTimer timer;
+    timer.start();
+    m_p->dialogs->files << target << target;
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(m_form->txtscript->Text(), QStringLiteral("keep me"));
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QVERIFY(m_p->messages->shown[0].text.contains(QDir::toNativeSeparators(target)));
+    const QString shown = m_p->messages->shown[0].text;
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(target)), qPrintable(shown));
+    QVERIFY2(shown.contains(reason), qPrintable(shown));
     QCOMPARE(m_p->messages->shown[0].style, 0x10);
+
+    // Saving is tried only in the test's own folder: a regression must not touch /dev.
+    if (name == QLatin1String("folder") || name == QLatin1String("pipe.htm")) {
+        // No overwrite question: it is not a file to overwrite. The save is refused.
+        m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+        QCOMPARE(m_p->messages->shown.size(), 2);
+        const QString refused = m_p->messages->shown[1].text;
+        QVERIFY2(refused.contains(QDir::toNativeSeparators(target)), qPrintable(refused));
+        QVERIFY2(refused.contains(reason), qPrintable(refused));
+        QVERIFY(QFileInfo(path(QStringLiteral("pipe.htm"))).exists());
+        QVERIFY(!QFileInfo(path(QStringLiteral("pipe.htm"))).isFile());
+    }
+    QVERIFY2(!pipe.rescued() && timer.elapsed() < 4000, "waited on the pipe");
 }
 
 void TestDocument::openIsOneChangeAndOneUndoStep() {
@@ -437,6 +474,43 @@ void TestDocument::failedWriteKeepsOldFile() {
     QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
 }
 
+void TestDocument::saveOntoAFullDiskKeepsOldFile_data() {
+    QTest::addColumn<qint64>("textSize");
+    QTest::addColumn<qint64>("room");
+    // Qt keeps the last 16 KB of a write in its buffer until the file is closed.
+    QTest::newRow("small text, no room") << qint64(100) << qint64(0);
+    QTest::newRow("text over the buffer, no room") << qint64(40 << 10) << qint64(0);
+    QTest::newRow("text over the buffer, some room") << qint64(40 << 10) << qint64(16 << 10);
+    QTest::newRow("1 MB text, some room") << qint64(1 << 20) << qint64(64 << 10);
+}
+
+// On a file system that is really full, the save fails with a message naming the file and
+// the reason; the old file keeps every byte and no temporary file is left.
+void TestDocument::saveOntoAFullDiskKeepsOldFile() {
+    QFETCH(qint64, textSize);
+    QFETCH(qint64, room);
+    MOUNT_FULL_FILESYSTEM(disk);
+    const QString target = disk.path(QStringLiteral("page.htm"));
+    QByteArray old(3000, 'o');
+    old.append("\r\nold end\r\n");
+    writeBytes(target, old);
+    disk.fill(room);
+    const QByteArray text(textSize, 'n');
+    m_form->txtscript->appendBytes(text);
+    m_p->dialogs->files << target;
+    m_p->messages->answers << msgbox::Yes;
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(target), old);
+    QCOMPARE(m_form->txtscript->bytes(), text);
+    QCOMPARE(m_p->messages->shown.size(), 2); // the overwrite question, then the failure
+    const QString shown = m_p->messages->shown[1].text;
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(target)), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("No space left on device")), qPrintable(shown));
+    QCOMPARE(m_p->messages->shown[1].style, 0x10);
+    const QStringList left = QDir(disk.path(QString())).entryList(QDir::Files);
+    QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
+}
+
 void TestDocument::largeFileOpens() {
     // 100 MB of HTML-like lines.
     QByteArray line("<p class=\"x\">Some paragraph text of a hand-written page.</p>\r\n");
@@ -454,16 +528,23 @@ void TestDocument::largeFileOpens() {
 
 void TestDocument::fileBeyondTheDocumentLimitIsRefused_data() {
     QTest::addColumn<qint64>("fileSize");
-    QTest::newRow("a 2.5 GB file") << qint64(5) * (1 << 29);
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("The text would grow past 2 GB");
+    QTest::newRow("a 2.5 GB file") << qint64(5) * (1 << 29) << tooLarge;
     // Small enough alone; too large after the text already there.
-    QTest::newRow("the file and the text together") << TextBox::maxBytes - 4;
+    QTest::newRow("the file and the text together") << TextBox::maxBytes - 4 << tooLarge;
+    // Fits the document, but as one line of NUL bytes it would take some 16 GB to draw: the
+    // read stops where the line passes its limit.
+    QTest::newRow("one line of 1.9 GB")
+        << qint64(19) * (1 << 30) / 10 << QStringLiteral("A line would grow past 64 MB");
 }
 
-// A file the document cannot hold is refused with a message before anything is read into
-// it (Scintilla would break on it); the text stays as it was. The files are sparse, so the
-// test neither writes nor reads gigabytes.
+// A file the document cannot hold is refused with a message before it goes in (Scintilla
+// would break on it, or drawing it would take all memory); the text and its undo history stay
+// as they were. The files are sparse, so the test neither writes nor reads gigabytes.
 void TestDocument::fileBeyondTheDocumentLimitIsRefused() {
     QFETCH(qint64, fileSize);
+    QFETCH(QString, reason);
     QFile file(path("huge.htm"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(fileSize));
@@ -477,7 +558,9 @@ void TestDocument::fileBeyondTheDocumentLimitIsRefused() {
     QCOMPARE(m_p->messages->shown.size(), 1);
     const QString text = m_p->messages->shown[0].text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(path("huge.htm"))), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("at most 2 GB")), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    m_form->txtscript->undo();
+    QCOMPARE(m_form->txtscript->Text(), QString());
 }
 
 // Files named when the program starts go in as Open adds them: in order, nothing between, an

@@ -42,6 +42,8 @@ private slots:
     void replaceAllIsOneUndoStep();
     void closingTheEditorClosesTheWindows();
     void reopenedWindowsTypeIntoSearchBox();
+    void changesPastTheLimitsAreRefused_data();
+    void changesPastTheLimitsAreRefused();
 };
 
 namespace {
@@ -697,6 +699,57 @@ void TestEdit::closingTheEditorClosesTheWindows() {
     QVERIFY(!e.form.isVisible());
     QVERIFY(!e.form.findWindow().isVisible());
     QVERIFY(!e.form.replaceWindow().isVisible());
+}
+
+void TestEdit::changesPastTheLimitsAreRefused_data() {
+    QTest::addColumn<QString>("command"); // "paste", "replace" or "replace all"
+    QTest::addColumn<QString>("what");    // the clipboard, or the search text
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("message");
+    const QString tooLarge = QStringLiteral(
+        "The text would grow past 60 bytes, the most the editor holds. Nothing was changed.");
+    const QString lineTooLong = QStringLiteral(
+        "A line would grow past 20 bytes, the most one line holds. Nothing was changed.");
+    QTest::newRow("paste past the size")
+        << "paste" << QStringLiteral("xxxxxxxxxx\r\n").repeated(5) << QString() << tooLarge;
+    QTest::newRow("paste past a line") << "paste" << QString(17, 'x') << QString() << lineTooLong;
+    QTest::newRow("replace past a line") << "replace"
+                                         << "b" << QString(20, 'z') << lineTooLong;
+    QTest::newRow("replace all past the size") << "replace all"
+                                               << "a" << QString(20, 'z') << tooLarge;
+    QTest::newRow("replace all past a line") << "replace all"
+                                             << "b"
+                                             << "bbbbbb" << lineTooLong;
+}
+
+// With the limits lowered to bytes, every command that adds text refuses what would pass
+// them with one message, and changes nothing.
+void TestEdit::changesPastTheLimitsAreRefused() {
+    QFETCH(QString, command);
+    QFETCH(QString, what);
+    QFETCH(QString, with);
+    QFETCH(QString, message);
+    const QString text = QStringLiteral("aaaa\r\nbbbb\r\ncccc");
+    Editor e(text);
+    e.box().setLimits({60, 20});
+    e.box().setSelStart(2);
+    QSignalSpy changes(&e.box(), &TextBox::changed);
+    if (command == QLatin1String("paste")) {
+        e.p.clipboard->content = what;
+        e.trigger("mnupaste");
+    } else {
+        e.trigger("mnu_replace");
+        frm_replace& replace = e.form.replaceWindow();
+        replace.txt_find_str->setText(what);
+        replace.txt_repl_str->setText(with);
+        QTest::mouseClick(command == QLatin1String("replace") ? replace.cmd_replace
+                                                              : replace.cmd_replace_all,
+                          Qt::LeftButton);
+    }
+    QCOMPARE(e.box().Text(), text);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(e.p.messages->texts(), QStringList{message});
+    QCOMPARE(e.p.messages->shown[0].style, 0x10);
 }
 
 QTEST_MAIN(TestEdit)

@@ -7,8 +7,11 @@
 #include "platform/measure_runs.h"
 #include "platform/messagebox.h"
 #include "platform/screenfonts.h"
+#include "platform/text_limits.h"
 #include "platform/textbox.h"
 #include "scripted_platform.h"
+#include <QClipboard>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +42,13 @@ private slots:
     void writeIntoMissingFolderFails();
     void boxesShowPlainText_data();
     void boxesShowPlainText();
+    void textLimits_data();
+    void textLimits();
+    void typingAndPastingKeepTheLimits();
+    void windows1252PagesKeepTheLimits_data();
+    void windows1252PagesKeepTheLimits();
+    void quotesInATypedNameAreKept_data();
+    void quotesInATypedNameAreKept();
 };
 
 namespace {
@@ -48,6 +58,7 @@ struct SeenLabel {
     Qt::TextFormat format = Qt::AutoText;
     QString title;
     QString input;
+    bool fixedSize = false;
 };
 
 void readModalBox(SeenLabel& seen) {
@@ -58,6 +69,7 @@ void readModalBox(SeenLabel& seen) {
             return;
         }
         seen.title = box->windowTitle();
+        seen.fixedSize = box->minimumSize() == box->maximumSize();
         // The label that shows the text (the message box has a second one for its icon).
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (!label->text().isEmpty()) {
@@ -359,6 +371,8 @@ void TestPlatform::boxesShowPlainText() {
                  std::nullopt);
         QCOMPARE(seen.title, QStringLiteral("<i>Title</i>"));
         QCOMPARE(seen.input, QStringLiteral("<p>"));
+        // A fixed size: the window manager offers no resizing or maximising.
+        QVERIFY(seen.fixedSize);
     } else {
         QtMessageBox box(QStringLiteral("HTML Editor"));
         box.show(text, msgbox::OkOnly, QString());
@@ -366,6 +380,170 @@ void TestPlatform::boxesShowPlainText() {
     }
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.text, shown);
+}
+
+void TestPlatform::textLimits_data() {
+    QTest::addColumn<qint64>("textBytes");
+    QTest::addColumn<qint64>("removed");
+    QTest::addColumn<qint64>("head");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<qint64>("tail");
+    QTest::addColumn<QString>("refused"); // "", "size" or "line"
+    // Limits: 100 bytes of text, 10 bytes a line.
+    QTest::newRow("fits") << 50LL << 0LL << 2LL << QByteArray("abc") << 2LL << "";
+    QTest::newRow("text exactly full") << 97LL << 0LL << 0LL << QByteArray("abc") << 0LL << "";
+    QTest::newRow("text past full") << 98LL << 0LL << 0LL << QByteArray("abc") << 0LL << "size";
+    QTest::newRow("what goes makes room") << 98LL << 5LL << 0LL << QByteArray("abc") << 0LL << "";
+    QTest::newRow("line exactly full") << 20LL << 0LL << 5LL << QByteArray("ab") << 3LL << "";
+    QTest::newRow("line past full") << 20LL << 0LL << 5LL << QByteArray("abc") << 3LL << "line";
+    QTest::newRow("CR LF splits it") << 20LL << 0LL << 8LL << QByteArray("a\r\nb") << 8LL << "";
+    QTest::newRow("lone CR splits it") << 20LL << 0LL << 8LL << QByteArray("a\rb") << 8LL << "";
+    QTest::newRow("lone LF splits it") << 20LL << 0LL << 8LL << QByteArray("a\nb") << 8LL << "";
+    QTest::newRow("head and first line")
+        << 20LL << 0LL << 8LL << QByteArray("abc\n") << 0LL << "line";
+    QTest::newRow("last line and tail")
+        << 20LL << 0LL << 0LL << QByteArray("\nabc") << 8LL << "line";
+    QTest::newRow("a long line inside")
+        << 20LL << 0LL << 0LL << QByteArray("a\n01234567890\nb") << 0LL << "line";
+    QTest::newRow("joining two lines") << 20LL << 2LL << 6LL << QByteArray() << 6LL << "line";
+}
+
+void TestPlatform::textLimits() {
+    QFETCH(qint64, textBytes);
+    QFETCH(qint64, removed);
+    QFETCH(qint64, head);
+    QFETCH(QByteArray, data);
+    QFETCH(qint64, tail);
+    QFETCH(QString, refused);
+    const QString reason = text_limits::refusal(textBytes, removed, head, data, tail, {100, 10});
+    const QString expected =
+        refused.isEmpty()   ? QString()
+        : refused == "size" ? QStringLiteral("The text would grow past 100 bytes, the most the "
+                                             "editor holds. Nothing was changed.")
+                            : QStringLiteral("A line would grow past 10 bytes, the most one "
+                                             "line holds. Nothing was changed.");
+    QCOMPARE(reason, expected);
+}
+
+// Keys and the box's own paste (the Script Debugger's Ctrl+V, a middle click) go in only
+// within the limits; a refusal is reported once, after the key, and changes nothing.
+void TestPlatform::typingAndPastingKeepTheLimits() {
+    TextBox box;
+    box.setLimits({30, 10});
+    box.appendBytes("0123456789\r\nabc");
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy changes(&box, &TextBox::changed);
+    QSignalSpy refused(&box, &TextBox::refused);
+    box.setSelStart(5); // in the full first line
+    QTest::keyClick(&box, Qt::Key_X);
+    QCOMPARE(box.bytes(), QByteArray("0123456789\r\nabc"));
+    QTRY_COMPARE(refused.count(), 1);
+    QVERIFY(refused[0][0].toString().startsWith("A line would grow past 10 bytes"));
+    // Enter splits the line; then there is room.
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_X);
+    QCOMPARE(box.bytes(), QByteArray("01234\r\nx56789\r\nabc"));
+    // The box's own paste.
+    QApplication::clipboard()->setText(QStringLiteral("pasted text"));
+    box.SendScintilla(TextBox::SCI_PASTE);
+    QCOMPARE(box.bytes(), QByteArray("01234\r\nx56789\r\nabc"));
+    QTRY_COMPARE(refused.count(), 2);
+    // Typing to the size limit: the text holds 30 bytes, no more.
+    box.setSelStart(box.textLength());
+    QTest::keyClicks(&box, QStringLiteral("\r1234\r5678"));
+    const QByteArray full("01234\r\nx56789\r\nabc\r\n1234\r\n5678");
+    QCOMPARE(box.bytes(), full);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    // Enter makes CR LF: two bytes where one is left.
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.bytes(), full.chopped(1));
+    QTRY_COMPARE(refused.count(), 3);
+    QVERIFY(refused[2][0].toString().startsWith("The text would grow past 30 bytes"));
+    QTest::keyClick(&box, Qt::Key_9);
+    QTest::keyClick(&box, Qt::Key_X);
+    QCOMPARE(box.bytes(), full.chopped(1) + "9");
+    QTRY_COMPARE(refused.count(), 4);
+    QCOMPARE(changes.count(), 2 + 10 + 1 + 1);
+}
+
+void TestPlatform::quotesInATypedNameAreKept_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // in the dialog's folder
+    QTest::newRow("plain") << "page.htm"
+                           << "page.htm";
+    QTest::newRow("a quote inside") << "q\"uote.htm"
+                                    << "q\"uote.htm";
+    QTest::newRow("two quotes inside") << "a\"b\"c.htm"
+                                       << "a\"b\"c.htm";
+    QTest::newRow("wholly in quotes") << "\"page.htm\""
+                                      << "page.htm";
+    QTest::newRow("a folder and a quote") << "sub/q\"uote.htm"
+                                          << "sub/q\"uote.htm";
+}
+
+// Qt's own save dialog, a name typed into it and Return: the name chosen is the one typed.
+void TestPlatform::quotesInATypedNameAreKept() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    QtDialogBackend backend;
+    bool typedIn = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || typedIn)
+            return;
+        typedIn = true;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject(); // not accepted: the test fails below, without hanging
+    });
+    poll.start();
+    const auto result =
+        backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("x")));
+    QVERIFY(typedIn);
+    QCOMPARE(result.value_or(QStringLiteral("<cancelled>")), dir.filePath(chosen));
+}
+
+void TestPlatform::windows1252PagesKeepTheLimits_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("added");
+    QTest::addColumn<bool>("fits");
+    // Read as Windows-1252, each of these bytes takes two bytes of the box's 12.
+    QTest::newRow("a page that fits") << QByteArray() << QByteArray("ab\xe9\xe9\xe9\xe9") << true;
+    QTest::newRow("a page that does not")
+        << QByteArray() << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9\xe9") << false;
+    QTest::newRow("UTF-8 text that becomes a page too large")
+        << QByteArray("caf\xc3\xa9 abc") << QByteArray("\xe9") << false;
+    QTest::newRow("more of a page")
+        << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9") << true;
+    QTest::newRow("too much more of a page")
+        << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9\xe9") << false;
+}
+
+// The limits count the box's own bytes: a Windows-1252 page takes more of them than its file.
+// Past them nothing changes, the mode included, and the refusal is reported.
+void TestPlatform::windows1252PagesKeepTheLimits() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, added);
+    QFETCH(bool, fits);
+    TextBox box;
+    box.setLimits({12, 12});
+    QVERIFY(box.appendBytes(before));
+    const codepage::Encoding mode = box.encoding();
+    QSignalSpy refused(&box, &TextBox::refused);
+    QCOMPARE(box.appendBytes(added), fits);
+    QCOMPARE(box.bytes(), fits ? before + added : before);
+    QVERIFY(box.byteLength() <= 12);
+    QCOMPARE(refused.count(), fits ? 0 : 1);
+    if (!fits)
+        QCOMPARE(box.encoding(), mode);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -3,7 +3,8 @@
 
 #include "app/form1.h"
 #include "key_table.h"
-#include "platform/scriptcontrol.h"
+#include "pipe_guard.h"
+#include "scripthost/scriptcontrol.h"
 #include "platform/textbox.h"
 #include "scripted_platform.h"
 #include "tools/frm_script_debugger.h"
@@ -78,6 +79,9 @@ private slots:
     void tabLeavesScriptBox();
     void scriptBoxKeys_data();
     void scriptBoxKeys();
+    void loadRefusesWhatIsNoTextFile_data();
+    void loadRefusesWhatIsNoTextFile();
+    void sendPastTheLimitIsRefused();
 };
 
 namespace {
@@ -961,6 +965,7 @@ void TestScriptDebugger::saveOverExistingAsks() {
     t.p.messages->answers = {answer};
     t.w.cmd_save_script->click();
     QCOMPARE(readBytes(path), content);
+    boxes[0] += QLatin1Char('\n') + path;
     QCOMPARE(t.p.messages->texts(), boxes);
     QCOMPARE(t.p.messages->shown[0].style, 0x24);
     QCOMPARE(t.p.messages->shown[0].title, QStringLiteral("Save scene"));
@@ -1205,6 +1210,74 @@ void TestScriptDebugger::scriptBoxKeys() {
     QVERIFY(QTest::qWaitForWindowActive(&t.w));
     t.w.se->setFocus();
     key_table::runRow(*t.w.se);
+}
+
+// Load Script takes regular files only, never waits on a pipe, never reads an endless device,
+// and refuses a file the box cannot hold; the script box is left as it was each time.
+void TestScriptDebugger::loadRefusesWhatIsNoTextFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a pipe without a writer") << "pipe.vbs"
+                                             << "It is a pipe, not a regular file.";
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "It is a device, not a regular file.";
+    QTest::newRow("a 2.5 GB file") << "huge.vbs"
+                                   << "The text would grow past 2 GB";
+}
+
+void TestScriptDebugger::loadRefusesWhatIsNoTextFile() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    PipeGuard pipe(dir.filePath(QStringLiteral("pipe.vbs")));
+    QFile huge(dir.filePath(QStringLiteral("huge.vbs")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(5) << 29)); // sparse
+    huge.close();
+    Window t;
+    t.w.se->setText(QStringLiteral("kept"));
+    QElapsedTimer timer;
+    timer.start();
+    const QString path = QDir(dir.path()).absoluteFilePath(name);
+    t.p.dialogs->files = {path};
+    t.w.cmd_load_script->click();
+    QVERIFY2(!pipe.rescued() && timer.elapsed() < 4000, "waited on the pipe");
+    QCOMPARE(t.w.se->Text(), QStringLiteral("kept"));
+    QCOMPARE(t.p.messages->shown.size(), 1);
+    const QString shown = t.p.messages->shown[0].text;
+    QVERIFY2(shown.contains(path) && shown.contains(reason), qPrintable(shown));
+}
+
+// A script the document cannot take is not sent: the message says why and neither text
+// changes. The limits are lowered so the test needs kilobytes, not gigabytes.
+void TestScriptDebugger::sendPastTheLimitIsRefused() {
+    Window t;
+    t.form.txtscript->setLimits({1000, 100});
+    const QByteArray document = QByteArray(80, 'd').append("\r\n").repeated(10); // 820 bytes
+    t.form.txtscript->appendBytes(document);
+    QSignalSpy changes(t.form.txtscript, &TextBox::changed);
+    struct Case {
+        QString script;
+        QString message;
+    };
+    const Case refused[] = {
+        {QString(200, QLatin1Char('s')),
+         "The text would grow past 1000 bytes, the most the editor holds. Nothing was changed."},
+        {QString(101, QLatin1Char('s')),
+         "A line would grow past 100 bytes, the most one line holds. Nothing was changed."},
+    };
+    for (const Case& c : refused) {
+        t.p.messages->shown.clear();
+        t.w.se->setText(c.script);
+        t.w.cmd_send_to_editor->click();
+        QCOMPARE(t.form.txtscript->bytes(), document);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(t.p.messages->texts(), QStringList{c.message});
+        QCOMPARE(t.w.se->Text(), c.script);
+    }
+    // What fits goes.
+    t.w.se->setText(QString(100, QLatin1Char('s')));
+    t.w.cmd_send_to_editor->click();
+    QCOMPARE(t.form.txtscript->bytes(), document + "\r\n" + QByteArray(100, 's'));
 }
 
 QTEST_MAIN(TestScriptDebugger)

@@ -232,6 +232,7 @@ void TestTransfer::exportOverwriteProtocol() {
     QFETCH(int, answer);
     QFETCH(QByteArray, fileAfter);
     QFETCH(QStringList, boxes);
+    boxes[0] += QLatin1Char('\n') + QDir::toNativeSeparators(path("style.css"));
     m_form->txtscript->appendText(QStringLiteral("new"));
     for (const QString& item : exportItems) {
         m_p->messages->shown.clear();

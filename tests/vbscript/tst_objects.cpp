@@ -77,7 +77,7 @@ private slots:
     void regexpErrors_data();
     void regexpErrors();
     void terminateRunsOnce();
-    void concatInPlaceMatchesConcat();
+    void concatTextMatchesConcat();
     void longChainsAreReleasedWithoutRecursion();
 };
 
@@ -297,22 +297,15 @@ void TstObjects::terminateRunsOnce() {
     QCOMPARE(terminated, 1);
 }
 
-void TstObjects::concatInPlaceMatchesConcat() {
-    const Value rhs[] = {str("x"), Value::fromDouble(1.5), Value(), Value::null(),
-                         Value::fromBool(true)};
-    for (const Value& r : rhs) {
-        Value target = str("ab");
-        const Value shared = target; // another reference must not see the append
-        concatInPlace(target, r);
-        QCOMPARE(toString(target), toString(binaryOp(BinaryOp::Concat, shared, r)));
-        QCOMPARE(toString(shared), QStringLiteral("ab"));
-    }
-    Value n = Value::null();
-    concatInPlace(n, Value::null());
-    QVERIFY(n.isNull());
-    Value num = Value::fromInteger(1);
-    concatInPlace(num, str("2"));
-    QCOMPARE(toString(num), QStringLiteral("12"));
+void TstObjects::concatTextMatchesConcat() {
+    const Value rhs[] = {str("x"),      Value::fromDouble(1.5), Value(),
+                         Value::null(), Value::fromBool(true),  Value::fromInteger(-3)};
+    for (const Value& r : rhs)
+        QCOMPARE(QStringLiteral("ab") + concatText(r),
+                 toString(binaryOp(BinaryOp::Concat, str("ab"), r)));
+    QCOMPARE(errorOf([] { concatText(Value::fromArray(Array::create(std::vector<int32_t>{1}))); }),
+             err::TypeMismatch);
+    QCOMPARE(errorOf([] { concatText(Value::nothing()); }), err::ObjectNotSet);
 }
 
 void TstObjects::longChainsAreReleasedWithoutRecursion() {

@@ -2,7 +2,7 @@
 // to standard output, InputBox reads a line from standard input, an error ends the run with
 // "FILE:LINE:COLUMN: description" on standard error and exit code 1.
 
-#include "platform/scriptcontrol.h"
+#include "scripthost/scriptcontrol.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,6 +5,7 @@
 // boxes are shown on the caller's thread, and a script that runs longer than Timeout can be
 // stopped. The host shows nothing itself; every box reaches the window through ScriptUi.
 
+#include "errors.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -106,7 +107,11 @@ private:
 
 namespace scripthost {
 // Error numbers of a stopped script, the same in both languages; OutOfMemory is VBScript's.
-enum : int { OutOfMemory = 7, TimeLimitReached = 3000, StoppedByUser = 3001 };
+enum : int {
+    OutOfMemory = vbs::err::OutOfMemory,
+    TimeLimitReached = vbs::hosterr::Timeout,
+    StoppedByUser = vbs::hosterr::Interrupted
+};
 
 // "Expected 'End'", 3 -> "Expected 'End' (line 3)"; an unknown line (0) is left out.
 QString describe(const QString& text, int line);

@@ -1,0 +1,19 @@
+#include "display_check.h"
+
+namespace display_check {
+
+QString missingDisplayMessage(const QStringList& arguments,
+                              const std::function<QString(const char*)>& environment) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!environment(name).isEmpty())
+            return QString();
+    }
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
+            return QString();
+    }
+    return QStringLiteral("html-editor: no graphical display is set (DISPLAY or "
+                          "WAYLAND_DISPLAY); the editor needs one to show its windows.");
+}
+
+} // namespace display_check
