@@ -22,6 +22,7 @@ class Parser {
 public:
     explicit Parser(std::vector<Token> tokens) : m_t(std::move(tokens)) {}
 
+    // Program := ('Option' 'Explicit' EOS)? TopLevelItem*
     std::unique_ptr<Program> program() {
         auto prog = std::make_unique<Program>();
         m_prog = prog.get();
@@ -43,6 +44,7 @@ public:
         return prog;
     }
 
+    // SingleExpression := Expr EOF (the text of an Eval)
     ExprPtr singleExpression() {
         ExprPtr e = expression();
         if (!at(Tok::Eof))
@@ -100,6 +102,7 @@ private:
         return at(Tok::Newline) || at(Tok::Colon) || at(Tok::Eof) || atKw(Kw::Else) ||
                atBlockCloser();
     }
+    // EOS := Newline | ':' | (nothing, before EOF or a block closer)
     void endOfStatement() {
         if (at(Tok::Newline) || at(Tok::Colon)) {
             next();
@@ -144,6 +147,7 @@ private:
 
     // ---- top level and classes
 
+    // TopLevelItem := ('Public' | 'Private')? ProcDecl | ClassDecl | Statement EOS
     void topLevelItem() {
         size_t start = m_p;
         bool isPublic = true;
@@ -184,6 +188,10 @@ private:
         endOfStatement();
     }
 
+    // ProcDecl := ('Sub' | 'Function' | 'Property' ('Get' | 'Let' | 'Set')) Name
+    //             ('(' (Param (',' Param)*)? ')')? EOS Block
+    //             'End' ('Sub' | 'Function' | 'Property')
+    // Param := ('ByVal' | 'ByRef')? Name ('(' ')')?
     ProcDeclPtr procedure(bool isPublic, bool isDefault) {
         auto proc = std::make_unique<ProcDecl>();
         proc->isPublic = isPublic;
@@ -271,6 +279,9 @@ private:
         return proc;
     }
 
+    // ClassDecl := 'Class' Name EOS Member* 'End' 'Class' EOS
+    // Member := ('Public' 'Default'? | 'Private')? ProcDecl
+    //         | ('Public' | 'Private' | 'Dim') Name Bounds? (',' Name Bounds?)* EOS
     ClassDeclPtr classDecl() {
         auto cls = std::make_unique<ClassDecl>();
         next(); // Class
@@ -379,6 +390,7 @@ private:
         }
     }
 
+    // Block := (Statement EOS)*, up to 'End', 'Else', 'ElseIf', 'Case', 'Loop', 'Next', 'Wend', EOF
     Block block() {
         Block body;
         while (true) {
@@ -419,6 +431,9 @@ private:
         return true;
     }
 
+    // Statement := DimStmt | ReDimStmt | ConstStmt | IfStmt | SelectStmt | ForStmt | DoStmt
+    //            | WhileStmt | ExitStmt | OnErrorStmt | WithStmt | AssignOrCall | 'Stop'
+    //            | 'Set' CallChain '=' Expr | 'Call' CallChain | 'Erase' CallChain
     StmtPtr statement(bool topLevel) {
         StackGuard guard(m_depth, cur());
         const Token& t = cur();
@@ -500,6 +515,7 @@ private:
         return assignmentOrCall();
     }
 
+    // DimStmt := ('Dim' | 'Public' | 'Private') Name Bounds? (',' Name Bounds?)*
     StmtPtr dim(const Token& t, bool topLevel, bool isPublic) {
         auto s = node<DimStmt>(t);
         while (true) {
@@ -524,6 +540,7 @@ private:
         }
     }
 
+    // DimBound := '-'? (Number | Name)
     // Dim takes numbers (or names of constants) for its bounds: "Dim x("a")" is an error.
     static void checkDimBound(const Expr* b) {
         if (b->kind == ExprKind::Unary && static_cast<const UnaryExpr*>(b)->op == Op::Neg)
@@ -538,6 +555,7 @@ private:
         throw CompileError{compileerr::ExpectedIntegerConstant, b->line, b->column, {}};
     }
 
+    // Bounds := '(' (Expr (',' Expr)*)? ')', at most 60 of them
     std::vector<ExprPtr> boundsList() {
         std::vector<ExprPtr> bounds;
         expect(Tok::LParen, compileerr::ExpectedLParen);
@@ -559,6 +577,7 @@ private:
         return bounds;
     }
 
+    // ReDimStmt := 'ReDim' 'Preserve'? Name Bounds (',' Name Bounds)*
     StmtPtr redim() {
         auto s = node<ReDimStmt>(cur());
         next();
@@ -584,6 +603,7 @@ private:
         }
     }
 
+    // ConstStmt := ('Public' | 'Private')? 'Const' Name '=' Expr (',' Name '=' Expr)*
     StmtPtr constant(const Token& t, bool topLevel) {
         next(); // Const
         auto s = node<ConstStmt>(t);
@@ -605,6 +625,8 @@ private:
         }
     }
 
+    // IfStmt := 'If' Expr 'Then' (Newline Block ('ElseIf' Expr 'Then' Block)* ('Else' Block)?
+    //           'End' 'If' | LineStatements ('Else' LineStatements)?)
     StmtPtr ifStatement() {
         auto s = node<IfStmt>(cur());
         next();
@@ -655,6 +677,7 @@ private:
         return s;
     }
 
+    // LineStatements := (Statement | ':')*, up to the end of the line, 'Else' or a block closer
     Block lineStatements() {
         Block body;
         while (true) {
@@ -670,6 +693,8 @@ private:
         }
     }
 
+    // SelectStmt := 'Select' 'Case' Expr EOS ('Case' Expr (',' Expr)* Block)*
+    //               ('Case' 'Else' Block)? 'End' 'Select'
     StmtPtr selectStatement() {
         auto s = node<SelectStmt>(cur());
         next();
@@ -704,6 +729,8 @@ private:
         return s;
     }
 
+    // ForStmt := 'For' Name '=' Expr 'To' Expr ('Step' Expr)? EOS Block NextClause
+    //          | 'For' 'Each' Name 'In' Expr EOS Block NextClause
     StmtPtr forStatement() {
         const Token& t = cur();
         next();
@@ -742,6 +769,7 @@ private:
         return s;
     }
 
+    // NextClause := 'Next' Name?
     void closeNext() {
         if (!atKw(Kw::Next))
             fail(compileerr::ExpectedNext);
@@ -751,6 +779,8 @@ private:
             next();
     }
 
+    // DoStmt := 'Do' (('While' | 'Until') Expr)? EOS Block 'Loop' (('While' | 'Until') Expr)?,
+    //           the condition at one end only
     StmtPtr doStatement() {
         auto s = node<DoStmt>(cur());
         next();
@@ -777,6 +807,7 @@ private:
         return s;
     }
 
+    // WhileStmt := 'While' Expr EOS Block 'Wend'
     StmtPtr whileStatement() {
         auto s = node<WhileStmt>(cur());
         next();
@@ -789,6 +820,7 @@ private:
         return s;
     }
 
+    // ExitStmt := 'Exit' ('Do' | 'For' | 'Sub' | 'Function' | 'Property'), inside one
     StmtPtr exitStatement() {
         auto s = node<ExitStmt>(cur());
         next();
@@ -819,6 +851,7 @@ private:
         return s;
     }
 
+    // OnErrorStmt := 'On' 'Error' ('Resume' 'Next' | 'GoTo' '0')
     StmtPtr onError() {
         auto s = node<OnErrorStmt>(cur());
         next();
@@ -836,6 +869,7 @@ private:
         return s;
     }
 
+    // WithStmt := 'With' Expr EOS Block 'End' 'With'
     StmtPtr withStatement() {
         auto s = node<WithStmt>(cur());
         next();
@@ -849,7 +883,8 @@ private:
         return s;
     }
 
-    // Statement starting with a name: an assignment or a call.
+    // AssignOrCall := CallChain '=' Expr | CallChain StatementArgs?
+    // A statement starting with a name: an assignment or a call.
     StmtPtr assignmentOrCall() {
         const Token& start = cur();
         size_t lastParen = 0;
@@ -907,6 +942,7 @@ private:
             fail(compileerr::ExpectedEndOfStatement);
     }
 
+    // StatementArgs := Expr? (',' Expr?)*, an empty one is a missing argument
     std::vector<ExprPtr> statementArgs() {
         std::vector<ExprPtr> args;
         while (true) {
@@ -932,8 +968,9 @@ private:
         return args;
     }
 
-    // name ( "(" args ")" | "." name )*; in statement position a '.' after a space starts
-    // an argument instead ("Foo .x" in With).
+    // CallChain := ('.' MemberName | 'Me' | '(' Expr ')' | Name) (ParenArgs | '.' MemberName)*
+    // In statement position a '.' after a space starts an argument instead ("Foo .x" in With),
+    // and a '(' cannot start the chain.
     ExprPtr callChain(bool statementStart, size_t* lastParen = nullptr) {
         const Token& t = cur();
         ExprPtr e;
@@ -983,6 +1020,7 @@ private:
         }
     }
 
+    // ParenArgs := '(' (Expr? (',' Expr?)*)? ')'
     std::vector<ExprPtr> parenArgs() {
         std::vector<ExprPtr> args;
         next(); // (
@@ -1007,6 +1045,7 @@ private:
 
     // ---- expressions, lowest precedence first
 
+    // Expr := Binary(0)
     ExprPtr expression() {
         StackGuard guard(m_depth, cur());
         return binaryLevel(0);
@@ -1087,6 +1126,8 @@ private:
         }
     }
 
+    // Binary(n) := Binary(n + 1) (Op(n) Binary(n + 1))*, for the levels n below;
+    // Binary(5) := 'Not' Binary(5) | Binary(6);  Binary(12) := Power
     // Levels: 0 Imp, 1 Eqv, 2 Xor, 3 Or, 4 And, 5 Not, 6 comparisons, 7 &, 8 + -, 9 Mod,
     // 10 \, 11 * /, 12 unary minus and ^.
     ExprPtr binaryLevel(int level) {
@@ -1118,6 +1159,7 @@ private:
         }
     }
 
+    // Power := Unary ('^' Unary)*
     ExprPtr power() {
         ExprPtr left = unary();
         while (at(Tok::Caret)) {
@@ -1131,6 +1173,7 @@ private:
         return left;
     }
 
+    // Unary := '-' Unary | '+' Unary | 'Not' Binary(5) | Primary
     ExprPtr unary() {
         StackGuard guard(m_depth, cur());
         if (at(Tok::Minus)) {
@@ -1154,6 +1197,8 @@ private:
         return primary();
     }
 
+    // Primary := Literal | 'New' Name
+    //          | ('(' Expr ')' | '.' MemberName | 'Me' | Name) (ParenArgs | '.' MemberName)*
     ExprPtr primary() {
         const Token& t = cur();
         ExprPtr e;
