@@ -1,5 +1,5 @@
 #pragma once
-// The syntax tree. The parser builds it; the resolver (compiler.cpp) fills the resolution fields
+// The syntax tree. The parser builds it; the resolver (resolver.cpp) fills the resolution fields
 // (slots, constants, builtin pointers) so that running it looks nothing up by name.
 
 #include "lexer.h"

@@ -596,14 +596,10 @@ bool validDate(int y, int m, int d) {
     return y >= 100 && y <= 9999 && QDate(y, m, d).isValid();
 }
 
-} // namespace
-
-bool parseDate(QStringView text, double& out, bool localized) {
-    const ScriptLocale::Order order =
-        localized ? scriptLocale().dateOrder : ScriptLocale::Order::MonthDayYear;
-    // Tokens: numbers, words, ':' and the separators / - . , and space.
-    std::vector<DateToken> tokens;
-    const QString s = text.toString().toLower();
+// Phase 1: the text, lower-cased, split into numbers, words, ':' and the separators / - . ,
+// (spaces only separate). False on any other character, a number too long for a date, or no
+// token at all.
+bool tokenizeDate(const QString& s, std::vector<DateToken>& tokens) {
     for (qsizetype i = 0; i < s.size();) {
         const QChar c = s[i];
         if (c.isDigit() && c.unicode() < 128) {
@@ -635,153 +631,223 @@ bool parseDate(QStringView text, double& out, bool localized) {
             return false;
         }
     }
-    if (tokens.empty())
-        return false;
+    return !tokens.empty();
+}
 
-    // The time: h:mm[:ss[.fff]] [am|pm], or h am|pm.
-    bool hasTime = false;
-    int hour = 0, minute = 0;
+struct TimeOfDay {
+    bool present = false;
+    int hour = 0;
+    int minute = 0;
     double second = 0;
-    std::vector<bool> used(tokens.size(), false);
+};
+
+// True when tokens[j + 1] is of the kind and a number follows it.
+bool numberAfter(const std::vector<DateToken>& tokens, std::size_t j, DateToken::Kind kind) {
+    return j + 2 < tokens.size() && tokens[j + 1].kind == kind &&
+           tokens[j + 2].kind == DateToken::Number;
+}
+
+bool isAmPm(const DateToken& t) {
+    return t.kind == DateToken::Word &&
+           (t.text == QLatin1String("am") || t.text == QLatin1String("pm") ||
+            t.text == QLatin1String("a") || t.text == QLatin1String("p"));
+}
+
+// The time whose hour is tokens[j]: h:mm[:ss[.fff]] [am|pm], or h am|pm. Marks its tokens
+// used; false when it is out of range.
+bool readTime(const std::vector<DateToken>& tokens, std::size_t j, std::vector<bool>& used,
+              TimeOfDay& time) {
+    time.present = true;
+    time.hour = tokens[j].value;
+    used[j] = true;
+    if (numberAfter(tokens, j, DateToken::Colon)) {
+        time.minute = tokens[j + 2].value;
+        used[j + 1] = used[j + 2] = true;
+        j += 2;
+        if (numberAfter(tokens, j, DateToken::Colon)) {
+            time.second = tokens[j + 2].value;
+            used[j + 1] = used[j + 2] = true;
+            j += 2;
+            if (numberAfter(tokens, j, DateToken::Separator) &&
+                tokens[j + 1].text == QLatin1String(".")) {
+                time.second += tokens[j + 2].value / std::pow(10.0, tokens[j + 2].digits);
+                used[j + 1] = used[j + 2] = true;
+                j += 2;
+            }
+        }
+    }
+    if (j + 1 < tokens.size() && isAmPm(tokens[j + 1])) {
+        if (time.hour < 1 || time.hour > 12)
+            return false;
+        const bool pm = tokens[j + 1].text.startsWith(QLatin1Char('p'));
+        time.hour = time.hour % 12 + (pm ? 12 : 0);
+        used[j + 1] = true;
+    }
+    return !(time.hour > 23 || time.minute > 59 || time.second >= 60);
+}
+
+// Phase 2: the time, a number followed by ':' and a number, or by am/pm. False when it is out
+// of range or there are two.
+bool takeTime(const std::vector<DateToken>& tokens, std::vector<bool>& used, TimeOfDay& time) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != DateToken::Number || used[i])
             continue;
-        std::size_t j = i;
-        const bool colon = j + 2 < tokens.size() && tokens[j + 1].kind == DateToken::Colon &&
-                           tokens[j + 2].kind == DateToken::Number;
-        const bool ampmOnly =
-            j + 1 < tokens.size() && tokens[j + 1].kind == DateToken::Word &&
-            (tokens[j + 1].text == QLatin1String("am") ||
-             tokens[j + 1].text == QLatin1String("pm") ||
-             tokens[j + 1].text == QLatin1String("a") || tokens[j + 1].text == QLatin1String("p"));
+        const bool colon = numberAfter(tokens, i, DateToken::Colon);
+        const bool ampmOnly = i + 1 < tokens.size() && isAmPm(tokens[i + 1]);
         if (!colon && !ampmOnly)
             continue;
-        if (hasTime)
-            return false;
-        hasTime = true;
-        hour = tokens[j].value;
-        used[j] = true;
-        if (colon) {
-            minute = tokens[j + 2].value;
-            used[j + 1] = used[j + 2] = true;
-            j += 2;
-            if (j + 2 < tokens.size() && tokens[j + 1].kind == DateToken::Colon &&
-                tokens[j + 2].kind == DateToken::Number) {
-                second = tokens[j + 2].value;
-                used[j + 1] = used[j + 2] = true;
-                j += 2;
-                if (j + 2 < tokens.size() && tokens[j + 1].kind == DateToken::Separator &&
-                    tokens[j + 1].text == QLatin1String(".") &&
-                    tokens[j + 2].kind == DateToken::Number) {
-                    second += tokens[j + 2].value / std::pow(10.0, tokens[j + 2].digits);
-                    used[j + 1] = used[j + 2] = true;
-                    j += 2;
-                }
-            }
-        }
-        if (j + 1 < tokens.size() && tokens[j + 1].kind == DateToken::Word) {
-            const QString& w = tokens[j + 1].text;
-            const bool am = w == QLatin1String("am") || w == QLatin1String("a");
-            const bool pm = w == QLatin1String("pm") || w == QLatin1String("p");
-            if (am || pm) {
-                if (hour < 1 || hour > 12)
-                    return false;
-                hour = hour % 12 + (pm ? 12 : 0);
-                used[j + 1] = true;
-            }
-        }
-        if (hour > 23 || minute > 59 || second >= 60)
+        if (time.present || !readTime(tokens, i, used, time))
             return false;
     }
+    return true;
+}
 
-    // The date: the numbers and the month name that are left.
+struct DateFields {
     std::vector<DateToken> numbers;
     int namedMonth = 0;
+};
+
+// Phase 3: what the time left: the numbers and at most one month name. Weekday names are
+// allowed and ignored; any other word, or a ':', makes the text no date.
+bool classifyDateFields(const std::vector<DateToken>& tokens, const std::vector<bool>& used,
+                        bool localized, DateFields& fields) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (used[i])
             continue;
         const DateToken& t = tokens[i];
         if (t.kind == DateToken::Number) {
-            numbers.push_back(t);
+            fields.numbers.push_back(t);
         } else if (t.kind == DateToken::Word) {
             const int m = monthFromName(t.text, localized);
-            if (m && !namedMonth)
-                namedMonth = m;
+            if (m && !fields.namedMonth)
+                fields.namedMonth = m;
             else if (!isWeekdayName(t.text))
                 return false;
         } else if (t.kind == DateToken::Colon) {
             return false;
         }
     }
-    bool hasDate = false;
-    int y = 0, m = 0, d = 0;
-    const int thisYear = QDate::currentDate().year();
-    if (namedMonth) {
-        m = namedMonth;
-        if (numbers.size() == 2) {
-            if (numbers[0].digits > 2 || numbers[0].value > 31) {
-                y = fullYear(numbers[0].value, numbers[0].digits);
-                d = numbers[1].value;
-            } else {
-                d = numbers[0].value;
-                y = fullYear(numbers[1].value, numbers[1].digits);
-            }
-        } else if (numbers.size() == 1) {
-            if (numbers[0].digits > 2 || numbers[0].value > 31) {
-                y = fullYear(numbers[0].value, numbers[0].digits);
-                d = 1;
-            } else {
-                d = numbers[0].value;
-                y = thisYear;
-            }
+    return true;
+}
+
+struct CalendarDay {
+    bool present = false;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// More than two digits, or more than any day has: the number can only be a year.
+bool isYear(const DateToken& t) {
+    return t.digits > 2 || t.value > 31;
+}
+
+// Month and day as written, put in the locale's order; 13/1/2006 can only be day/month.
+void orderMonthDay(int& m, int& d, ScriptLocale::Order order) {
+    if (order == ScriptLocale::Order::DayMonthYear)
+        std::swap(m, d);
+    if (m > 12 && d <= 12)
+        std::swap(m, d);
+}
+
+// With a month name, the numbers are the day and the year, in either order, or the year alone
+// (the 1st) or the day alone (this year).
+bool dayWithMonthName(const DateFields& f, int thisYear, CalendarDay& out) {
+    const std::vector<DateToken>& n = f.numbers;
+    out.month = f.namedMonth;
+    if (n.size() == 2) {
+        if (isYear(n[0])) {
+            out.year = fullYear(n[0].value, n[0].digits);
+            out.day = n[1].value;
         } else {
-            return false;
+            out.day = n[0].value;
+            out.year = fullYear(n[1].value, n[1].digits);
         }
-        hasDate = true;
-    } else if (numbers.size() == 3) {
-        if (numbers[0].digits > 2 || numbers[0].value > 31) {
-            y = fullYear(numbers[0].value, numbers[0].digits);
-            m = numbers[1].value;
-            d = numbers[2].value;
+    } else if (n.size() == 1) {
+        if (isYear(n[0])) {
+            out.year = fullYear(n[0].value, n[0].digits);
+            out.day = 1;
         } else {
-            m = numbers[0].value;
-            d = numbers[1].value;
-            y = fullYear(numbers[2].value, numbers[2].digits);
-            if (order == ScriptLocale::Order::DayMonthYear)
-                std::swap(m, d);
-            if (m > 12 && d <= 12)
-                std::swap(m, d); // 13/1/2006 can only be day/month
+            out.day = n[0].value;
+            out.year = thisYear;
         }
-        hasDate = true;
-    } else if (numbers.size() == 2) {
-        if (numbers[1].digits > 2 || numbers[1].value > 31) {
-            m = numbers[0].value; // month/year
-            y = fullYear(numbers[1].value, numbers[1].digits);
-            d = 1;
-        } else {
-            m = numbers[0].value;
-            d = numbers[1].value;
-            y = thisYear;
-            if (order == ScriptLocale::Order::DayMonthYear)
-                std::swap(m, d);
-            if (m > 12 && d <= 12)
-                std::swap(m, d);
-        }
-        hasDate = true;
-    } else if (!numbers.empty()) {
+    } else {
         return false;
     }
-    if (!hasDate && !hasTime)
+    out.present = true;
+    return true;
+}
+
+// Numbers alone: three are year/month/day (a year first) or month, day and year in the
+// locale's order; two are month/year or month and day of this year.
+bool dayFromNumbers(const std::vector<DateToken>& n, ScriptLocale::Order order, int thisYear,
+                    CalendarDay& out) {
+    if (n.size() == 3) {
+        if (isYear(n[0])) {
+            out.year = fullYear(n[0].value, n[0].digits);
+            out.month = n[1].value;
+            out.day = n[2].value;
+        } else {
+            out.month = n[0].value;
+            out.day = n[1].value;
+            out.year = fullYear(n[2].value, n[2].digits);
+            orderMonthDay(out.month, out.day, order);
+        }
+    } else if (n.size() == 2) {
+        if (isYear(n[1])) {
+            out.month = n[0].value;
+            out.year = fullYear(n[1].value, n[1].digits);
+            out.day = 1;
+        } else {
+            out.month = n[0].value;
+            out.day = n[1].value;
+            out.year = thisYear;
+            orderMonthDay(out.month, out.day, order);
+        }
+    } else {
+        return n.empty(); // no date part at all, or numbers that make none
+    }
+    out.present = true;
+    return true;
+}
+
+// Phase 4: year, month and day from the fields; none present when there are no fields. False
+// when the fields make no date.
+bool assembleDate(const DateFields& f, ScriptLocale::Order order, CalendarDay& out) {
+    const int thisYear = QDate::currentDate().year();
+    if (f.namedMonth)
+        return dayWithMonthName(f, thisYear, out);
+    return dayFromNumbers(f.numbers, order, thisYear, out);
+}
+} // namespace
+
+bool parseDate(QStringView text, double& out, bool localized) {
+    std::vector<DateToken> tokens;
+    if (!tokenizeDate(text.toString().toLower(), tokens))
+        return false;
+    std::vector<bool> used(tokens.size(), false);
+    TimeOfDay time;
+    if (!takeTime(tokens, used, time))
+        return false;
+    DateFields fields;
+    if (!classifyDateFields(tokens, used, localized, fields))
+        return false;
+    const ScriptLocale::Order order =
+        localized ? scriptLocale().dateOrder : ScriptLocale::Order::MonthDayYear;
+    CalendarDay date;
+    if (!assembleDate(fields, order, date))
+        return false;
+    if (!date.present && !time.present)
         return false;
     double result = 0;
-    if (hasDate) {
-        if (!validDate(y, m, d))
+    if (date.present) {
+        if (!validDate(date.year, date.month, date.day))
             return false;
-        result = dateFromParts(y, m, d);
+        result = dateFromParts(date.year, date.month, date.day);
     }
-    if (hasTime) {
-        const double time = (hour * 3600 + minute * 60 + second) / kSecondsPerDay;
-        result = result >= 0 ? result + time : result - time;
+    if (time.present) {
+        const double t = (time.hour * 3600 + time.minute * 60 + time.second) / kSecondsPerDay;
+        result = result >= 0 ? result + t : result - t;
     }
     out = result;
     return true;

@@ -139,7 +139,7 @@ QString errorDescription(int number) {
 }
 
 bool isCompileError(int number) {
-    return number >= 1001 && number <= 1058;
+    return number >= compileerr::OutOfMemory && number <= compileerr::DefaultOnlyOnPropertyGet;
 }
 
 ScriptException::ScriptException(int number)

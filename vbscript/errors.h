@@ -1,5 +1,5 @@
 #pragma once
-// Run-time errors of the language: the standard numbers and their descriptions.
+// Errors of the language: the standard run-time and compile error numbers, their descriptions.
 
 #include <QString>
 #include <exception>
@@ -11,6 +11,65 @@ namespace vbs {
 namespace hosterr {
 enum : int { Timeout = 3000, Interrupted = 3001 };
 }
+
+// The compile errors the lexer, parser and resolver report (CompileError::number).
+namespace compileerr {
+enum : int {
+    OutOfMemory = 1001, // nesting too deep
+    SyntaxError = 1002,
+    ExpectedColon = 1003,
+    ExpectedLParen = 1005,
+    ExpectedRParen = 1006,
+    ExpectedRBracket = 1007,
+    ExpectedIdentifier = 1010,
+    ExpectedEquals = 1011,
+    ExpectedIf = 1012,
+    ExpectedTo = 1013,
+    ExpectedEnd = 1014,
+    ExpectedFunction = 1015,
+    ExpectedSub = 1016,
+    ExpectedThen = 1017,
+    ExpectedWend = 1018,
+    ExpectedLoop = 1019,
+    ExpectedNext = 1020,
+    ExpectedCase = 1021,
+    ExpectedSelect = 1022,
+    ExpectedExpression = 1023,
+    ExpectedStatement = 1024,
+    ExpectedEndOfStatement = 1025,
+    ExpectedIntegerConstant = 1026,
+    ExpectedWhileOrUntil = 1027,
+    ExpectedWhileUntilOrEnd = 1028,
+    ExpectedWith = 1029,
+    IdentifierTooLong = 1030,
+    InvalidNumber = 1031,
+    InvalidCharacter = 1032,
+    UnterminatedString = 1033,
+    UnterminatedComment = 1034,
+    InvalidUseOfMe = 1037,
+    LoopWithoutDo = 1038,
+    InvalidExit = 1039,
+    InvalidForVariable = 1040,
+    NameRedefined = 1041,
+    MustBeFirstOnLine = 1042, // Sub, Function or Class after another statement
+    AssignToByRefArgument = 1043,
+    ParenthesesCallingSub = 1044,
+    ExpectedLiteralConstant = 1045, // Const x = <not a literal>
+    ExpectedIn = 1046,
+    ExpectedClass = 1047,
+    MustBeInsideClass = 1048, // Property or Default outside a Class
+    ExpectedLetSetOrGet = 1049,
+    ExpectedProperty = 1050,
+    InconsistentPropertyArguments = 1051,
+    MultipleDefaults = 1052,
+    ClassEventWithArguments = 1053, // Class_Initialize or Class_Terminate with parameters
+    PropertyLetSetWithoutArgument = 1054,
+    UnexpectedNext = 1055,
+    DefaultOnlyOnProcedures = 1056,
+    DefaultNeedsPublic = 1057,
+    DefaultOnlyOnPropertyGet = 1058,
+};
+} // namespace compileerr
 
 namespace err {
 // The numbers the engine raises itself; errorDescription() knows them all.
@@ -51,7 +110,7 @@ enum : int {
 
 // The standard description of a number; "Unknown runtime error" for numbers it does not know.
 QString errorDescription(int number);
-// True when the number is a compile error (1001..1058 of the table).
+// True when the number is a compile error (1001..1058, the compileerr numbers).
 bool isCompileError(int number);
 
 // Thrown for every run-time error. Line and column are filled in by the interpreter.

@@ -195,7 +195,7 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
             unit = compileUnit(parseProgram(v[0].stringValue()), local ? &f : nullptr);
         } catch (const CompileError& ce) {
             // Code cut short ("x =") is a plain syntax error; a missing End keeps its number.
-            raise(ce.atEnd && ce.number != 1014 ? err::SyntaxError : ce.number);
+            raise(ce.atEnd && ce.number != compileerr::ExpectedEnd ? err::SyntaxError : ce.number);
         }
         int line = m_line, column = m_column;
         checkStack();

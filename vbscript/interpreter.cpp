@@ -1495,6 +1495,21 @@ Value Interpreter::memberObject(const MemberExpr* m, Frame& f) {
     throw ScriptException::withName(err::ObjectRequired, m->name);
 }
 
+// The procedure of a class member that answers this kind of call: a read or a call takes the
+// Sub, Function or Property Get, an assignment the Property Let or Set. Null when there is none.
+static Procedure* memberProcedure(const ClassMember& m, InvokeKind kind) {
+    switch (kind) {
+    case InvokeKind::Method:
+    case InvokeKind::PropertyGet:
+        return m.method ? m.method : m.get;
+    case InvokeKind::PropertyLet:
+        return m.let;
+    case InvokeKind::PropertySet:
+        return m.set;
+    }
+    return nullptr;
+}
+
 Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKind kind,
                                 const std::vector<ExprPtr>& args, Frame& f,
                                 const ClassDef** cacheClass, int* cacheIndex, const Value* extra) {
@@ -1533,19 +1548,7 @@ Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKin
         if (!m.isPublic && !inside)
             throw ScriptException::withName(err::NoSuchMember, name);
         if (m.field < 0) {
-            Procedure* p = nullptr;
-            switch (kind) {
-            case InvokeKind::Method:
-            case InvokeKind::PropertyGet:
-                p = m.method ? m.method : m.get;
-                break;
-            case InvokeKind::PropertyLet:
-                p = m.let;
-                break;
-            case InvokeKind::PropertySet:
-                p = m.set;
-                break;
-            }
+            Procedure* p = memberProcedure(m, kind);
             int argc = int(args.size()) + (extra ? 1 : 0);
             if (p && p->paramCount == argc) {
                 // Methods and property procedures get the caller's variables (ByRef).
@@ -1622,19 +1625,7 @@ Value Interpreter::invokeInstance(ClassInstance* obj, const QString& name, Invok
         }
         throw ScriptException::withName(err::NoSuchMember, name); // o.p(0) on a scalar field
     }
-    Procedure* p = nullptr;
-    switch (kind) {
-    case InvokeKind::Method:
-    case InvokeKind::PropertyGet:
-        p = m.method ? m.method : m.get;
-        break;
-    case InvokeKind::PropertyLet:
-        p = m.let;
-        break;
-    case InvokeKind::PropertySet:
-        p = m.set;
-        break;
-    }
+    Procedure* p = memberProcedure(m, kind);
     if (!p) {
         if (kind == InvokeKind::PropertySet && !m.set)
             throw ScriptException::withName(err::NoSuchMember, name); // Set o.P, P only Let

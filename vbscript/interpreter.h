@@ -182,7 +182,7 @@ private:
     friend class Resolver;
     friend struct HostFunctions;
 
-    // compiler.cpp
+    // resolver.cpp
     Unit* compileUnit(std::unique_ptr<Program> program, Frame* localFrame);
     ExprPtr compileExpression(const QString& text, Frame& frame);
     Global* global(const QString& name);

@@ -139,7 +139,7 @@ public:
                 while (m_i < m_n && (isLetter(m_s[m_i]) || isDigit(m_s[m_i]) || m_s[m_i] == u'_'))
                     ++m_i;
                 if (m_i - start > 255)
-                    failHere(1030);
+                    failHere(compileerr::IdentifierTooLong);
                 t.kind = Tok::Ident;
                 t.text = m_s.mid(start, m_i - start);
                 t.kw = keywordTable().value(t.text.toLower(), Kw::None);
@@ -159,7 +159,7 @@ public:
                 while (m_i < m_n && m_s[m_i] != u']' && m_s[m_i] != u'\r' && m_s[m_i] != u'\n')
                     ++m_i;
                 if (m_i >= m_n || m_s[m_i] != u']')
-                    fail(1007, t);
+                    fail(compileerr::ExpectedRBracket, t);
                 t.kind = Tok::Ident;
                 t.text = m_s.mid(start, m_i - start);
                 ++m_i;
@@ -182,7 +182,7 @@ public:
                 while (m_i < m_n && m_s[m_i] != u'#' && m_s[m_i] != u'\r' && m_s[m_i] != u'\n')
                     ++m_i;
                 if (m_i >= m_n || m_s[m_i] != u'#')
-                    fail(1002, t);
+                    fail(compileerr::SyntaxError, t);
                 t.kind = Tok::Date;
                 t.text = m_s.mid(start, m_i - start).trimmed();
                 ++m_i;
@@ -267,7 +267,7 @@ public:
                 }
                 break;
             default:
-                fail(1032, t);
+                fail(compileerr::InvalidCharacter, t);
             }
             out.push_back(std::move(t));
         }
@@ -335,7 +335,7 @@ private:
             }
         }
         if (m_i < m_n && (isLetter(m_s[m_i]) || m_s[m_i] == u'_'))
-            fail(1025, t);
+            fail(compileerr::ExpectedEndOfStatement, t);
         QString text = m_s.mid(start, m_i - start);
         if (!isFloat && text.size() <= 10) {
             qint64 v = text.toLongLong();
@@ -351,7 +351,7 @@ private:
         if (!ok && isFloat && exponentTooSmall(text))
             d = 0, ok = true; // 1e-400 is simply 0
         if (!ok || !std::isfinite(d))
-            fail(1031, t);
+            fail(compileerr::InvalidNumber, t);
         t.kind = Tok::Float;
         t.floatValue = d;
     }
@@ -390,7 +390,7 @@ private:
             int d = isDigit(c) ? c.unicode() - '0' : (c.toLower().unicode() - 'a' + 10);
             v = v * radix + d;
             if (v > 0xFFFFFFFFull)
-                fail(1031, t);
+                fail(compileerr::InvalidNumber, t);
             ++m_i;
         }
         if (m_i < m_n && m_s[m_i] == u'&')
@@ -406,7 +406,7 @@ private:
         QString out;
         while (true) {
             if (m_i >= m_n || m_s[m_i] == u'\r' || m_s[m_i] == u'\n')
-                failHere(1033);
+                failHere(compileerr::UnterminatedString);
             QChar c = m_s[m_i++];
             if (c == u'"') {
                 if (m_i < m_n && m_s[m_i] == u'"') {

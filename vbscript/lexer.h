@@ -2,6 +2,8 @@
 // Splits VBScript source into tokens. Keywords are recognised case-insensitively; names keep
 // their spelling for messages. Line continuations and comments never reach the parser.
 
+#include "errors.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -10,7 +12,7 @@ namespace vbs {
 
 // Thrown by the lexer and the parser; line and column are 1-based.
 struct CompileError {
-    int number = 1002;
+    int number = compileerr::SyntaxError;
     int line = 0;
     int column = 0;
     QString detail;     // extra text appended to the standard description (rarely used)

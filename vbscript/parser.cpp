@@ -11,7 +11,7 @@ struct StackGuard {
     StackGuard(int& depth, const Token& at) : m_depth(depth) {
         if (++m_depth > MaxNesting) {
             --m_depth;
-            throw CompileError{1001, at.line, at.column, {}};
+            throw CompileError{compileerr::OutOfMemory, at.line, at.column, {}};
         }
     }
     ~StackGuard() { --m_depth; }
@@ -22,6 +22,7 @@ class Parser {
 public:
     explicit Parser(std::vector<Token> tokens) : m_t(std::move(tokens)) {}
 
+    // Program := ('Option' 'Explicit' EOS)? TopLevelItem*
     std::unique_ptr<Program> program() {
         auto prog = std::make_unique<Program>();
         m_prog = prog.get();
@@ -29,7 +30,7 @@ public:
         if (atKw(Kw::Option)) {
             next();
             if (!atKw(Kw::Explicit))
-                fail(1024); // "Expected statement"
+                fail(compileerr::ExpectedStatement);
             next();
             prog->optionExplicit = true;
             endOfStatement();
@@ -43,10 +44,11 @@ public:
         return prog;
     }
 
+    // SingleExpression := Expr EOF (the text of an Eval)
     ExprPtr singleExpression() {
         ExprPtr e = expression();
         if (!at(Tok::Eof))
-            fail(1025);
+            fail(compileerr::ExpectedEndOfStatement);
         return e;
     }
 
@@ -80,7 +82,7 @@ private:
             fail(err);
         next();
     }
-    QString name(int err = 1010) {
+    QString name(int err = compileerr::ExpectedIdentifier) {
         if (!isNameToken(cur()))
             fail(err);
         return next().text;
@@ -88,7 +90,7 @@ private:
     // After '.', any word names a member, keywords included.
     QString memberName() {
         if (!at(Tok::Ident))
-            fail(1010);
+            fail(compileerr::ExpectedIdentifier);
         return next().text;
     }
     // "End ...", "Loop", "Next" and "Wend" may close a block right after a statement on the
@@ -100,6 +102,7 @@ private:
         return at(Tok::Newline) || at(Tok::Colon) || at(Tok::Eof) || atKw(Kw::Else) ||
                atBlockCloser();
     }
+    // EOS := Newline | ':' | (nothing, before EOF or a block closer)
     void endOfStatement() {
         if (at(Tok::Newline) || at(Tok::Colon)) {
             next();
@@ -107,9 +110,9 @@ private:
         }
         if (at(Tok::Eof) || atBlockCloser())
             return;
-        fail(1025);
+        fail(compileerr::ExpectedEndOfStatement);
     }
-    // A Sub, Function or Class must begin its line: "x = 1 : Sub S" is error 1042.
+    // A Sub, Function or Class must begin its line: "x = 1 : Sub S" is an error.
     void checkFirstOnLine(size_t start) const {
         if (start > 0 && m_t[start - 1].kind == Tok::Colon) {
             for (size_t i = start - 1; i > 0; --i) {
@@ -117,7 +120,7 @@ private:
                 if (k == Tok::Newline)
                     break;
                 if (k != Tok::Colon)
-                    failAt(1042, m_t[start]);
+                    failAt(compileerr::MustBeFirstOnLine, m_t[start]);
             }
         }
     }
@@ -144,6 +147,7 @@ private:
 
     // ---- top level and classes
 
+    // TopLevelItem := ('Public' | 'Private')? ProcDecl | ClassDecl | Statement EOS
     void topLevelItem() {
         size_t start = m_p;
         bool isPublic = true;
@@ -157,17 +161,17 @@ private:
             }
         }
         if (atKw(Kw::Default))
-            fail(1048); // "Must be defined inside a Class"
+            fail(compileerr::MustBeInsideClass);
         if (atKw(Kw::Sub) || atKw(Kw::Function) || (atKw(Kw::Property) && isPropertyStart())) {
             if (atKw(Kw::Property))
-                fail(1048);
+                fail(compileerr::MustBeInsideClass);
             checkFirstOnLine(start);
             addProcedure(procedure(isPublic, false));
             return;
         }
         if (atKw(Kw::Class)) {
             if (hasVisibility)
-                fail(1024);
+                fail(compileerr::ExpectedStatement);
             checkFirstOnLine(start);
             m_prog->classes.push_back(classDecl());
             return;
@@ -180,10 +184,14 @@ private:
 
     void endOfStatementOrFail() {
         if (atKw(Kw::Else))
-            fail(1024);
+            fail(compileerr::ExpectedStatement);
         endOfStatement();
     }
 
+    // ProcDecl := ('Sub' | 'Function' | 'Property' ('Get' | 'Let' | 'Set')) Name
+    //             ('(' (Param (',' Param)*)? ')')? EOS Block
+    //             'End' ('Sub' | 'Function' | 'Property')
+    // Param := ('ByVal' | 'ByRef')? Name ('(' ')')?
     ProcDeclPtr procedure(bool isPublic, bool isDefault) {
         auto proc = std::make_unique<ProcDecl>();
         proc->isPublic = isPublic;
@@ -207,7 +215,7 @@ private:
             else if (atKw(Kw::Set))
                 proc->kind = ProcKind::PropertySet;
             else
-                fail(1049);
+                fail(compileerr::ExpectedLetSetOrGet);
         }
         next();
         proc->nameLine = cur().line;
@@ -228,10 +236,10 @@ private:
                     p.name = name();
                     for (const ParamDecl& q : proc->params)
                         if (q.name.compare(p.name, Qt::CaseInsensitive) == 0)
-                            failAt(1041, nameToken);
+                            failAt(compileerr::NameRedefined, nameToken);
                     if (at(Tok::LParen)) {
                         next();
-                        expect(Tok::RParen, 1006);
+                        expect(Tok::RParen, compileerr::ExpectedRParen);
                         p.isArray = true;
                     }
                     proc->params.push_back(std::move(p));
@@ -242,11 +250,11 @@ private:
                     break;
                 }
             }
-            expect(Tok::RParen, 1006);
+            expect(Tok::RParen, compileerr::ExpectedRParen);
         }
         if ((proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet) &&
             proc->params.empty())
-            fail(1054);
+            fail(compileerr::PropertyLetSetWithoutArgument);
         endOfStatement();
         ProcKind saved = m_procKind;
         bool savedIn = m_inProc;
@@ -260,15 +268,20 @@ private:
         m_forDepth = savedFor;
         m_doDepth = savedDo;
         if (!atKw(Kw::End))
-            fail(at(Tok::Eof) ? 1014 : 1024);
+            fail(at(Tok::Eof) ? compileerr::ExpectedEnd : compileerr::ExpectedStatement);
         next();
         if (!atKw(endKw))
-            fail(endKw == Kw::Sub ? 1016 : endKw == Kw::Function ? 1015 : 1050);
+            fail(endKw == Kw::Sub        ? compileerr::ExpectedSub
+                 : endKw == Kw::Function ? compileerr::ExpectedFunction
+                                         : compileerr::ExpectedProperty);
         next();
         endOfStatement();
         return proc;
     }
 
+    // ClassDecl := 'Class' Name EOS Member* 'End' 'Class' EOS
+    // Member := ('Public' 'Default'? | 'Private')? ProcDecl
+    //         | ('Public' | 'Private' | 'Dim') Name Bounds? (',' Name Bounds?)* EOS
     ClassDeclPtr classDecl() {
         auto cls = std::make_unique<ClassDecl>();
         next(); // Class
@@ -281,12 +294,12 @@ private:
             skipSeparators();
             if (atKw(Kw::End)) {
                 next();
-                expectKw(Kw::Class, 1047);
+                expectKw(Kw::Class, compileerr::ExpectedClass);
                 endOfStatement();
                 return cls;
             }
             if (at(Tok::Eof))
-                fail(1014);
+                fail(compileerr::ExpectedEnd);
             bool isPublic = true;
             bool isDefault = false;
             bool visibility = false;
@@ -296,26 +309,28 @@ private:
                 next();
                 if (atKw(Kw::Default)) {
                     if (!isPublic)
-                        fail(1057);
+                        fail(compileerr::DefaultNeedsPublic);
                     isDefault = true;
                     next();
                     if (!atKw(Kw::Sub) && !atKw(Kw::Function) && !atKw(Kw::Property))
-                        fail(1056);
+                        fail(compileerr::DefaultOnlyOnProcedures);
                 }
             } else if (atKw(Kw::Default)) {
-                fail(1057);
+                fail(compileerr::DefaultNeedsPublic);
             }
             if (atKw(Kw::Sub) || atKw(Kw::Function) || atKw(Kw::Property)) {
                 if (atKw(Kw::Property) && !isPropertyStart()) {
                     next();
-                    fail(1049);
+                    fail(compileerr::ExpectedLetSetOrGet);
                 }
                 ProcDeclPtr proc = procedure(isPublic, isDefault);
                 if (isDefault) {
                     if (proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet)
-                        throw CompileError{1058, proc->line, proc->column, {}};
+                        throw CompileError{
+                            compileerr::DefaultOnlyOnPropertyGet, proc->line, proc->column, {}};
                     if (haveDefault)
-                        throw CompileError{1052, proc->line, proc->column, {}};
+                        throw CompileError{
+                            compileerr::MultipleDefaults, proc->line, proc->column, {}};
                     haveDefault = true;
                 }
                 if ((proc->name.compare(QLatin1String("Class_Initialize"), Qt::CaseInsensitive) ==
@@ -323,14 +338,15 @@ private:
                      proc->name.compare(QLatin1String("Class_Terminate"), Qt::CaseInsensitive) ==
                          0) &&
                     !proc->params.empty())
-                    throw CompileError{1053, proc->line, proc->column, {}};
+                    throw CompileError{
+                        compileerr::ClassEventWithArguments, proc->line, proc->column, {}};
                 cls->procs.push_back(std::move(proc));
                 continue;
             }
             if (atKw(Kw::Dim) && !visibility)
                 next();
             else if (!visibility)
-                fail(1024);
+                fail(compileerr::ExpectedStatement);
             // fields
             while (true) {
                 FieldDecl f;
@@ -374,6 +390,7 @@ private:
         }
     }
 
+    // Block := (Statement EOS)*, up to 'End', 'Else', 'ElseIf', 'Case', 'Loop', 'Next', 'Wend', EOF
     Block block() {
         Block body;
         while (true) {
@@ -384,12 +401,12 @@ private:
                 continue;
             if (atKw(Kw::Sub) || atKw(Kw::Function) || atKw(Kw::Class) ||
                 ((atKw(Kw::Public) || atKw(Kw::Private)) && m_inProc))
-                fail(1024);
+                fail(compileerr::ExpectedStatement);
             body.push_back(statement(false));
             if (!atKw(Kw::Else))
                 endOfStatement();
             else if (!m_singleLineIf)
-                fail(1025);
+                fail(compileerr::ExpectedEndOfStatement);
             else
                 return body;
         }
@@ -414,6 +431,9 @@ private:
         return true;
     }
 
+    // Statement := DimStmt | ReDimStmt | ConstStmt | IfStmt | SelectStmt | ForStmt | DoStmt
+    //            | WhileStmt | ExitStmt | OnErrorStmt | WithStmt | AssignOrCall | 'Stop'
+    //            | 'Set' CallChain '=' Expr | 'Call' CallChain | 'Erase' CallChain
     StmtPtr statement(bool topLevel) {
         StackGuard guard(m_depth, cur());
         const Token& t = cur();
@@ -425,7 +445,7 @@ private:
             case Kw::Public:
             case Kw::Private:
                 if (!topLevel)
-                    fail(1024);
+                    fail(compileerr::ExpectedStatement);
                 next();
                 if (atKw(Kw::Const))
                     return constant(t, topLevel);
@@ -440,8 +460,8 @@ private:
                 s->isSet = true;
                 s->target = callChain(false);
                 if (s->target->kind == ExprKind::Me)
-                    failAt(1037, t);
-                expect(Tok::Eq, 1011);
+                    failAt(compileerr::InvalidUseOfMe, t);
+                expect(Tok::Eq, compileerr::ExpectedEquals);
                 s->value = expression();
                 return s;
             }
@@ -478,23 +498,24 @@ private:
                 next();
                 return node<NopStmt>(t);
             case Kw::Option:
-                fail(1024);
+                fail(compileerr::ExpectedStatement);
             case Kw::Loop:
-                fail(1038);
+                fail(compileerr::LoopWithoutDo);
             case Kw::Next:
-                fail(1055);
+                fail(compileerr::UnexpectedNext);
             case Kw::Me:
                 break;
             default:
                 if (!isNameToken(t))
-                    fail(1024);
+                    fail(compileerr::ExpectedStatement);
             }
         } else if (t.kind != Tok::Dot) {
-            fail(1024);
+            fail(compileerr::ExpectedStatement);
         }
         return assignmentOrCall();
     }
 
+    // DimStmt := ('Dim' | 'Public' | 'Private') Name Bounds? (',' Name Bounds?)*
     StmtPtr dim(const Token& t, bool topLevel, bool isPublic) {
         auto s = node<DimStmt>(t);
         while (true) {
@@ -519,7 +540,8 @@ private:
         }
     }
 
-    // Dim takes numbers (or names of constants) for its bounds: "Dim x("a")" is error 1026.
+    // DimBound := '-'? (Number | Name)
+    // Dim takes numbers (or names of constants) for its bounds: "Dim x("a")" is an error.
     static void checkDimBound(const Expr* b) {
         if (b->kind == ExprKind::Unary && static_cast<const UnaryExpr*>(b)->op == Op::Neg)
             b = static_cast<const UnaryExpr*>(b)->operand.get();
@@ -530,12 +552,13 @@ private:
             if (k == Tok::Integer || k == Tok::Float)
                 return;
         }
-        throw CompileError{1026, b->line, b->column, {}};
+        throw CompileError{compileerr::ExpectedIntegerConstant, b->line, b->column, {}};
     }
 
+    // Bounds := '(' (Expr (',' Expr)*)? ')', at most 60 of them
     std::vector<ExprPtr> boundsList() {
         std::vector<ExprPtr> bounds;
-        expect(Tok::LParen, 1005);
+        expect(Tok::LParen, compileerr::ExpectedLParen);
         if (at(Tok::RParen)) {
             next();
             return bounds;
@@ -548,12 +571,13 @@ private:
             }
             break;
         }
-        expect(Tok::RParen, 1006);
+        expect(Tok::RParen, compileerr::ExpectedRParen);
         if (bounds.size() > 60)
-            fail(1002);
+            fail(compileerr::SyntaxError);
         return bounds;
     }
 
+    // ReDimStmt := 'ReDim' 'Preserve'? Name Bounds (',' Name Bounds)*
     StmtPtr redim() {
         auto s = node<ReDimStmt>(cur());
         next();
@@ -569,7 +593,7 @@ private:
             item.target = std::move(target);
             item.bounds = boundsList();
             if (item.bounds.empty())
-                fail(1023);
+                fail(compileerr::ExpectedExpression);
             s->items.push_back(std::move(item));
             if (at(Tok::Comma)) {
                 next();
@@ -579,6 +603,7 @@ private:
         }
     }
 
+    // ConstStmt := ('Public' | 'Private')? 'Const' Name '=' Expr (',' Name '=' Expr)*
     StmtPtr constant(const Token& t, bool topLevel) {
         next(); // Const
         auto s = node<ConstStmt>(t);
@@ -587,7 +612,7 @@ private:
             item.line = cur().line;
             item.column = cur().column;
             item.name = name();
-            expect(Tok::Eq, 1011);
+            expect(Tok::Eq, compileerr::ExpectedEquals);
             item.value = expression();
             if (topLevel)
                 m_prog->globals.emplace_back(item.name, true);
@@ -600,12 +625,14 @@ private:
         }
     }
 
+    // IfStmt := 'If' Expr 'Then' (Newline Block ('ElseIf' Expr 'Then' Block)* ('Else' Block)?
+    //           'End' 'If' | LineStatements ('Else' LineStatements)?)
     StmtPtr ifStatement() {
         auto s = node<IfStmt>(cur());
         next();
         IfStmt::Branch first;
         first.cond = expression();
-        expectKw(Kw::Then, 1017);
+        expectKw(Kw::Then, compileerr::ExpectedThen);
         if (at(Tok::Newline) || at(Tok::Eof)) {
             first.body = block();
             s->branches.push_back(std::move(first));
@@ -614,7 +641,7 @@ private:
                     next();
                     IfStmt::Branch b;
                     b.cond = expression();
-                    expectKw(Kw::Then, 1017);
+                    expectKw(Kw::Then, compileerr::ExpectedThen);
                     b.body = block();
                     s->branches.push_back(std::move(b));
                     continue;
@@ -623,14 +650,14 @@ private:
                     next();
                     s->elseBody = block();
                     if (!atKw(Kw::End))
-                        fail(at(Tok::Eof) ? 1014 : 1012);
+                        fail(at(Tok::Eof) ? compileerr::ExpectedEnd : compileerr::ExpectedIf);
                 }
                 if (atKw(Kw::End)) {
                     next();
-                    expectKw(Kw::If, 1012);
+                    expectKw(Kw::If, compileerr::ExpectedIf);
                     return s;
                 }
-                fail(at(Tok::Eof) ? 1014 : 1012);
+                fail(at(Tok::Eof) ? compileerr::ExpectedEnd : compileerr::ExpectedIf);
             }
         }
         // Single-line form: statements up to the end of the line, optional Else part.
@@ -650,6 +677,7 @@ private:
         return s;
     }
 
+    // LineStatements := (Statement | ':')*, up to the end of the line, 'Else' or a block closer
     Block lineStatements() {
         Block body;
         while (true) {
@@ -661,14 +689,16 @@ private:
             }
             body.push_back(statement(false));
             if (!atEndOfStatement())
-                fail(1025);
+                fail(compileerr::ExpectedEndOfStatement);
         }
     }
 
+    // SelectStmt := 'Select' 'Case' Expr EOS ('Case' Expr (',' Expr)* Block)*
+    //               ('Case' 'Else' Block)? 'End' 'Select'
     StmtPtr selectStatement() {
         auto s = node<SelectStmt>(cur());
         next();
-        expectKw(Kw::Case, 1021);
+        expectKw(Kw::Case, compileerr::ExpectedCase);
         s->subject = expression();
         endOfStatement();
         skipSeparators();
@@ -693,12 +723,14 @@ private:
             s->cases.push_back(std::move(c));
         }
         if (!atKw(Kw::End))
-            fail(at(Tok::Eof) ? 1014 : 1021);
+            fail(at(Tok::Eof) ? compileerr::ExpectedEnd : compileerr::ExpectedCase);
         next();
-        expectKw(Kw::Select, 1022);
+        expectKw(Kw::Select, compileerr::ExpectedSelect);
         return s;
     }
 
+    // ForStmt := 'For' Name '=' Expr 'To' Expr ('Step' Expr)? EOS Block NextClause
+    //          | 'For' 'Each' Name 'In' Expr EOS Block NextClause
     StmtPtr forStatement() {
         const Token& t = cur();
         next();
@@ -706,9 +738,9 @@ private:
             next();
             auto s = node<ForEachStmt>(t);
             auto var = node<NameExpr>(cur());
-            var->name = name(1040);
+            var->name = name(compileerr::InvalidForVariable);
             s->var = std::move(var);
-            expectKw(Kw::In, 1046);
+            expectKw(Kw::In, compileerr::ExpectedIn);
             s->collection = expression();
             endOfStatement();
             ++m_forDepth;
@@ -719,11 +751,11 @@ private:
         }
         auto s = node<ForStmt>(t);
         auto var = node<NameExpr>(cur());
-        var->name = name(1040);
+        var->name = name(compileerr::InvalidForVariable);
         s->var = std::move(var);
-        expect(Tok::Eq, 1011);
+        expect(Tok::Eq, compileerr::ExpectedEquals);
         s->from = expression();
-        expectKw(Kw::To, 1013);
+        expectKw(Kw::To, compileerr::ExpectedTo);
         s->to = expression();
         if (atKw(Kw::Step)) {
             next();
@@ -737,15 +769,18 @@ private:
         return s;
     }
 
+    // NextClause := 'Next' Name?
     void closeNext() {
         if (!atKw(Kw::Next))
-            fail(1020);
+            fail(compileerr::ExpectedNext);
         next();
         // "Next i" names the variable; VBScript accepts only the bare form but be lenient.
         if (isNameToken(cur()) && !atEndOfStatement())
             next();
     }
 
+    // DoStmt := 'Do' (('While' | 'Until') Expr)? EOS Block 'Loop' (('While' | 'Until') Expr)?,
+    //           the condition at one end only
     StmtPtr doStatement() {
         auto s = node<DoStmt>(cur());
         next();
@@ -759,11 +794,11 @@ private:
         s->body = block();
         --m_doDepth;
         if (!atKw(Kw::Loop))
-            fail(1019);
+            fail(compileerr::ExpectedLoop);
         next();
         if (atKw(Kw::While) || atKw(Kw::Until)) {
             if (s->cond)
-                fail(1025);
+                fail(compileerr::ExpectedEndOfStatement);
             s->until = atKw(Kw::Until);
             s->condAtEnd = true;
             next();
@@ -772,6 +807,7 @@ private:
         return s;
     }
 
+    // WhileStmt := 'While' Expr EOS Block 'Wend'
     StmtPtr whileStatement() {
         auto s = node<WhileStmt>(cur());
         next();
@@ -779,11 +815,12 @@ private:
         endOfStatement();
         s->body = block();
         if (!atKw(Kw::Wend))
-            fail(1018);
+            fail(compileerr::ExpectedWend);
         next();
         return s;
     }
 
+    // ExitStmt := 'Exit' ('Do' | 'For' | 'Sub' | 'Function' | 'Property'), inside one
     StmtPtr exitStatement() {
         auto s = node<ExitStmt>(cur());
         next();
@@ -806,31 +843,33 @@ private:
                  (m_procKind == ProcKind::PropertyGet || m_procKind == ProcKind::PropertyLet ||
                   m_procKind == ProcKind::PropertySet);
         } else {
-            fail(1039);
+            fail(compileerr::InvalidExit);
         }
         if (!ok)
-            fail(1039);
+            fail(compileerr::InvalidExit);
         next();
         return s;
     }
 
+    // OnErrorStmt := 'On' 'Error' ('Resume' 'Next' | 'GoTo' '0')
     StmtPtr onError() {
         auto s = node<OnErrorStmt>(cur());
         next();
-        expectKw(Kw::Error, 1002);
+        expectKw(Kw::Error, compileerr::SyntaxError);
         if (atKw(Kw::Resume)) {
             next();
-            expectKw(Kw::Next, 1002);
+            expectKw(Kw::Next, compileerr::SyntaxError);
             s->resumeNext = true;
             return s;
         }
-        expectKw(Kw::GoTo, 1002);
+        expectKw(Kw::GoTo, compileerr::SyntaxError);
         if (!at(Tok::Integer) || cur().intValue != 0)
-            fail(1002);
+            fail(compileerr::SyntaxError);
         next();
         return s;
     }
 
+    // WithStmt := 'With' Expr EOS Block 'End' 'With'
     StmtPtr withStatement() {
         auto s = node<WithStmt>(cur());
         next();
@@ -838,13 +877,14 @@ private:
         endOfStatement();
         s->body = block();
         if (!atKw(Kw::End))
-            fail(at(Tok::Eof) ? 1014 : 1029);
+            fail(at(Tok::Eof) ? compileerr::ExpectedEnd : compileerr::ExpectedWith);
         next();
-        expectKw(Kw::With, 1029);
+        expectKw(Kw::With, compileerr::ExpectedWith);
         return s;
     }
 
-    // Statement starting with a name: an assignment or a call.
+    // AssignOrCall := CallChain '=' Expr | CallChain StatementArgs?
+    // A statement starting with a name: an assignment or a call.
     StmtPtr assignmentOrCall() {
         const Token& start = cur();
         size_t lastParen = 0;
@@ -853,7 +893,7 @@ private:
             next();
             auto s = node<AssignStmt>(start);
             if (chain->kind == ExprKind::Me)
-                failAt(1037, start);
+                failAt(compileerr::InvalidUseOfMe, start);
             s->target = std::move(chain);
             s->value = expression();
             return s;
@@ -863,7 +903,7 @@ private:
             if (chain->kind == ExprKind::Call) {
                 auto* call = static_cast<CallExpr*>(chain.get());
                 if (call->args.size() > 1)
-                    failAt(1044, m_t[lastParen]);
+                    failAt(compileerr::ParenthesesCallingSub, m_t[lastParen]);
                 if (call->args.size() == 1 && call->args[0]->kind != ExprKind::Missing) {
                     // "f(x)" as a statement: the parentheses make x an expression (ByVal).
                     auto paren = std::make_unique<ParenExpr>();
@@ -899,9 +939,10 @@ private:
             s.callee = std::move(chain);
         }
         if (viaCall && !atEndOfStatement())
-            fail(1025);
+            fail(compileerr::ExpectedEndOfStatement);
     }
 
+    // StatementArgs := Expr? (',' Expr?)*, an empty one is a missing argument
     std::vector<ExprPtr> statementArgs() {
         std::vector<ExprPtr> args;
         while (true) {
@@ -923,12 +964,13 @@ private:
             break;
         }
         if (!atEndOfStatement())
-            fail(1025);
+            fail(compileerr::ExpectedEndOfStatement);
         return args;
     }
 
-    // name ( "(" args ")" | "." name )*; in statement position a '.' after a space starts
-    // an argument instead ("Foo .x" in With).
+    // CallChain := ('.' MemberName | 'Me' | '(' Expr ')' | Name) (ParenArgs | '.' MemberName)*
+    // In statement position a '.' after a space starts an argument instead ("Foo .x" in With),
+    // and a '(' cannot start the chain.
     ExprPtr callChain(bool statementStart, size_t* lastParen = nullptr) {
         const Token& t = cur();
         ExprPtr e;
@@ -945,11 +987,11 @@ private:
             next();
             auto p = node<ParenExpr>(t);
             p->inner = expression();
-            expect(Tok::RParen, 1006);
+            expect(Tok::RParen, compileerr::ExpectedRParen);
             e = std::move(p);
         } else {
             auto n = node<NameExpr>(t);
-            n->name = name(1024);
+            n->name = name(compileerr::ExpectedStatement);
             e = std::move(n);
         }
         while (true) {
@@ -978,6 +1020,7 @@ private:
         }
     }
 
+    // ParenArgs := '(' (Expr? (',' Expr?)*)? ')'
     std::vector<ExprPtr> parenArgs() {
         std::vector<ExprPtr> args;
         next(); // (
@@ -996,12 +1039,13 @@ private:
             }
             break;
         }
-        expect(Tok::RParen, 1006);
+        expect(Tok::RParen, compileerr::ExpectedRParen);
         return args;
     }
 
     // ---- expressions, lowest precedence first
 
+    // Expr := Binary(0)
     ExprPtr expression() {
         StackGuard guard(m_depth, cur());
         return binaryLevel(0);
@@ -1082,6 +1126,8 @@ private:
         }
     }
 
+    // Binary(n) := Binary(n + 1) (Op(n) Binary(n + 1))*, for the levels n below;
+    // Binary(5) := 'Not' Binary(5) | Binary(6);  Binary(12) := Power
     // Levels: 0 Imp, 1 Eqv, 2 Xor, 3 Or, 4 And, 5 Not, 6 comparisons, 7 &, 8 + -, 9 Mod,
     // 10 \, 11 * /, 12 unary minus and ^.
     ExprPtr binaryLevel(int level) {
@@ -1113,6 +1159,7 @@ private:
         }
     }
 
+    // Power := Unary ('^' Unary)*
     ExprPtr power() {
         ExprPtr left = unary();
         while (at(Tok::Caret)) {
@@ -1126,6 +1173,7 @@ private:
         return left;
     }
 
+    // Unary := '-' Unary | '+' Unary | 'Not' Binary(5) | Primary
     ExprPtr unary() {
         StackGuard guard(m_depth, cur());
         if (at(Tok::Minus)) {
@@ -1149,6 +1197,8 @@ private:
         return primary();
     }
 
+    // Primary := Literal | 'New' Name
+    //          | ('(' Expr ')' | '.' MemberName | 'Me' | Name) (ParenArgs | '.' MemberName)*
     ExprPtr primary() {
         const Token& t = cur();
         ExprPtr e;
@@ -1166,7 +1216,7 @@ private:
             next();
             auto p = node<ParenExpr>(t);
             p->inner = expression();
-            expect(Tok::RParen, 1006);
+            expect(Tok::RParen, compileerr::ExpectedRParen);
             e = std::move(p);
             break;
         }
@@ -1201,7 +1251,7 @@ private:
                 break;
             default:
                 if (!isNameToken(t))
-                    fail(1023);
+                    fail(compileerr::ExpectedExpression);
                 {
                     auto n = node<NameExpr>(t);
                     n->name = t.text;
@@ -1211,7 +1261,7 @@ private:
             }
             break;
         default:
-            fail(1023);
+            fail(compileerr::ExpectedExpression);
         }
         while (true) {
             if (at(Tok::LParen)) {

@@ -110,7 +110,8 @@ public:
                 expr(item.value.get());
                 Value v;
                 if (!fold(item.value.get(), v))
-                    compileFail(1045, item.value->line, item.value->column);
+                    compileFail(compileerr::ExpectedLiteralConstant, item.value->line,
+                                item.value->column);
                 item.target = std::make_unique<NameExpr>();
                 item.target->name = item.name;
                 item.target->line = s->line;
@@ -118,7 +119,7 @@ public:
                 QString key = lower(item.name);
                 if (m_sc.proc && !m_sc.dynamic) {
                     if (m_sc.proc->slotIndex.contains(key) || m_sc.proc->constants.contains(key))
-                        compileFail(1041, item.line, item.column);
+                        compileFail(compileerr::NameRedefined, item.line, item.column);
                     m_sc.proc->constants.insert(key, v);
                     item.target->binding = NameBinding::Constant;
                     item.target->constant = v;
@@ -263,7 +264,7 @@ public:
             break;
         case ExprKind::Me:
             if (!m_sc.cls)
-                compileFail(1037, e->line, e->column);
+                compileFail(compileerr::InvalidUseOfMe, e->line, e->column);
             break;
         case ExprKind::Paren:
             expr(static_cast<ParenExpr*>(e)->inner.get());
@@ -289,7 +290,7 @@ public:
         case Tok::Date: {
             double d = 0;
             if (!parseDate(t.text, d, false))
-                compileFail(1002, t.line, t.column);
+                compileFail(compileerr::SyntaxError, t.line, t.column);
             l->value = Value::fromDate(d);
             break;
         }
@@ -532,7 +533,7 @@ std::unique_ptr<Procedure> makeProcedure(const ProcDecl& d, ClassDef* owner, boo
         for (const DimItem& item : static_cast<const DimStmt&>(s).items) {
             QString key = lower(item.name);
             if (p->slotIndex.contains(key))
-                compileFail(1041, item.line, item.column);
+                compileFail(compileerr::NameRedefined, item.line, item.column);
             p->slotIndex.insert(key, p->slotCount());
             p->slotNames.push_back(item.name);
         }
@@ -552,7 +553,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
     auto declareName = [&](const QString& name, int line, int column) {
         QString key = lower(name);
         if (pending.contains(key))
-            compileFail(1041, line, column);
+            compileFail(compileerr::NameRedefined, line, column);
         pending.insert(key, 1);
     };
     bool localCode = localFrame && localFrame->proc;
@@ -582,7 +583,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
         for (const FieldDecl& f : cd->fields) {
             QString key = lower(f.name);
             if (cls->memberIndex.contains(key))
-                compileFail(1041, f.line, f.column);
+                compileFail(compileerr::NameRedefined, f.line, f.column);
             ClassMember m;
             m.name = f.name;
             m.isPublic = f.isPublic;
@@ -624,13 +625,14 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
                          (slot == &m.method && (m.get || m.let || m.set)) ||
                          (slot != &m.method && m.method);
             if (clash)
-                compileFail(1041, pd->nameLine, pd->nameColumn);
+                compileFail(compileerr::NameRedefined, pd->nameLine, pd->nameColumn);
             *slot = proc.get();
             // Property Let and Set take the Get's arguments plus the value.
             Procedure* getter = m.get;
             for (Procedure* setter : {m.let, m.set})
                 if (getter && setter && setter->paramCount != getter->paramCount + 1)
-                    compileFail(1051, pd->nameLine, pd->nameColumn);
+                    compileFail(compileerr::InconsistentPropertyArguments, pd->nameLine,
+                                pd->nameColumn);
             if (pd->isPublic)
                 m.isPublic = true;
             if (pd->isDefault)
@@ -680,11 +682,11 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
                 r.expr(b.get());
                 Value v;
                 if (!r.fold(b.get(), v))
-                    compileFail(1026, b->line, b->column);
+                    compileFail(compileerr::ExpectedIntegerConstant, b->line, b->column);
                 try {
                     cls->fieldBounds[fi].push_back(toLong(v));
                 } catch (const ScriptException&) {
-                    compileFail(1026, b->line, b->column);
+                    compileFail(compileerr::ExpectedIntegerConstant, b->line, b->column);
                 }
             }
         }
