@@ -34,6 +34,12 @@ bool Engine::addCode(const QString& text) {
         last.source =
             e.source.isEmpty() ? QStringLiteral("Microsoft VBScript runtime error") : e.source;
         in.setErr(e);
+        // Errors raised by a statement itself, not by one of its expressions, are not placed.
+        last.line = e.line > 0 ? e.line : in.currentLine();
+        last.column = e.line > 0 ? e.column : in.currentColumn();
+        last.executedLine = e.executedLine;
+        last.executedColumn = e.executedColumn;
+        return false;
     } catch (const AbortException& e) {
         last.number = e.number;
         last.description = e.description;

@@ -182,6 +182,7 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
         } catch (const CompileError&) {
             raise(err::SyntaxError); // Eval reports every compile error as a syntax error
         }
+        FlagScope executed(m_inExecuted, true);
         return eval(e.get(), f);
     }
     case Execute:
@@ -197,10 +198,21 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
             // Code cut short ("x =") is a plain syntax error; a missing End keeps its number.
             raise(ce.atEnd && ce.number != 1014 ? err::SyntaxError : ce.number);
         }
+        for (auto& p : unit->procs)
+            p->executed = true;
+        for (auto& c : unit->classes)
+            for (auto& p : c->procs)
+                p->executed = true;
         int line = m_line, column = m_column;
         checkStack();
         try {
-            runUnit(unit, local ? &f : nullptr);
+            FlagScope executed(m_inExecuted, true);
+            try {
+                runUnit(unit, local ? &f : nullptr);
+            } catch (ScriptException& ex) {
+                placeError(ex, m_line, m_column); // raised by a statement of that code itself
+                throw;
+            }
         } catch (...) {
             m_line = line;
             m_column = column;
