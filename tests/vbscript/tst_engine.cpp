@@ -163,6 +163,10 @@ void EngineTest::runtimeErrorPosition_data() {
         << 2 << 9 << 2 << 7;
     QTest::newRow("Eval: the Eval call")
         << "x = 1\ny = 3 * Eval(\"2 / 0\")" << 11 << 2 << 9 << 1 << 3;
+    QTest::newRow("Execute: compile error of that code")
+        << "x = 1\nExecute \"a = 1\" & vbLf & \"b = (a * ) 2\"" << 1023 << 2 << 1 << 2 << 10;
+    QTest::newRow("Eval: compile error of that code")
+        << "x = 1\n  y = Eval(\"1 +\")" << 1002 << 2 << 7 << 1 << 4;
     QTest::newRow("after an error ignored inside Execute")
         << "On Error Resume Next\nExecute \"x = 1 / 0\"\nOn Error GoTo 0\ny = 2 / 0" << 11 << 4 << 7
         << 0 << 0;
