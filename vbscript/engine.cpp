@@ -34,7 +34,8 @@ bool Engine::addCode(const QString& text) {
         last.source =
             e.source.isEmpty() ? QStringLiteral("Microsoft VBScript runtime error") : e.source;
         in.setErr(e);
-        // Errors raised by a statement itself, not by one of its expressions, are not placed.
+        // An error that a top-level statement raised itself, not one of its expressions, has
+        // no place yet: it is the statement's.
         last.line = e.line > 0 ? e.line : in.currentLine();
         last.column = e.line > 0 ? e.column : in.currentColumn();
         last.executedLine = e.executedLine;

@@ -206,7 +206,6 @@ private:
     Value eval(const Expr* e, Frame& f);
     Value evalBinary(const BinaryExpr* b, Frame& f);
     void execAssign(const AssignStmt* a, Frame& f);
-    void execCall(const CallStmt* c, Frame& f);
     Flow execIf(const IfStmt* i, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
