@@ -34,6 +34,13 @@ bool Engine::addCode(const QString& text) {
         last.source =
             e.source.isEmpty() ? QStringLiteral("Microsoft VBScript runtime error") : e.source;
         in.setErr(e);
+        // An error that a top-level statement raised itself, not one of its expressions, has
+        // no place yet: it is the statement's.
+        last.line = e.line > 0 ? e.line : in.currentLine();
+        last.column = e.line > 0 ? e.column : in.currentColumn();
+        last.executedLine = e.executedLine;
+        last.executedColumn = e.executedColumn;
+        return false;
     } catch (const AbortException& e) {
         last.number = e.number;
         last.description = e.description;

@@ -113,7 +113,8 @@ QString errorDescription(int number);
 // True when the number is a compile error (1001..1058, the compileerr numbers).
 bool isCompileError(int number);
 
-// Thrown for every run-time error. Line and column are filled in by the interpreter.
+// Thrown for every run-time error. The interpreter fills in where it happened as it leaves the
+// expression or statement that raised it.
 class ScriptException : public std::exception {
 public:
     explicit ScriptException(int number);                    // standard description
@@ -128,8 +129,14 @@ public:
     QString message() const;
     const char* what() const noexcept override;
 
+    // In the text given to addCode; 0 until known.
     int line = 0;
     int column = 0;
+    // Inside code run by Execute, ExecuteGlobal or Eval when it happened there; line and column
+    // are then where the text given to addCode ran that code.
+    int executedLine = 0;
+    int executedColumn = 0;
+    bool placed() const { return line > 0 || executedLine > 0; }
     QString source;   // empty: "Microsoft VBScript runtime error" style default of the host
     QString helpFile; // Err.Raise's help arguments, kept for the Err object
     int helpContext = 0;

@@ -158,6 +158,15 @@ ObjectRef createBuiltinObject(const QString& className) {
     return ObjectRef();
 }
 
+// A compile error of the code given to Execute or Eval, raised where that code was run, with the
+// place inside it.
+static ScriptException compileErrorInExecuted(int number, const CompileError& ce) {
+    ScriptException ex(number);
+    ex.executedLine = ce.line;
+    ex.executedColumn = ce.column;
+    return ex;
+}
+
 Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Frame& f) {
     size_t argc = args.size();
     auto need = [&](size_t lo, size_t hi) {
@@ -179,9 +188,11 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
         ExprPtr e;
         try {
             e = compileExpression(v[0].stringValue(), f);
-        } catch (const CompileError&) {
-            raise(err::SyntaxError); // Eval reports every compile error as a syntax error
+        } catch (const CompileError& ce) {
+            // Eval reports every compile error as a syntax error
+            throw compileErrorInExecuted(err::SyntaxError, ce);
         }
+        FlagScope executed(m_inExecuted, true);
         return eval(e.get(), f);
     }
     case Execute:
@@ -195,12 +206,24 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
             unit = compileUnit(parseProgram(v[0].stringValue()), local ? &f : nullptr);
         } catch (const CompileError& ce) {
             // Code cut short ("x =") is a plain syntax error; a missing End keeps its number.
-            raise(ce.atEnd && ce.number != compileerr::ExpectedEnd ? err::SyntaxError : ce.number);
+            throw compileErrorInExecuted(
+                ce.atEnd && ce.number != compileerr::ExpectedEnd ? err::SyntaxError : ce.number, ce);
         }
+        for (auto& p : unit->procs)
+            p->executed = true;
+        for (auto& c : unit->classes)
+            for (auto& p : c->procs)
+                p->executed = true;
         int line = m_line, column = m_column;
         checkStack();
         try {
-            runUnit(unit, local ? &f : nullptr);
+            FlagScope executed(m_inExecuted, true);
+            try {
+                runUnit(unit, local ? &f : nullptr);
+            } catch (ScriptException& ex) {
+                placeError(ex, m_line, m_column); // raised by a statement of that code itself
+                throw;
+            }
         } catch (...) {
             m_line = line;
             m_column = column;

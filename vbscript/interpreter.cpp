@@ -404,7 +404,7 @@ void Interpreter::execAssign(const AssignStmt* a, Frame& f) {
     assign(target, std::move(v), a->isSet, f);
 }
 
-Flow Interpreter::exec(const Stmt* s, Frame& f) {
+Flow Interpreter::exec(const Stmt* s, Frame& f) try {
     switch (s->kind) {
     case StmtKind::Assign:
         execAssign(static_cast<const AssignStmt*>(s), f);
@@ -522,6 +522,11 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) {
         return Flow::Normal;
     }
     return Flow::Normal;
+} catch (ScriptException& ex) {
+    // A call statement's own error points at what it calls: "Call o.M" at o, not at Call.
+    if (s->kind == StmtKind::Call)
+        placeError(ex, static_cast<const CallStmt*>(s)->callee.get());
+    throw;
 }
 
 // Under On Error Resume Next an error in a block's header is recorded and running goes on with
@@ -1053,7 +1058,12 @@ const Value* Interpreter::peekElement(const Expr* e, Frame& f) {
         const Array* arr = var->array();
         if (int(c->args.size()) != arr->rank())
             return nullptr;
-        return &arr->at(std::span<const int32_t>(idx, c->args.size()));
+        try {
+            return &arr->at(std::span<const int32_t>(idx, c->args.size()));
+        } catch (ScriptException& ex) {
+            placeError(ex, e); // not the operator that read it
+            throw;
+        }
     }
     return nullptr;
 }
@@ -1102,7 +1112,23 @@ Value Interpreter::evalBinary(const BinaryExpr* b, Frame& f) {
     return binaryOp(op, l, r);
 }
 
-Value Interpreter::eval(const Expr* e, Frame& f) {
+// An operator's error points at the operator; that of a call, an index or a member access at
+// the start of what is called ("b.Missing", "a(5)"), not at the parser's '(' or member name.
+void Interpreter::placeError(ScriptException& ex, const Expr* failed) const {
+    for (;;) {
+        if (failed->kind == ExprKind::Call)
+            failed = static_cast<const CallExpr*>(failed)->callee.get();
+        else if (failed->kind == ExprKind::Member)
+            failed = static_cast<const MemberExpr*>(failed)->object.get();
+        else
+            break;
+    }
+    placeError(ex, failed->line, failed->column);
+}
+
+// Errors are placed as they leave the innermost expression that raised them: nothing is recorded
+// while evaluating.
+Value Interpreter::eval(const Expr* e, Frame& f) try {
     switch (e->kind) {
     case ExprKind::Literal:
         return static_cast<const LiteralExpr*>(e)->value;
@@ -1145,6 +1171,9 @@ Value Interpreter::eval(const Expr* e, Frame& f) {
         return Value::missing();
     }
     return Value();
+} catch (ScriptException& ex) {
+    placeError(ex, e);
+    throw;
 }
 
 Value Interpreter::withObject(const WithMemberExpr* w, Frame& f) {
@@ -1444,7 +1473,13 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
     int line = m_line, column = m_column;
     {
         CallDepth depth(m_callDepth);
-        execBlock(p->decl->body, nf);
+        FlagScope executed(m_inExecuted, p->executed);
+        try {
+            execBlock(p->decl->body, nf);
+        } catch (ScriptException& ex) {
+            placeError(ex, m_line, m_column); // raised by the statement itself
+            throw;
+        }
     }
     m_line = line;
     m_column = column;

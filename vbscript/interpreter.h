@@ -47,6 +47,7 @@ struct Procedure {
     QHash<QString, int> slotIndex;   // lower-case name -> slot
     QHash<QString, Value> constants; // lower-case name -> value (local Const)
     QSet<int> implicitSlots;         // undeclared names: the global of that name when it exists
+    bool executed = false;           // defined by code run by Execute or ExecuteGlobal
     int slotCount() const { return int(slotNames.size()); }
 };
 
@@ -119,6 +120,16 @@ struct Unit {
     std::vector<std::unique_ptr<Procedure>> procs;
     std::vector<std::unique_ptr<ClassDef>> classes;
     int withCount = 0;
+};
+
+// Sets a flag for a scope and puts its value back when the scope ends, by an error too.
+struct FlagScope {
+    FlagScope(bool& flag, bool value) : m_flag(flag), m_saved(flag) { flag = value; }
+    ~FlagScope() { m_flag = m_saved; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+    bool& m_flag;
+    bool m_saved;
 };
 
 enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
@@ -299,6 +310,19 @@ private:
         m_line = line;
         m_column = column;
     }
+    // Records where an error happened, in the code that is running, unless a deeper level did.
+    void placeError(ScriptException& e, int line, int column) const {
+        if (m_inExecuted) {
+            if (!e.placed()) {
+                e.executedLine = line;
+                e.executedColumn = column;
+            }
+        } else if (e.line <= 0) {
+            e.line = line;
+            e.column = column;
+        }
+    }
+    void placeError(ScriptException& e, const Expr* failed) const;
 
     std::deque<Global> m_globals;
     QHash<QString, Global*> m_globalIndex;
@@ -308,6 +332,7 @@ private:
 
     int m_line = 0;
     int m_column = 0;
+    bool m_inExecuted = false; // the running code came from Execute, ExecuteGlobal or Eval
     uint32_t m_ticks = 0;
     QElapsedTimer m_clock;
     qint64 m_pausedMs = 0;

@@ -11,9 +11,14 @@
 #include <map>
 
 namespace scripthost {
-QString describe(const QString& text, int line) {
+QString describe(const QString& text, int line, int executedLine) {
     if (line <= 0)
         return text;
+    if (executedLine > 0)
+        return QStringLiteral("%1 (line %2 of the executed code, line %3)")
+            .arg(text)
+            .arg(executedLine)
+            .arg(line);
     return QStringLiteral("%1 (line %2)").arg(text).arg(line);
 }
 } // namespace scripthost
@@ -325,6 +330,8 @@ ScriptHostError ScriptControl::Run::outcome() const {
         result.Source = QStringLiteral("Script host");
         result.Line = 0;
         result.Column = 0;
+        result.ExecutedLine = 0;
+        result.ExecutedColumn = 0;
         switch (m_stop) {
         case Stop::OutOfMemory:
             result.Number = scripthost::OutOfMemory;
@@ -349,7 +356,7 @@ ScriptHostError ScriptControl::Run::outcome() const {
             ". It did not end when told to, so it was left behind and the host started afresh: "
             "what earlier runs defined is gone");
     if (!result.Text.isEmpty())
-        result.Description = scripthost::describe(result.Text, result.Line);
+        result.Description = scripthost::describe(result.Text, result.Line, result.ExecutedLine);
     return result;
 }
 

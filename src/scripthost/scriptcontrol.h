@@ -19,6 +19,10 @@ struct ScriptHostError {
     QString Source;      // "VBScript compilation error", "JScript runtime error", ...
     int Line = 0;        // 1-based line in the code given to AddCode, 0 if unknown
     int Column = 0;      // 1-based column, 0 if unknown
+    // Where inside code run by Execute, ExecuteGlobal or Eval the error happened; Line and
+    // Column are then those of the statement that ran it. 0 for errors elsewhere.
+    int ExecutedLine = 0;
+    int ExecutedColumn = 0;
     bool isEmpty() const { return Description.isEmpty(); }
 };
 
@@ -113,6 +117,8 @@ enum : int {
     StoppedByUser = vbs::hosterr::Interrupted
 };
 
-// "Expected 'End'", 3 -> "Expected 'End' (line 3)"; an unknown line (0) is left out.
-QString describe(const QString& text, int line);
+// "Expected 'End'", 3 -> "Expected 'End' (line 3)"; an unknown line (0) is left out. An error
+// inside code run by Execute names both lines: "Division by zero (line 2 of the executed code,
+// line 7)".
+QString describe(const QString& text, int line, int executedLine = 0);
 } // namespace scripthost

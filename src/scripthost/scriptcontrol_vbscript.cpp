@@ -36,6 +36,8 @@ public:
         error.Source = raised.source;
         error.Line = raised.line;
         error.Column = raised.column;
+        error.ExecutedLine = raised.executedLine;
+        error.ExecutedColumn = raised.executedColumn;
         return error;
     }
 

@@ -4,9 +4,9 @@
 #include "app/form1.h"
 #include "key_table.h"
 #include "pipe_guard.h"
-#include "scripthost/scriptcontrol.h"
 #include "platform/textbox.h"
 #include "scripted_platform.h"
+#include "scripthost/scriptcontrol.h"
 #include "tools/frm_script_debugger.h"
 #include <QAction>
 #include <QElapsedTimer>
@@ -151,6 +151,10 @@ void TestScriptDebugger::errorDescriptions_data() {
     QTest::newRow("vbs division by zero") << "VBScript"
                                           << "a = 1\r\nb = a / 0"
                                           << "Division by zero (line 2)" << 2;
+    QTest::newRow("vbs inside Execute: both lines")
+        << "VBScript"
+        << "a = 1\r\n\r\nExecute \"b = 2\" & vbCrLf & \"c = b / 0\""
+        << "Division by zero (line 2 of the executed code, line 3)" << 3;
 }
 
 void TestScriptDebugger::errorDescriptions() {

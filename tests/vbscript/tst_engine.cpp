@@ -16,6 +16,7 @@ private slots:
     void compileErrorRunsNothing();
     void compileErrors_data();
     void compileErrors();
+    void runtimeErrorPosition_data();
     void runtimeErrorPosition();
     void allowUIFalseRaises();
     void inputBoxCancelGivesEmpty();
@@ -134,12 +135,57 @@ void EngineTest::compileErrors() {
     QVERIFY(!e.lastError().description.isEmpty());
 }
 
+// Where a run-time error points: the expression that failed; inside code run by Execute,
+// ExecuteGlobal or Eval, the place in that code and the statement of the text that ran it.
+void EngineTest::runtimeErrorPosition_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("executedLine"); // 0: not inside executed code
+    QTest::addColumn<int>("executedColumn");
+    QTest::newRow("inside a Sub: the failing call")
+        << "Sub Inner()\n  x = 1\n  y = CStr(Null)\nEnd Sub\nInner\n"
+        << 94 << 3 << 7 << 0 << 0;
+    QTest::newRow("an operator: the operator") << "x = 1 + (2 / 0)" << 11 << 1 << 12 << 0 << 0;
+    QTest::newRow("an element read in place: its name")
+        << "Dim a(2)\nx = 1 + a(5)" << 9 << 2 << 9 << 0 << 0;
+    QTest::newRow("a member call statement: the object, not Call")
+        << "Set o = Nothing\nCall o.Go()" << 424 << 2 << 6 << 0 << 0;
+    QTest::newRow("a statement's own error: the statement")
+        << "x = 1\n  Err.Raise 5" << 5 << 2 << 3 << 0 << 0;
+    QTest::newRow("Execute: statement-level error")
+        << "x = 1\nExecute \"Err.Raise 5\"" << 5 << 2 << 1 << 1 << 1;
+    QTest::newRow("Execute inside a Sub")
+        << "Sub S\n  Execute \"q = 1 / 0\"\nEnd Sub\nS" << 11 << 2 << 3 << 1 << 7;
+    QTest::newRow("a Sub from ExecuteGlobal, called later: the call")
+        << "ExecuteGlobal \"Sub T\" & vbLf & \"w = 1 / 0\" & vbLf & \"End Sub\"\nx = 2 + T()" << 11
+        << 2 << 9 << 2 << 7;
+    QTest::newRow("Eval: the Eval call")
+        << "x = 1\ny = 3 * Eval(\"2 / 0\")" << 11 << 2 << 9 << 1 << 3;
+    QTest::newRow("Execute: compile error of that code")
+        << "x = 1\nExecute \"a = 1\" & vbLf & \"b = (a * ) 2\"" << 1023 << 2 << 1 << 2 << 10;
+    QTest::newRow("Eval: compile error of that code")
+        << "x = 1\n  y = Eval(\"1 +\")" << 1002 << 2 << 7 << 1 << 4;
+    QTest::newRow("after an error ignored inside Execute")
+        << "On Error Resume Next\nExecute \"x = 1 / 0\"\nOn Error GoTo 0\ny = 2 / 0" << 11 << 4 << 7
+        << 0 << 0;
+}
+
 void EngineTest::runtimeErrorPosition() {
+    QFETCH(QString, code);
+    QFETCH(int, number);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, executedLine);
+    QFETCH(int, executedColumn);
     vbs::Engine e;
-    QVERIFY(!e.addCode("Sub Inner()\n  x = 1\n  y = CStr(Null)\nEnd Sub\nInner\n"));
-    QCOMPARE(e.lastError().number, 94);
-    QCOMPARE(e.lastError().line, 3);
-    QCOMPARE(e.lastError().column, 3);
+    QVERIFY(!e.addCode(code));
+    QCOMPARE(e.lastError().number, number);
+    QCOMPARE(e.lastError().line, line);
+    QCOMPARE(e.lastError().column, column);
+    QCOMPARE(e.lastError().executedLine, executedLine);
+    QCOMPARE(e.lastError().executedColumn, executedColumn);
 }
 
 void EngineTest::allowUIFalseRaises() {

@@ -1,6 +1,7 @@
 // Console runner: loads script files into one module and runs them. MsgBox prints its prompt
 // to standard output, InputBox reads a line from standard input, an error ends the run with
-// "FILE:LINE:COLUMN: description" on standard error and exit code 1.
+// "FILE:LINE:COLUMN: description" on standard error and exit code 1; an error inside code run
+// by Execute adds " (at LINE:COLUMN of the executed code)".
 
 #include "scripthost/scriptcontrol.h"
 
@@ -109,8 +110,13 @@ int main(int argc, char** argv) {
         QString text = QString::fromUtf8(f.readAll());
         if (!host.AddCode(text)) {
             const ScriptHostError& e = host.Error();
+            QString text = e.Text;
+            if (e.ExecutedLine > 0)
+                text += QStringLiteral(" (at %1:%2 of the executed code)")
+                            .arg(e.ExecutedLine)
+                            .arg(e.ExecutedColumn);
             std::fprintf(stderr, "%s:%d:%d: %s\n", qPrintable(file), e.Line, e.Column,
-                         e.Text.toUtf8().constData());
+                         text.toUtf8().constData());
             if (showNumber)
                 std::fprintf(stderr, "error %d\n", e.Number);
             return 1;
