@@ -23,7 +23,7 @@ const char* nextLineEnd(const char* from, const char* end) {
 }
 } // namespace
 
-LineSpans lineSpans(QByteArrayView data) {
+LineSpans lineSpans(QByteArrayView data, qint64 lineLimit) {
     LineSpans spans;
     const char* end = data.data() + data.size();
     const char* at = nextLineEnd(data.data(), end);
@@ -33,6 +33,15 @@ LineSpans lineSpans(QByteArrayView data) {
         return spans;
     }
     spans.hasLineEnd = true;
+    const char* lastEnd = end - 1;
+    while (*lastEnd != '\n' && *lastEnd != '\r')
+        --lastEnd;
+    spans.last = end - (lastEnd + 1);
+    const qint64 stretch = lastEnd - (at + 1);
+    if (stretch <= lineLimit) {
+        spans.longest = std::max<qint64>(0, stretch);
+        return spans;
+    }
     for (;;) {
         const char* start = at + 1;
         at = nextLineEnd(start, end);
@@ -73,7 +82,8 @@ QString refusal(qint64 textBytes, qint64 removed, qint64 head, QByteArrayView da
     if (QString tooLarge = sizeRefusal(textBytes - removed, data.size(), limits);
         !tooLarge.isEmpty())
         return tooLarge;
-    return refusal(textBytes, removed, head, lineSpans(data), data.size(), tail, limits);
+    return refusal(textBytes, removed, head, lineSpans(data, limits.line), data.size(), tail,
+                   limits);
 }
 
 } // namespace text_limits

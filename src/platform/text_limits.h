@@ -22,13 +22,16 @@ struct Limits {
 
 // The lengths of the lines in `data`, line ends (CR, LF) not counted: the part before the
 // first line end, the longest line between two line ends, and the part after the last.
+// Lines between two line ends are measured one by one only when their whole stretch is longer
+// than `lineLimit`; otherwise none of them can pass it, and `longest` is that stretch's length
+// (a file read in 1 MB blocks is then scanned at its two ends only).
 struct LineSpans {
     qint64 first = 0;
     qint64 longest = 0;
     qint64 last = 0;
     bool hasLineEnd = false;
 };
-LineSpans lineSpans(QByteArrayView data);
+LineSpans lineSpans(QByteArrayView data, qint64 lineLimit = maxLineBytes);
 
 // Why `data` may not take the place of `removed` bytes in a text of `textBytes` bytes, where
 // the line it goes into has `head` bytes before the place and `tail` bytes after it; an empty

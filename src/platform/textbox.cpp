@@ -320,7 +320,7 @@ QString TextBox::Append::add(QByteArrayView data) {
 // Adds bytes already in the buffer's form (UTF-8), when the text and its last line stay
 // within their limits.
 QString TextBox::Append::insert(QByteArrayView data) {
-    const text_limits::LineSpans spans = text_limits::lineSpans(data);
+    const text_limits::LineSpans spans = text_limits::lineSpans(data, m_box.m_limits.line);
     if (QString reason = text_limits::refusal(m_box.byteLength(), 0, m_lineHead, spans, data.size(),
                                               0, m_box.m_limits);
         !reason.isEmpty())
