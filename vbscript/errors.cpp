@@ -164,7 +164,8 @@ QString ScriptException::message() const {
                                             QStringLiteral("location")};
     if ((m_number == err::ObjectRequired || m_number == err::VariableUndefined) &&
         pageObjects.contains(m_name.toLower()))
-        text += QStringLiteral(" (scripts run here outside a web page: there is no %1)").arg(m_name);
+        text +=
+            QStringLiteral(" (scripts run here outside a web page: there is no %1)").arg(m_name);
     return text;
 }
 

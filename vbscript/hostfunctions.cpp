@@ -207,7 +207,8 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
         } catch (const CompileError& ce) {
             // Code cut short ("x =") is a plain syntax error; a missing End keeps its number.
             throw compileErrorInExecuted(
-                ce.atEnd && ce.number != compileerr::ExpectedEnd ? err::SyntaxError : ce.number, ce);
+                ce.atEnd && ce.number != compileerr::ExpectedEnd ? err::SyntaxError : ce.number,
+                ce);
         }
         for (auto& p : unit->procs)
             p->executed = true;
