@@ -1013,15 +1013,7 @@ bool Interpreter::tryIntOther(const Expr* e, Frame& f, int64_t& out) {
         const Value* v = e->kind == ExprKind::Literal
                              ? &static_cast<const LiteralExpr*>(e)->value
                              : peekName(static_cast<const NameExpr*>(e), f);
-        if (!v)
-            return false;
-        if (v->type() == Type::Long)
-            out = v->longValue();
-        else if (v->type() == Type::Integer)
-            out = v->integerValue();
-        else
-            return false;
-        return true;
+        return v && integralOf(*v, out);
     }
     case ExprKind::Binary: {
         auto* b = static_cast<const BinaryExpr*>(e);

@@ -266,10 +266,14 @@ private:
             v = f.refs[static_cast<const NameExpr*>(e)->slot];
         else
             return tryIntOther(e, f, out);
-        if (v->type() == Type::Long)
-            out = v->longValue();
-        else if (v->type() == Type::Integer)
-            out = v->integerValue();
+        return integralOf(*v, out);
+    }
+    // The number of an Integer or Long; false for any other type.
+    static bool integralOf(const Value& v, int64_t& out) {
+        if (v.type() == Type::Long)
+            out = v.longValue();
+        else if (v.type() == Type::Integer)
+            out = v.integerValue();
         else
             return false;
         return true;

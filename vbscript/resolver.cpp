@@ -60,9 +60,7 @@ public:
         }
         case StmtKind::Call: {
             auto* c = static_cast<CallStmt*>(s);
-            callee(c->callee.get());
-            for (ExprPtr& a : c->args)
-                expr(a.get());
+            call(c->callee.get(), c->args);
             break;
         }
         case StmtKind::Dim: {
@@ -210,6 +208,13 @@ public:
         expr(e);
     }
 
+    // A call statement or "name(args)": the callee, then its arguments.
+    void call(Expr* target, std::vector<ExprPtr>& args) {
+        callee(target);
+        for (ExprPtr& a : args)
+            expr(a.get());
+    }
+
     // The callee of a call statement or of "name(args)".
     void callee(Expr* e) {
         if (e->kind == ExprKind::Name) {
@@ -246,9 +251,7 @@ public:
             break;
         case ExprKind::Call: {
             auto* c = static_cast<CallExpr*>(e);
-            callee(c->callee.get());
-            for (ExprPtr& a : c->args)
-                expr(a.get());
+            call(c->callee.get(), c->args);
             break;
         }
         case ExprKind::Unary:

@@ -105,4 +105,15 @@ choose_file() {
     wait_window_gone "^$1"
 }
 
+# Waits for the box or window titled like the pattern, presses the keys in it and waits until
+# it has gone.
+answer() {
+    local pattern=$1 box
+    shift
+    box=$(wait_window "$pattern") || exit 1
+    focus "$box"
+    key "$@"
+    wait_window_gone "$pattern"
+}
+
 shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true; }

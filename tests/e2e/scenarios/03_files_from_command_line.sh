@@ -23,8 +23,5 @@ dialog=$(wait_window "Save") || exit 1
 focus "$dialog"
 # The dialog starts from two.txt: Return saves over it after the overwrite question.
 key Return
-question=$(wait_window "^Save scene$") || exit 1
-focus "$question"
-key y
-wait_window_gone "^Save scene$"
+answer "^Save scene$" y
 expect_file "$WORK/two.txt" '<p>caf\xe9</p>\r\ntwo\r\n'

@@ -22,9 +22,6 @@ key ctrl+s
 dialog=$(wait_window "Save") || exit 1
 focus "$dialog"
 key Return
-question=$(wait_window "^Save scene$") || exit 1
-focus "$question"
-key y
-wait_window_gone "^Save scene$"
+answer "^Save scene$" y
 expect_file "$WORK/page.htm" \
     '<p>Caf\xe9 cr\xe8me, \x93quoted\x94 \x80 5 \x96 6\x85 \x81</p>\r\n\xe8\r\n'

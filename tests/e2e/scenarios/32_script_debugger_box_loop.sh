@@ -47,11 +47,7 @@ key alt+F4
 wait_window_gone "^Script Debugger$"
 focus "$editor"
 key ctrl+s
-dialog=$(wait_window "Save") || exit 1
-focus "$dialog"
-type_text "$WORK/page.htm"
-key Return
-wait_window_gone "^Save"
+choose_file "Save" "$WORK/page.htm"
 expect_file "$WORK/page.htm" '<p>keep me</p>\r\n'
 focus "$editor"
 key alt+F4
