@@ -1,8 +1,33 @@
 #include "measure_runs.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace measure_runs {
+
+// Looks at one window of `longLine` bytes from each line start: a line is long when its
+// window holds no line end, and the next line starts after the last line end in the window.
+// Searched backwards from the window's end, a text of short lines is mostly skipped.
+bool hasLongLine(QByteArrayView data, qsizetype head) {
+    const char* const begin = data.data();
+    qsizetype lineStart = -head; // offset from `begin`
+    for (;;) {
+        if (lineStart + longLine > data.size())
+            return false;
+        const char* from = begin + std::max<qsizetype>(lineStart, 0);
+        const char* to = begin + lineStart + longLine;
+        if (to <= from)
+            return true; // the part before `data` is long already
+        const char* lastEnd = static_cast<const char*>(memrchr(from, '\n', size_t(to - from)));
+        const char* afterLf = lastEnd ? lastEnd + 1 : from;
+        if (const void* cr = memrchr(afterLf, '\r', size_t(to - afterLf)))
+            lastEnd = static_cast<const char*>(cr);
+        if (!lastEnd)
+            return true;
+        lineStart = lastEnd + 1 - begin;
+    }
+}
+
 namespace {
 
 // A natural cut is a position whose eight preceding bytes hash to a multiple of 16 and that

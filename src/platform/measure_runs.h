@@ -23,6 +23,11 @@ constexpr int minRun = 20;
 // The styles used: runs alternate between 0 and 1; the run from an anchor has 2.
 constexpr char anchorStyle = 2;
 
+// True when a line of `data` holds at least `longLine` bytes (line ends not counted); the
+// first line of `data` started `head` bytes before it. Only a document holding such a line
+// needs styles at all.
+bool hasLongLine(QByteArrayView data, qsizetype head = 0);
+
 // A position at or before `pos` from which the runs of `line` can be computed without
 // looking further back: the start of the line or an anchor, a cut that any computation
 // from the line's start makes too.

@@ -45,10 +45,7 @@ TextBox::TextBox(QWidget* parent)
     : QsciScintillaBase(parent), m_backColor(0x80000013u), m_foreColor(0x00FFFFFFu),
       m_fontName(QStringLiteral("Consolas")), m_fontSize(9.75), m_fontWeight(400) {
     TextBoxAccessible::install();
-    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
-    // The text is never coloured. Its styles only cut very long lines into short runs that
-    // all look the same, so that a key typed there does not re-measure the whole line.
-    SendScintilla(SCI_SETLEXER, SCLEX_CONTAINER);
+    setUpDocument();
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { styleNeeded(position); });
     for (int margin = 0; margin < 5; ++margin)
@@ -60,10 +57,8 @@ TextBox::TextBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
-    // Enter makes CR LF, as in the files the program writes; pasted text keeps its own bytes.
-    SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    // Pasted text keeps its own line ends.
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 0L);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
 
     // Only the notifications before a change: they report every change, undo and redo
     // included, without the per-change cost that the after-change notifications carry here.
@@ -84,6 +79,8 @@ TextBox::TextBox(QWidget* parent)
 }
 
 void TextBox::onModified(int type, qint64 length) {
+    if (m_movingText)
+        return; // the same text into another document: no change
     // There are two modes, so undoing or redoing a switch switches again.
     if (type & SC_MOD_CONTAINER)
         m_encoding = m_encoding == codepage::Encoding::Utf8 ? codepage::Encoding::Windows1252
@@ -110,78 +107,6 @@ void TextBox::onModified(int type, qint64 length) {
         return;
     }
     emit changed();
-}
-
-// Scintilla asks before it paints: everything up to `end` must be styled.
-void TextBox::styleNeeded(qint64 end) {
-    styleLongLines(SendScintilla(SCI_GETENDSTYLED), end);
-    SendScintilla(SCI_STARTSTYLING, (unsigned long)end);
-}
-
-// Styles ahead of the painting, when a layout is about to happen (a caret put into a line
-// that came with a file). Scintilla keeps asking for what lies before.
-void TextBox::styleAhead(qint64 from, qint64 to) {
-    const qint64 styledTo = SendScintilla(SCI_GETENDSTYLED);
-    styleLongLines(from, to);
-    SendScintilla(SCI_STARTSTYLING,
-                  (unsigned long)(from <= styledTo ? std::max(styledTo, to) : styledTo));
-}
-
-void TextBox::styleLongLines(qint64 from, qint64 to) {
-    const long lines = SendScintilla(SCI_GETLINECOUNT);
-    const qint64 length = byteLength();
-    auto lineStart = [&](long line) -> qint64 {
-        return line >= lines ? length : SendScintilla(SCI_POSITIONFROMLINE, line);
-    };
-    const long lastLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)to);
-    long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)from);
-    // Lines are looked at in groups that grow while they hold less than one long line, so a
-    // large document of short lines costs a few calls per screen, not one per line.
-    long group = 1;
-    while (line <= lastLine) {
-        const long next = std::min(line + group, lastLine + 1);
-        if (lineStart(next) - lineStart(line) < measure_runs::longLine) {
-            line = next;
-            group *= 2;
-            continue;
-        }
-        if (group > 1) {
-            group /= 2;
-            continue;
-        }
-        styleLongLine(line, from);
-        ++line;
-    }
-}
-
-void TextBox::styleLongLine(long line, qint64 changedFrom) {
-    const qint64 lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const qint64 length = SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart;
-    if (length < measure_runs::longLine)
-        return;
-    const auto* text = reinterpret_cast<const char*>(
-        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)lineStart, long(length)));
-    const QByteArrayView bytes(text, length);
-    // Runs before the first changed byte are still right; the later ones are recomputed from
-    // the last point where the runs do not depend on what came before.
-    const qsizetype from =
-        measure_runs::resyncPoint(bytes, std::max(changedFrom, lineStart) - lineStart);
-    std::vector<char> styles(size_t(length - from));
-    measure_runs::styles(bytes, from, styles.data());
-    SendScintilla(SCI_STARTSTYLING, (unsigned long)(lineStart + from));
-    SendScintilla(SCI_SETSTYLINGEX, (unsigned long)styles.size(), styles.data());
-    fitPositionCache(length);
-}
-
-void TextBox::fitPositionCache(qint64 lineLength) {
-    // Room for every run of the line about four times over: the cache keeps each width in
-    // one of two slots, and a fuller cache would push out widths the next layout needs.
-    constexpr qint64 largest = 1 << 21;
-    const qint64 wanted = std::min(largest, lineLength / 4);
-    if (wanted < 2 * m_positionCacheSize)
-        return;
-    m_positionCacheSize = wanted;
-    SendScintilla(SCI_SETPOSITIONCACHE, (unsigned long)wanted);
 }
 
 void TextBox::applyStyle() {
@@ -293,6 +218,11 @@ TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
     } else {
         m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
         // Room for the whole text is taken with the first line end (see add()).
+        // A large text rarely has a long line: it goes into a document without styles,
+        // and the old one is kept as it is until the insertion has succeeded.
+        if (m_box.m_styled && m_start <= undoableAppendLimit &&
+            !measure_runs::hasLongLine(m_box.buffer()))
+            m_held = m_box.moveToDocument(false);
     }
     // An empty document takes the mode of the bytes that come: UTF-8 until one is not.
     if (m_start == 0)
@@ -330,6 +260,9 @@ QString TextBox::Append::insert(QByteArrayView data) {
     // memory for all of it first.
     if (!m_undoable && !m_reserved && spans.hasLineEnd)
         reserve(m_expected);
+    if (!m_undoable && !m_box.m_styled && !m_longLine &&
+        measure_runs::hasLongLine(data, m_lineHead))
+        takeLongLine();
     QScopedValueRollback<bool> checked(m_box.m_checked, true);
     m_box.SendScintilla(SCI_APPENDTEXT, long(data.size()), data.data());
     m_lineHead = spans.hasLineEnd ? spans.last : m_lineHead + data.size();
@@ -348,20 +281,53 @@ QString TextBox::Append::becomeWindows1252(QByteArrayView pending) {
     // Read so, the text takes more room than its bytes: it must still fit.
     if (QString reason = m_box.sizeRefusal(text.size() - all.size()); !reason.isEmpty())
         return reason;
+    // The caret and selection stay on the characters they were on, now longer.
+    auto moved = [&before](long pos) {
+        return long(codepage::fromWindows1252(before.first(std::min<qsizetype>(pos, before.size())))
+                        .size());
+    };
+    const long anchor = moved(m_box.SendScintilla(SCI_GETANCHOR));
+    const long caret = moved(m_box.SendScintilla(SCI_GETCURRENTPOS));
     m_before = std::move(before);
     {
         QScopedValueRollback<bool> checked(m_box.m_checked, true);
         m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(all.size()));
         m_box.SendScintilla(SCI_REPLACETARGET, long(text.size()), text.constData());
     }
+    m_box.SendScintilla(SCI_SETSEL, anchor, caret);
     m_start = start;
     const qsizetype lastEnd = std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
     m_lineHead = text.size() - (lastEnd + 1);
     m_box.setEncoding(codepage::Encoding::Windows1252);
+    // Read so, a line may have grown long.
+    if (!m_undoable && !m_box.m_styled && !m_longLine && measure_runs::hasLongLine(text))
+        takeLongLine();
     return QString();
 }
 
+// A long line came into a document without styles. While the document this insertion began
+// with is held anyway, the text moves at once into a styled one: little has come yet in the
+// usual case, a file of long lines. Otherwise it moves once the insertion has succeeded.
+void TextBox::Append::takeLongLine() {
+    m_longLine = true;
+    if (!m_held)
+        return;
+    m_box.release(m_box.moveToDocument(true));
+    if (m_reserved)
+        reserve(m_expected);
+}
+
 void TextBox::Append::cancel() {
+    if (m_held) {
+        // The document as it was before, history and all: nothing else to take back.
+        m_box.putBack(*m_held);
+        m_held.reset();
+        m_before.reset();
+        m_box.m_encoding = m_initial;
+        m_box.m_batchChanged = false;
+        m_cancelled = true;
+        return;
+    }
     if (m_before) {
         m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(m_box.byteLength()));
         m_box.SendScintilla(SCI_REPLACETARGET, long(m_before->size()), m_before->constData());
@@ -388,6 +354,12 @@ QString TextBox::Append::finish() {
 TextBox::Append::~Append() {
     if (!m_finished && !m_cancelled && !finish().isEmpty())
         cancel();
+    if (!m_cancelled) {
+        if (m_longLine && !m_box.m_styled)
+            m_box.release(m_box.moveToDocument(true));
+        if (m_held)
+            m_box.release(*m_held);
+    }
     // Styled now rather than at the next paint, so that a caret put into a long line that
     // came with the text does not lay it out once without its runs.
     m_box.styleAhead(m_start, m_box.byteLength());

@@ -50,6 +50,14 @@ public:
     // Bytes that are not UTF-8 make the document a Windows-1252 page (codepage::afterAppend).
     bool appendBytes(QByteArrayView data);
 
+private:
+    // A Scintilla document kept alive while a change may still be taken back.
+    struct HeldDocument {
+        long doc = 0;
+        bool styled = true;
+    };
+
+public:
     // An insertion at the end made of several pieces (a file read in blocks) that still counts
     // as one change and one undo step, and that can be taken back if its source fails.
     class Append {
@@ -86,6 +94,10 @@ public:
         codepage::Utf8Check m_check;
         // The text before the insertion as it was, kept when the page changed its mode.
         std::optional<QByteArray> m_before;
+        // The document before the insertion, kept when the text moved to another one.
+        std::optional<HeldDocument> m_held;
+        bool m_longLine = false; // a long line came into a document without styles
+        void takeLongLine();
     };
     // Why a text that grows by `bytes` would pass the limit; empty when it may grow.
     QString sizeRefusal(qint64 bytes) const;
@@ -164,6 +176,18 @@ private:
     void styleLongLines(qint64 from, qint64 to);
     void styleLongLine(long line, qint64 changedFrom);
     void fitPositionCache(qint64 lineLength);
+    // Documents with and without a style buffer (textbox_styles.cpp).
+    void setUpDocument();
+    // Moves the text into a new document, selection and scroll position kept; returns the
+    // old one, still referenced, for putBack or release.
+    HeldDocument moveToDocument(bool styled);
+    void putBack(const HeldDocument& held);
+    void release(const HeldDocument& held);
+    struct ViewPlace {
+        long anchor, caret, firstLine, xOffset;
+    };
+    ViewPlace viewPlace() const;
+    void setViewPlace(const ViewPlace& place);
 
     OleColor m_backColor;
     OleColor m_foreColor;
@@ -174,7 +198,9 @@ private:
     qint64 m_positionCacheSize = 1024; // Scintilla's own default
     bool m_batchChanged = false;
     bool m_utf16Index = false;
-    bool m_checked = false; // the insertion under way was checked by the call that made it
+    bool m_styled = true;      // the document has a style buffer
+    bool m_movingText = false; // the text is being copied into another document
+    bool m_checked = false;    // the insertion under way was checked by the call that made it
     text_limits::Limits m_limits;
     QList<QKeySequence> m_reservedKeys;
     textbox_keys::Set m_keySet = textbox_keys::Set::Plain;

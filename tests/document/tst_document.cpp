@@ -31,6 +31,7 @@ private slots:
     void characterWithoutAByteIsRefused();
     void modeFollowsTheTextThatComesIn();
     void failedReadAfterTheSwitchLeavesTextAndMode();
+    void caretStaysWhenThePageChangesItsMode();
     void saveFilterAndDialogState();
     void overwriteProtocol_data();
     void overwriteProtocol();
@@ -44,6 +45,8 @@ private slots:
     void saveOntoAFullDiskKeepsOldFile_data();
     void saveOntoAFullDiskKeepsOldFile();
     void largeFileOpens();
+    void largeFileTakesStylesOnlyForLongLines_data();
+    void largeFileTakesStylesOnlyForLongLines();
     void fileBeyondTheDocumentLimitIsRefused_data();
     void fileBeyondTheDocumentLimitIsRefused();
     void filesFromTheCommandLine();
@@ -274,6 +277,18 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(box.Text(), QStringLiteral("é"));
     QVERIFY(m_p->messages->shown.isEmpty());
+}
+
+// The earlier text is read again as Windows-1252 and takes more bytes: the caret stays after
+// the same character.
+void TestDocument::caretStaysWhenThePageChangesItsMode() {
+    TextBox& box = *m_form->txtscript;
+    box.typeText(QStringLiteral("\u00e9"));
+    writeBytes(path("page.htm"), "ab\xe9");
+    m_p->dialogs->files << path("page.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    box.typeText(QStringLiteral("x"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9xab\xe9"));
 }
 
 void TestDocument::failedReadAfterTheSwitchLeavesTextAndMode() {
@@ -524,6 +539,78 @@ void TestDocument::largeFileOpens() {
     QCOMPARE(m_form->txtscript->byteLength(), big.size());
     m_form->menuItem(QStringLiteral("mnusave"))->trigger();
     QCOMPARE(QFileInfo(path("big-out.htm")).size(), big.size() + 2);
+}
+
+// A large file goes into a document without styles unless it has a long line, which needs
+// them to be cut into runs. Whichever document it ends in, its bytes are kept, and a failed
+// Open leaves the text and its undo history as they were.
+void TestDocument::largeFileTakesStylesOnlyForLongLines_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("longLineAt"); // -1: none
+    QTest::addColumn<qint64>("failReadAfter");
+    QTest::addColumn<qint64>("lineLimit");
+    QByteArray lines;
+    const QByteArray line("<p class=\"x\">Some paragraph text of a hand-written page.</p>\r\n");
+    while (lines.size() < (20 << 20))
+        lines += line;
+    const QByteArray longLine = QByteArray("<td>cell</td>").repeated(400) + "\r\n";
+    const qint64 middle = lines.indexOf('\n', 10 << 20) + 1;
+    QByteArray inMiddle = lines;
+    inMiddle.insert(middle, longLine);
+    // Read as Windows-1252, 1500 bytes of E9 become 3000 bytes of text: a long line.
+    QByteArray legacy = lines;
+    legacy.insert(middle, QByteArray(1500, '\xe9') + "\r\n");
+    const qint64 none = -1, never = -1, noLimit = text_limits::maxLineBytes;
+    QTest::newRow("short lines") << lines << none << never << noLimit;
+    QTest::newRow("long line first") << longLine + lines << qint64(0) << never << noLimit;
+    QTest::newRow("long line in the middle") << inMiddle << middle << never << noLimit;
+    QTest::newRow("long line last") << lines + longLine << qint64(lines.size()) << never << noLimit;
+    QTest::newRow("long Windows-1252 line") << legacy << middle << never << noLimit;
+    QTest::newRow("read fails") << lines << none << qint64(12 << 20) << noLimit;
+    QTest::newRow("read fails after a long line")
+        << inMiddle << middle << qint64(15 << 20) << noLimit;
+    QTest::newRow("line past the limit") << inMiddle << middle << never << qint64(4000);
+}
+
+void TestDocument::largeFileTakesStylesOnlyForLongLines() {
+    QFETCH(QByteArray, file);
+    QFETCH(qint64, longLineAt);
+    QFETCH(qint64, failReadAfter);
+    QFETCH(qint64, lineLimit);
+    TextBox& box = *m_form->txtscript;
+    box.setLimits({text_limits::maxBytes, lineLimit});
+    box.appendText(QStringLiteral("abc\r\n"));
+    box.setSelStart(5);
+    box.typeText(QStringLiteral("d"));
+    writeBytes(path("big.htm"), file);
+    m_p->files->failReadAfter = failReadAfter;
+    m_p->dialogs->files << path("big.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+
+    const bool styled = !(box.SendScintilla(TextBox::SCI_GETDOCUMENTOPTIONS) &
+                          TextBox::SC_DOCUMENTOPTION_STYLES_NONE);
+    if (failReadAfter >= 0 || lineLimit < file.size()) {
+        QCOMPARE(m_p->messages->shown.size(), 1);
+        QCOMPARE(box.bytes(), QByteArray("abc\r\nd"));
+        QVERIFY(styled);
+        box.undo();
+        QCOMPARE(box.bytes(), QByteArray("abc\r\n"));
+        return;
+    }
+    QCOMPARE(m_p->messages->shown.size(), 0);
+    QCOMPARE(box.bytes(), "abc\r\nd" + file);
+    QCOMPARE(styled, longLineAt >= 0);
+    if (longLineAt >= 0) {
+        // Cut into runs of more than one style.
+        const qint64 start = 6 + longLineAt + (longLineAt == 0 ? 1 : 0);
+        QSet<int> styles;
+        for (qint64 pos = start; pos < start + 200; ++pos)
+            styles.insert(box.SendScintilla(TextBox::SCI_GETSTYLEAT, (unsigned long)pos));
+        QVERIFY2(styles.size() > 1, qPrintable(QString::number(styles.size())));
+    }
+    // The caret and the text after the document moved: typing goes on where it was.
+    box.typeText(QStringLiteral("e"));
+    QCOMPARE(box.bytes().first(7), QByteArray("abc\r\nde"));
 }
 
 void TestDocument::fileBeyondTheDocumentLimitIsRefused_data() {

@@ -48,6 +48,20 @@ QByteArray stylesOf(const QByteArray& line, qsizetype from = 0) {
     return out;
 }
 
+// The longest line, counted byte by byte, the first one `head` bytes longer.
+qsizetype longestLine(const QByteArray& text, qsizetype head) {
+    qsizetype longest = 0, run = head;
+    for (char byte : text) {
+        if (byte == '\n' || byte == '\r') {
+            longest = std::max(longest, run);
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return std::max(longest, run);
+}
+
 bool validUtf8(const QByteArray& bytes) {
     return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
@@ -61,6 +75,9 @@ private slots:
     void runsAreShortAndWhole();
     void resyncPointGivesTheSameRuns_data() { runsAreShortAndWhole_data(); }
     void resyncPointGivesTheSameRuns();
+    void longLinesAreFound_data();
+    void longLinesAreFound();
+    void longLinesAmongRandomLines();
     void anEditChangesOnlyRunsNearIt_data();
     void anEditChangesOnlyRunsNearIt();
 };
@@ -154,6 +171,57 @@ void TestMeasureRuns::anEditChangesOnlyRunsNearIt() {
         const qsizetype settled = at + 4096;
         if (settled < line.size())
             QCOMPARE(after.mid(settled + inserted.size()), before.mid(settled));
+    }
+}
+
+void TestMeasureRuns::longLinesAreFound_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<bool>("expected");
+    const int n = int(measure_runs::longLine);
+    const QByteArray just(n, 'x'), below(n - 1, 'x');
+    QTest::newRow("empty") << QByteArray() << 0 << false;
+    QTest::newRow("one line just long") << just << 0 << true;
+    QTest::newRow("one line one byte short") << below << 0 << false;
+    QTest::newRow("short, then long after LF") << "ab\n" + just << 0 << true;
+    QTest::newRow("long between CR LF") << "ab\r\n" + just + "\r\ncd" << 0 << true;
+    QTest::newRow("short lines ending in CR LF") << (below + "\r\n").repeated(5) << 0 << false;
+    QTest::newRow("short lines ending in lone CR") << (below + "\r").repeated(5) << 0 << false;
+    QTest::newRow("lone CR before a long line") << "a\r" + just << 0 << true;
+    QTest::newRow("line ends are not counted") << below + "\r\n\r\n" + below << 0 << false;
+    QTest::newRow("head makes the first line long") << QByteArray("ab\ncd") << n - 2 << true;
+    QTest::newRow("head one short") << QByteArray("ab\ncd") << n - 3 << false;
+    QTest::newRow("head with the rest of a long line") << QByteArray("\nab") << n << true;
+    QTest::newRow("long last line without end") << "ab\n" + below + "x" << 0 << true;
+}
+
+void TestMeasureRuns::longLinesAreFound() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, head);
+    QFETCH(bool, expected);
+    QCOMPARE(measure_runs::hasLongLine(text, head), expected);
+}
+
+// Lines of every length around the bound, with every kind of line end, against a count.
+void TestMeasureRuns::longLinesAmongRandomLines() {
+    static const char* const ends[] = {"\n", "\r", "\r\n", "\n\n", "\r\r\n"};
+    QRandomGenerator random(7);
+    for (int sample = 0; sample < 400; ++sample) {
+        QByteArray text;
+        const int lines = random.bounded(1, 40);
+        for (int line = 0; line < lines; ++line) {
+            const int kind = random.bounded(10);
+            const qsizetype length = kind == 0   ? measure_runs::longLine + random.bounded(-3, 4)
+                                     : kind == 1 ? 0
+                                                 : random.bounded(1, 300);
+            text += QByteArray(std::max<qsizetype>(0, length), 'a' + line % 26);
+            text += ends[random.bounded(5)];
+        }
+        if (random.bounded(2))
+            text.chop(random.bounded(std::min<qsizetype>(4, text.size() + 1)));
+        const int head = random.bounded(3) == 0 ? random.bounded(2100) : 0;
+        QCOMPARE(measure_runs::hasLongLine(text, head),
+                 longestLine(text, head) >= measure_runs::longLine);
     }
 }
 
