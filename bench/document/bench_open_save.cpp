@@ -124,10 +124,13 @@ int main(int argc, char* argv[]) {
         ScriptedPlatform p;
         Form1 form(*p.platform);
         p.dialogs->files << path;
+        QElapsedTimer timer;
+        timer.start();
         form.mnuopen_Click();
-        std::printf("Open of %lld MB: peak resident memory %.1f MB (%.2f x the file; %.1f MB "
-                    "before the Open)\n",
-                    mb, peakKb() / 1024.0, peakKb() / 1024.0 / double(mb), before / 1024.0);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        std::printf("Open of %lld MB: %.0f ms, peak resident memory %.1f MB (%.2f x the file; "
+                    "%.1f MB before the Open)\n",
+                    mb, ms, peakKb() / 1024.0, peakKb() / 1024.0 / double(mb), before / 1024.0);
         return 0;
     }
 

@@ -290,6 +290,22 @@ int main(int argc, char* argv[]) {
         });
         std::printf("key %.3f ms, paint %.3f ms, both %.3f\n", key, paint, both);
     }
+    if (only == "pasted-line") {
+        // A long line pasted into a large document that came without one.
+        form.txtscript->appendBytes(htmlBytes(20 << 20));
+        const qint64 mb = argc > 2 ? QByteArray(argv[2]).toLongLong() : 1;
+        form.txtscript->setSelStart(form.txtscript->textLength());
+        form.txtscript->setSelText(QString::fromUtf8(minifiedLine(mb << 20)));
+        form.txtscript->viewport()->repaint();
+        form.txtscript->setFocus();
+        QApplication::processEvents();
+        const double ms = medianMs(5, [&] {
+            typeKey(form.txtscript);
+            form.txtscript->viewport()->repaint();
+        });
+        std::printf("key at the end of a %lld MB line pasted into 20 MB, painted: %.1f ms\n", mb,
+                    ms);
+    }
     if (only.isEmpty() || only == "line")
         benchLongLines(form);
     return 0;

@@ -102,6 +102,14 @@ void TextBox::onModified(int type, qint64 length) {
     // A refused insertion goes on with nothing to insert: no change.
     if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) || length == 0)
         return;
+    // A change that undo() and redo() did not count: what Redo would bring from a later
+    // document no longer follows.
+    if (!m_chainStep) {
+        if (type & SC_PERFORMED_USER)
+            m_behind = 0;
+        if (!m_future.empty())
+            releaseFuture();
+    }
     if (m_batchDepth > 0) {
         m_batchChanged = true;
         return;
@@ -136,6 +144,7 @@ bool TextBox::setText(const QString& text) {
     const QByteArray data = text.toUtf8();
     if (QString reason = refusal(0, byteLength(), data); !reason.isEmpty())
         return refuse(reason);
+    styleBeforeLongLine(0, byteLength(), data);
     Batch batch(*this);
     QScopedValueRollback<bool> checked(m_checked, true);
     SendScintilla(SCI_CLEARALL);
@@ -359,6 +368,9 @@ TextBox::Append::~Append() {
             m_box.release(m_box.moveToDocument(true));
         if (m_held)
             m_box.release(*m_held);
+        // The history is cleared below, with the earlier documents that held part of it.
+        if (!m_undoable)
+            m_box.releaseChain();
     }
     // Styled now rather than at the next paint, so that a caret put into a long line that
     // came with the text does not lay it out once without its runs.
@@ -507,6 +519,7 @@ bool TextBox::setSelText(const QString& text) {
         return false;
     if (QString reason = refusal(start, end, data); !reason.isEmpty())
         return refuse(reason);
+    styleBeforeLongLine(start, end, data);
     Batch batch(*this);
     startOverIfEmpty();
     QScopedValueRollback<bool> checked(m_checked, true);
@@ -523,6 +536,7 @@ bool TextBox::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
         return true;
     if (QString reason = refusal(from, to, data); !reason.isEmpty())
         return refuse(reason);
+    styleBeforeLongLine(from, to, data);
     Batch batch(*this);
     startOverIfEmpty();
     QScopedValueRollback<bool> checked(m_checked, true);
@@ -532,20 +546,39 @@ bool TextBox::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
     return true;
 }
 
-// An undo step may hold many modifications; it is still one change.
+// An undo step may hold many modifications; it is still one change. Undone to where the
+// document began, the history goes on in the one before it (see takeStyledDocument).
 void TextBox::undo() {
     Batch batch(*this, false);
+    QScopedValueRollback<bool> step(m_chainStep, true);
+    if (!SendScintilla(SCI_CANUNDO)) {
+        if (m_past.empty())
+            return;
+        m_future.push_back(leaveDocument());
+        enterDocument(m_past.back());
+        m_past.pop_back();
+    }
     SendScintilla(SCI_UNDO);
+    ++m_behind;
 }
 void TextBox::redo() {
     Batch batch(*this, false);
+    QScopedValueRollback<bool> step(m_chainStep, true);
+    if (!m_future.empty() && m_behind == m_switchBehind) {
+        m_past.push_back(leaveDocument());
+        enterDocument(m_future.back());
+        m_future.pop_back();
+    } else if (!SendScintilla(SCI_CANREDO)) {
+        return;
+    }
     SendScintilla(SCI_REDO);
+    --m_behind;
 }
 bool TextBox::canUndo() const {
-    return const_cast<TextBox*>(this)->SendScintilla(SCI_CANUNDO);
+    return SendScintilla(SCI_CANUNDO) || !m_past.empty();
 }
 bool TextBox::canRedo() const {
-    return const_cast<TextBox*>(this)->SendScintilla(SCI_CANREDO);
+    return SendScintilla(SCI_CANREDO) || !m_future.empty();
 }
 
 void TextBox::setBackColor(OleColor color) {
@@ -579,9 +612,12 @@ void TextBox::Refresh() {
 
 // Characters typed, over the selection if there is one, that would pass the limits.
 bool TextBox::refusesTyping(const QByteArray& bytes) {
-    const QString reason =
-        refusal(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND), bytes);
-    return !reason.isEmpty() && !refuse(reason);
+    const qint64 from = SendScintilla(SCI_GETSELECTIONSTART);
+    const qint64 to = SendScintilla(SCI_GETSELECTIONEND);
+    if (const QString reason = refusal(from, to, bytes); !reason.isEmpty())
+        return !refuse(reason);
+    styleBeforeLongLine(from, to, bytes);
+    return false;
 }
 
 QByteArray TextBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
@@ -605,7 +641,17 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     Batch batch(*this, false);
     switch (outcome.kind) {
     case textbox_keys::Kind::Command:
-        SendScintilla(outcome.command);
+        if (outcome.command == SCI_UNDO) {
+            undo();
+        } else if (outcome.command == SCI_REDO) {
+            redo();
+        } else {
+            // An edit on a long line that came without styles: it takes them first.
+            if (textbox_keys::edits(outcome.command))
+                styleBeforeLongLine(SendScintilla(SCI_GETSELECTIONSTART),
+                                    SendScintilla(SCI_GETSELECTIONEND), {});
+            SendScintilla(outcome.command);
+        }
         break;
     case textbox_keys::Kind::Type:
         typeText(outcome.text);

@@ -15,11 +15,13 @@
 #include <QList>
 #include <Qsci/qsciscintillabase.h>
 #include <optional>
+#include <vector>
 
 class TextBox : public QsciScintillaBase {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
+    ~TextBox() override;
 
     // The whole text as characters. setText starts the document over as UTF-8.
     QString Text() const;
@@ -183,6 +185,22 @@ private:
     HeldDocument moveToDocument(bool styled);
     void putBack(const HeldDocument& held);
     void release(const HeldDocument& held);
+    // An undoable change is about to make a long line in a document without styles: the text
+    // moves into a styled document, and the old one keeps the history before it.
+    bool wouldHoldLongLine(qint64 from, qint64 to, QByteArrayView data) const;
+    void styleBeforeLongLine(qint64 from, qint64 to, QByteArrayView data);
+    void takeStyledDocument();
+    // Documents whose undo histories come before and after the current one's. A document in
+    // the past stands at the state the next one began with; one in the future is wholly undone.
+    struct ChainedDocument {
+        HeldDocument held;
+        long behind = 0;       // steps undone since its latest change, as counted
+        long switchBehind = 0; // where the next document began
+    };
+    ChainedDocument leaveDocument();
+    void enterDocument(const ChainedDocument& next);
+    void releaseFuture();
+    void releaseChain();
     struct ViewPlace {
         long anchor, caret, firstLine, xOffset;
     };
@@ -198,6 +216,10 @@ private:
     qint64 m_positionCacheSize = 1024; // Scintilla's own default
     bool m_batchChanged = false;
     bool m_utf16Index = false;
+    std::vector<ChainedDocument> m_past, m_future;
+    long m_behind = 0;
+    long m_switchBehind = 0;
+    bool m_chainStep = false;  // undo() or redo() is at work
     bool m_styled = true;      // the document has a style buffer
     bool m_movingText = false; // the text is being copied into another document
     bool m_checked = false;    // the insertion under way was checked by the call that made it

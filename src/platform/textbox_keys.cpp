@@ -110,4 +110,19 @@ Outcome forKey(int key, Qt::KeyboardModifiers modifiers, const QString& text, Se
     return {};
 }
 
+bool edits(int command) {
+    switch (command) {
+    case Sci::SCI_DELETEBACK:
+    case Sci::SCI_CLEAR:
+    case Sci::SCI_DELWORDLEFT:
+    case Sci::SCI_DELWORDRIGHT:
+    case Sci::SCI_NEWLINE:
+    case Sci::SCI_CUT:
+    case Sci::SCI_PASTE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace textbox_keys

@@ -26,4 +26,7 @@ enum class Set { Plain, WithEditing };
 
 Outcome forKey(int key, Qt::KeyboardModifiers modifiers, const QString& text, Set set);
 
+// True for the commands that change the text (deletions, Enter, cut and paste).
+bool edits(int command);
+
 } // namespace textbox_keys

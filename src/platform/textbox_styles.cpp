@@ -10,6 +10,10 @@
 // without such a line needs no styles, and a large one is held without a style buffer, which
 // would take one byte for every byte of text.
 
+TextBox::~TextBox() {
+    releaseChain();
+}
+
 void TextBox::setUpDocument() {
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETLEXER, SCLEX_CONTAINER);
@@ -53,6 +57,67 @@ void TextBox::putBack(const HeldDocument& held) {
 
 void TextBox::release(const HeldDocument& held) {
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, held.doc);
+}
+
+bool TextBox::wouldHoldLongLine(qint64 from, qint64 to, QByteArrayView data) const {
+    const long firstLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)from);
+    const long lastLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)to);
+    const qint64 head = from - SendScintilla(SCI_POSITIONFROMLINE, firstLine);
+    const qint64 tail = SendScintilla(SCI_GETLINEENDPOSITION, lastLine) - to;
+    if (measure_runs::hasLongLine(data, head))
+        return true;
+    const qsizetype lastEnd = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
+    const qint64 last = lastEnd < 0 ? head + data.size() : data.size() - lastEnd - 1;
+    return last + tail >= measure_runs::longLine;
+}
+
+void TextBox::styleBeforeLongLine(qint64 from, qint64 to, QByteArrayView data) {
+    if (!m_styled && wouldHoldLongLine(from, to, data))
+        takeStyledDocument();
+}
+
+// Costs a copy of the text, once; the old document stays while its history can be reached.
+void TextBox::takeStyledDocument() {
+    const bool history = SendScintilla(SCI_CANUNDO);
+    const long behind = m_behind;
+    releaseFuture();
+    const HeldDocument old = moveToDocument(true);
+    if (history)
+        m_past.push_back({old, behind, behind});
+    else
+        release(old);
+    m_behind = 0;
+    m_switchBehind = 0;
+}
+
+TextBox::ChainedDocument TextBox::leaveDocument() {
+    const HeldDocument current{SendScintilla(SCI_GETDOCPOINTER), m_styled};
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, current.doc);
+    return {current, m_behind, m_switchBehind};
+}
+
+void TextBox::enterDocument(const ChainedDocument& next) {
+    const ViewPlace place = viewPlace();
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, next.held.doc);
+    release(next.held);
+    m_styled = next.held.styled;
+    m_utf16Index = false;
+    m_behind = next.behind;
+    m_switchBehind = next.switchBehind;
+    setViewPlace(place);
+}
+
+void TextBox::releaseFuture() {
+    for (const ChainedDocument& doc : m_future)
+        release(doc.held);
+    m_future.clear();
+}
+
+void TextBox::releaseChain() {
+    releaseFuture();
+    for (const ChainedDocument& doc : m_past)
+        release(doc.held);
+    m_past.clear();
 }
 
 TextBox::ViewPlace TextBox::viewPlace() const {

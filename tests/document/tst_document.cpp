@@ -47,6 +47,8 @@ private slots:
     void largeFileOpens();
     void largeFileTakesStylesOnlyForLongLines_data();
     void largeFileTakesStylesOnlyForLongLines();
+    void historyGoesOnAcrossTheMoveToStyles_data();
+    void historyGoesOnAcrossTheMoveToStyles();
     void fileBeyondTheDocumentLimitIsRefused_data();
     void fileBeyondTheDocumentLimitIsRefused();
     void filesFromTheCommandLine();
@@ -611,6 +613,75 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
     // The caret and the text after the document moved: typing goes on where it was.
     box.typeText(QStringLiteral("e"));
     QCOMPARE(box.bytes().first(7), QByteArray("abc\r\nde"));
+}
+
+// A long line pasted into a large document that came without styles moves the text into a
+// styled document; Undo and Redo still walk the whole history, through both documents.
+// Steps: "u" undo, "r" redo, "A"/"B" insert that letter at the end, "L" a long line, "a" a
+// long line added at the end as a file's text is (it moves nothing), "k" a key typed at the
+// end (a long line's first key moves it). Each step is checked against
+// the text the same steps give without any move; `behind` counts what Redo can bring back.
+void TestDocument::historyGoesOnAcrossTheMoveToStyles_data() {
+    QTest::addColumn<QByteArray>("steps");
+    QTest::addColumn<bool>("styledAtEnd");
+    QTest::newRow("undo through, redo back") << QByteArray("ALBuuurrr") << true;
+    QTest::newRow("a change in the old document ends redo") << QByteArray("ALuuB") << false;
+    QTest::newRow("redo never brings back what the paste replaced")
+        << QByteArray("ABuLuurr") << true;
+    QTest::newRow("two moves") << QByteArray("ALuuBLAuuurrr") << true;
+    QTest::newRow("a key after the paste") << QByteArray("LkuurrA") << true;
+    QTest::newRow("a key on a long line added at the end") << QByteArray("AakuuurrrB") << true;
+}
+
+void TestDocument::historyGoesOnAcrossTheMoveToStyles() {
+    QFETCH(QByteArray, steps);
+    QFETCH(bool, styledAtEnd);
+    QByteArray lines;
+    while (lines.size() < (17 << 20))
+        lines += "<p>text of a page</p>\r\n";
+    const QByteArray longLine = QByteArray("<b>x</b>").repeated(400);
+    writeBytes(path("big.htm"), lines);
+    m_p->dialogs->files << path("big.htm");
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    TextBox& box = *m_form->txtscript;
+    auto styled = [&box] {
+        return !(box.SendScintilla(TextBox::SCI_GETDOCUMENTOPTIONS) &
+                 TextBox::SC_DOCUMENTOPTION_STYLES_NONE);
+    };
+    QVERIFY(!styled());
+
+    // The expected texts: a plain undo list of states.
+    QList<QByteArray> states{lines};
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const char step = steps[i];
+        const QByteArray where = steps.first(i + 1);
+        box.setSelStart(box.textLength());
+        if (step == 'u') {
+            QVERIFY2(box.canUndo(), where);
+            box.undo();
+            --at;
+        } else if (step == 'r') {
+            QVERIFY2(box.canRedo(), where);
+            box.redo();
+            ++at;
+        } else {
+            const QByteArray added = step == 'L' || step == 'a' ? longLine : QByteArray(1, step);
+            if (step == 'k')
+                QTest::keyClick(&box, 'k');
+            else if (step == 'a')
+                box.appendText(QString::fromLatin1(added));
+            else
+                box.setSelText(QString::fromLatin1(added));
+            states.resize(at + 1);
+            states.append(states[at] + added);
+            ++at;
+        }
+        QVERIFY2(box.bytes() == states[at], where);
+        QVERIFY2(box.canUndo() == (at > 0), where);
+        QVERIFY2(box.canRedo() == (at + 1 < states.size()), where);
+    }
+    QCOMPARE(styled(), styledAtEnd);
 }
 
 void TestDocument::fileBeyondTheDocumentLimitIsRefused_data() {
