@@ -4,12 +4,14 @@
 //
 //   bench_open_save            the timing table
 //   bench_open_save --peak MB  one Open of MB megabytes in this process, then its peak memory
+//   bench_open_save --open FILE  the same for a given file
 
 #include "app/form1.h"
 #include "scripted_platform.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <Qsci/qsciscintillabase.h>
 #include <algorithm>
@@ -109,10 +111,11 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     const QStringList args = app.arguments();
 
-    if (args.size() == 3 && args[1] == QLatin1String("--peak")) {
-        const qint64 mb = args[2].toLongLong();
-        const QString path = dir.filePath(QStringLiteral("peak.htm"));
-        {
+    const bool given = args.size() == 3 && args[1] == QLatin1String("--open");
+    if (given || (args.size() == 3 && args[1] == QLatin1String("--peak"))) {
+        const QString path = given ? args[2] : dir.filePath(QStringLiteral("peak.htm"));
+        const qint64 mb = given ? QFileInfo(path).size() >> 20 : args[2].toLongLong();
+        if (!given) {
             // Written a megabyte at a time, so making the file does not raise the peak.
             QFile file(path);
             file.open(QIODevice::WriteOnly);
