@@ -145,6 +145,8 @@ def one_run(program, path, keys, has_marker):
                     key("Home" if press == "End" else "End")
                     wait_idle(app.pid, time.monotonic(), quiet=0.3)
             result[name] = statistics.median(times)
+            if name == "key at end":
+                result["first key at end"] = times[0]
         result["peak after keys"] = peak_mb(app.pid)
         return result
     finally:
@@ -171,10 +173,11 @@ def main():
         print(f"  Open, Return to idle      {med('open') * 1000:8.0f} ms")
         print(f"  peak memory after Open    {med('peak'):8.1f} MB ({med('peak') / size_mb:.2f} x the file;"
               f" {med('before'):.1f} MB before)")
-        for k in ("key at end", "key in middle", "End", "Home"):
+        for k in ("first key at end", "key at end", "key in middle", "End", "Home"):
             if k not in runs[0]:
                 continue
             print(f"  {k:<25} {med(k) * 1000:8.0f} ms")
+        print(f"  peak memory after keys    {med('peak after keys'):8.1f} MB")
     finally:
         for p in helpers:
             p.kill()

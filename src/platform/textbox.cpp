@@ -241,7 +241,7 @@ TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
 // Room for `bytes` after the start at once, so the buffer is not copied while it grows.
 void TextBox::Append::reserve(qint64 bytes) {
     m_reserved = true;
-    m_box.SendScintilla(SCI_ALLOCATE, long(m_start + bytes + 1));
+    m_box.SendScintilla(SCI_ALLOCATE, long(withRoomToType(m_start + bytes)));
 }
 
 QString TextBox::Append::add(QByteArrayView data) {

@@ -179,6 +179,7 @@ private:
     void styleLongLine(long line, qint64 changedFrom);
     void fitPositionCache(qint64 lineLength);
     // Documents with and without a style buffer (textbox_styles.cpp).
+    static qint64 withRoomToType(qint64 bytes);
     void setUpDocument();
     // Moves the text into a new document, selection and scroll position kept; returns the
     // old one, still referenced, for putBack or release.

@@ -14,6 +14,13 @@ TextBox::~TextBox() {
     releaseChain();
 }
 
+// Room taken for a text of `bytes`, with some to spare: a text that fills its buffer exactly
+// is copied whole, with the buffer's growth, on the first key typed into it (about a second,
+// and twice its memory for a moment, at 1 GB).
+qint64 TextBox::withRoomToType(qint64 bytes) {
+    return bytes + std::max<qint64>(64 << 10, bytes / 64);
+}
+
 void TextBox::setUpDocument() {
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETLEXER, SCLEX_CONTAINER);
@@ -29,7 +36,7 @@ TextBox::HeldDocument TextBox::moveToDocument(bool styled) {
     const ViewPlace place = viewPlace();
     const long collecting = SendScintilla(SCI_GETUNDOCOLLECTION);
     const long doc =
-        SendScintilla(SCI_CREATEDOCUMENT, (unsigned long)text.size() + 1,
+        SendScintilla(SCI_CREATEDOCUMENT, (unsigned long)withRoomToType(text.size()),
                       long(styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, doc);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, doc); // the view's reference remains
