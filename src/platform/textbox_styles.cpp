@@ -204,8 +204,9 @@ void TextBox::styleLongLine(long line, qint64 changedFrom) {
 
 void TextBox::fitPositionCache(qint64 lineLength) {
     // Room for every run of the line about four times over: the cache keeps each width in
-    // one of two slots, and a fuller cache would push out widths the next layout needs.
-    constexpr qint64 largest = 1 << 21;
+    // one of two slots, and a fuller cache would push out widths the next layout needs. At
+    // most 8M entries (128 MB), a quarter of the longest line the box holds (64 MB).
+    constexpr qint64 largest = 1 << 23;
     const qint64 wanted = std::min(largest, lineLength / 4);
     if (wanted < 2 * m_positionCacheSize)
         return;
