@@ -6,6 +6,7 @@
 //   bench_open_save --peak MB  one Open of MB megabytes in this process, then its peak memory
 //   bench_open_save --open FILE  the same for a given file
 
+#include "../peak_memory.h"
 #include "app/form1.h"
 #include "scripted_platform.h"
 #include <QApplication>
@@ -30,16 +31,6 @@ QByteArray htmlLike(qint64 bytes) {
         data.append(lines[i % 4]);
     data.truncate(bytes);
     return data;
-}
-
-long peakKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
 }
 
 template <typename F> double bestMs(int runs, F&& run) {

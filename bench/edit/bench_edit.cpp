@@ -1,6 +1,9 @@
 // Find, Replace All and typing on large documents, each beside its floor in the same run.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/edit/bench_edit
+// Run: QT_QPA_PLATFORM=offscreen build/bench/edit/bench_edit [find|replace|type|line]
+//      ... bench_edit pasted-line [KB [MB]]: a line of KB kilobytes pasted at the end of MB
+//      megabytes of lines that came without styles, then keys typed at its end
 
+#include "../peak_memory.h"
 #include "app/form1.h"
 #include "edit/frm_replace.h"
 #include "edit/search_rule.h"
@@ -292,19 +295,26 @@ int main(int argc, char* argv[]) {
     }
     if (only == "pasted-line") {
         // A long line pasted into a large document that came without one.
-        form.txtscript->appendBytes(htmlBytes(20 << 20));
-        const qint64 mb = argc > 2 ? QByteArray(argv[2]).toLongLong() : 1;
+        const qint64 kb = argc > 2 ? QByteArray(argv[2]).toLongLong() : 1024;
+        const qint64 documentMb = argc > 3 ? QByteArray(argv[3]).toLongLong() : 20;
+        form.txtscript->appendBytes(htmlBytes(documentMb << 20));
         form.txtscript->setSelStart(form.txtscript->textLength());
-        form.txtscript->setSelText(QString::fromUtf8(minifiedLine(mb << 20)));
+        const QString pasted = QString::fromUtf8(minifiedLine(kb << 10));
+        const double before = peakKb() / 1024.0;
+        QElapsedTimer timer;
+        timer.start();
+        form.txtscript->setSelText(pasted);
         form.txtscript->viewport()->repaint();
+        std::printf("a %lld KB line pasted at the end of %lld MB and painted: %.1f ms (with the "
+                    "move into a styled document; peak memory %.1f MB, %.1f MB before)\n",
+                    kb, documentMb, timer.nsecsElapsed() / 1e6, peakKb() / 1024.0, before);
         form.txtscript->setFocus();
         QApplication::processEvents();
         const double ms = medianMs(5, [&] {
             typeKey(form.txtscript);
             form.txtscript->viewport()->repaint();
         });
-        std::printf("key at the end of a %lld MB line pasted into 20 MB, painted: %.1f ms\n", mb,
-                    ms);
+        std::printf("key at the end of that line, painted: %.1f ms\n", ms);
     }
     if (only.isEmpty() || only == "line")
         benchLongLines(form);

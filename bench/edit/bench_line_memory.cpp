@@ -4,23 +4,11 @@
 //
 //   bench_line_memory MB nul|text
 
+#include "../peak_memory.h"
 #include "platform/textbox.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <cstdio>
-
-namespace {
-long peakKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
