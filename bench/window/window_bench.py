@@ -5,7 +5,8 @@ drives it: Open through the real file dialog, then keys typed on the document.
 Open is timed from the Return in the dialog to an idle window: the process's CPU time has not
 moved for half a second; the time reported is the last moment it moved. A key is timed the same
 way, from the key to the last CPU movement it caused (the clock ticks at 10 ms, so single keys
-are read to +-10 ms; medians of several keys are reported). Peak memory is VmHWM of the process.
+are read to +-10 ms; medians of several keys are reported). Peak memory is VmHWM of the process;
+sizes and memory are in MiB (2^20 bytes) alike.
 
 usage: bench/window/window_bench.py build/src/html-editor FILE [--keys N] [--runs N]
 """
@@ -163,7 +164,8 @@ def main():
     args = parser.parse_args()
     helpers = start_display()
     try:
-        size_mb = os.path.getsize(args.file) / 1e6
+        # MiB, as the memory figures from /proc are
+        size_mb = os.path.getsize(args.file) / (1 << 20)
         with open(args.file, "rb") as f:
             has_marker = MARKER.encode() in f.read(64 << 20)
         runs = [one_run(os.path.abspath(args.program), os.path.abspath(args.file), args.keys,
