@@ -96,7 +96,8 @@ Value* Interpreter::appendTarget(const Expr* target, Frame& f, bool forWrite) {
     int32_t idx[MaxIndices];
     for (size_t i = 0; i < c->args.size(); ++i) {
         int64_t v;
-        if (!tryInt(c->args[i].get(), f, v))
+        const Expr* index = c->args[i].get();
+        if (!index->intRun(index, f, v))
             return nullptr;
         idx[i] = int32_t(v);
     }

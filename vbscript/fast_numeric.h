@@ -39,7 +39,8 @@ inline Value comparisonResult(BinaryOp op, int c) {
     }
 }
 
-inline bool isFastNumeric(BinaryOp op, const Value& a, const Value& b) {
+// The operators that have a numeric shortcut.
+inline bool hasFastNumeric(BinaryOp op) {
     switch (op) {
     case BinaryOp::Add:
     case BinaryOp::Sub:
@@ -50,11 +51,14 @@ inline bool isFastNumeric(BinaryOp op, const Value& a, const Value& b) {
     case BinaryOp::Gt:
     case BinaryOp::Le:
     case BinaryOp::Ge:
-        break;
+        return true;
     default:
         return false;
     }
-    return (isSmallInteger(a) || a.type() == Type::Double) &&
+}
+
+inline bool isFastNumeric(BinaryOp op, const Value& a, const Value& b) {
+    return hasFastNumeric(op) && (isSmallInteger(a) || a.type() == Type::Double) &&
            (isSmallInteger(b) || b.type() == Type::Double);
 }
 

@@ -343,24 +343,13 @@ Flow Interpreter::execBlock(const Block& block, Frame& f) {
         m_line = s->line;
         m_column = s->column;
         if (!f.resumeNext) {
-            // The commonest statements go straight to their own small functions.
-            Flow fl;
-            if (s->kind == StmtKind::Assign) {
-                execAssign(static_cast<const AssignStmt*>(s), f);
-                continue;
-            }
-            if (s->kind == StmtKind::If)
-                fl = execIf(static_cast<const IfStmt*>(s), f);
-            else if (s->kind == StmtKind::For)
-                fl = execFor(static_cast<const ForStmt*>(s), f);
-            else
-                fl = exec(s, f);
+            Flow fl = s->run(*this, s, f);
             if (fl != Flow::Normal)
                 return fl;
             continue;
         }
         try {
-            Flow fl = exec(s, f);
+            Flow fl = s->run(*this, s, f);
             if (fl != Flow::Normal)
                 return fl;
         } catch (const ScriptException& e) {
@@ -381,62 +370,15 @@ Flow Interpreter::execIf(const IfStmt* i, Frame& f) {
     return execBlock(i->elseBody, f);
 }
 
-// Assignments are most statements: kept out of exec() so that they run in a small frame.
-void Interpreter::execAssign(const AssignStmt* a, Frame& f) {
-    if (a->value->kind == ExprKind::Binary &&
-        static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat && appendChain(a, f))
-        return;
-    Value v = eval(a->value.get(), f);
-    const Expr* target = a->target.get();
-    if (!a->isSet && !v.isObject()) {
-        // A local, or an element a(i) of a local array: what assign() does, without its
-        // look-ups.
-        if (target->kind == ExprKind::Name &&
-            static_cast<const NameExpr*>(target)->binding == NameBinding::Local) {
-            *f.refs[static_cast<const NameExpr*>(target)->slot] = std::move(v);
-            return;
-        }
-        if (Value* el = localElement(target, f)) {
-            *el = std::move(v);
-            return;
-        }
-    }
-    assign(target, std::move(v), a->isSet, f);
-}
-
-Flow Interpreter::exec(const Stmt* s, Frame& f) try {
+// The statements without a runner of their own (compiled_stmt.cpp): declarations, the rarer
+// blocks, Exit, On Error.
+Flow Interpreter::exec(const Stmt* s, Frame& f) {
     switch (s->kind) {
     case StmtKind::Assign:
-        execAssign(static_cast<const AssignStmt*>(s), f);
-        return Flow::Normal;
-    case StmtKind::Call: {
-        auto* c = static_cast<const CallStmt*>(s);
-        const Expr* callee = c->callee.get();
-        switch (callee->kind) {
-        case ExprKind::Name:
-            callNameWithArgs(static_cast<const NameExpr*>(callee), c->args, f, true);
-            break;
-        case ExprKind::Member: {
-            auto* m = static_cast<const MemberExpr*>(callee);
-            Value obj = memberObject(m, f);
-            invokeObject(obj, m->name, InvokeKind::Method, c->args, f, &m->cacheClass,
-                         &m->cacheIndex);
-            break;
-        }
-        case ExprKind::WithMember: {
-            auto* w = static_cast<const WithMemberExpr*>(callee);
-            Value obj = withObject(w, f);
-            invokeObject(obj, w->name, InvokeKind::Method, c->args, f, &w->cacheClass,
-                         &w->cacheIndex);
-            break;
-        }
-        default: {
-            Value v = eval(callee, f);
-            callValue(v, c->args, f, QString());
-        }
-        }
-        return Flow::Normal;
-    }
+    case StmtKind::Call:
+    case StmtKind::If:
+    case StmtKind::For:
+        break; // compiled_stmt.cpp
     case StmtKind::Dim:
         execDim(static_cast<const DimStmt*>(s), f);
         return Flow::Normal;
@@ -459,8 +401,6 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) try {
         }
         return Flow::Normal;
     }
-    case StmtKind::If:
-        return execIf(static_cast<const IfStmt*>(s), f);
     case StmtKind::Select: {
         auto* sel = static_cast<const SelectStmt*>(s);
         Value subject;
@@ -478,8 +418,6 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) try {
         }
         return execBlock(sel->elseBody, f);
     }
-    case StmtKind::For:
-        return execFor(static_cast<const ForStmt*>(s), f);
     case StmtKind::ForEach:
         return execForEach(static_cast<const ForEachStmt*>(s), f);
     case StmtKind::Do:
@@ -495,15 +433,6 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) try {
         }
         return Flow::Normal;
     }
-    case StmtKind::Exit:
-        switch (static_cast<const ExitStmt*>(s)->what) {
-        case ExitKind::Do:
-            return Flow::ExitDo;
-        case ExitKind::For:
-            return Flow::ExitFor;
-        default:
-            return Flow::ExitProc;
-        }
     case StmtKind::OnError:
         f.resumeNext = static_cast<const OnErrorStmt*>(s)->resumeNext;
         clearErr();
@@ -518,14 +447,40 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) try {
         f.withValues[w->withSlot] = Value();
         return fl;
     }
+    case StmtKind::Exit:
     case StmtKind::Nop:
-        return Flow::Normal;
+        break; // compiled_stmt.cpp
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::execCall(const CallStmt* c, Frame& f) try {
+    const Expr* callee = c->callee.get();
+    switch (callee->kind) {
+    case ExprKind::Name:
+        callNameWithArgs(static_cast<const NameExpr*>(callee), c->args, f, true);
+        break;
+    case ExprKind::Member: {
+        auto* m = static_cast<const MemberExpr*>(callee);
+        Value obj = memberObject(m, f);
+        invokeObject(obj, m->name, InvokeKind::Method, c->args, f, &m->cacheClass, &m->cacheIndex);
+        break;
+    }
+    case ExprKind::WithMember: {
+        auto* w = static_cast<const WithMemberExpr*>(callee);
+        Value obj = withObject(w, f);
+        invokeObject(obj, w->name, InvokeKind::Method, c->args, f, &w->cacheClass, &w->cacheIndex);
+        break;
+    }
+    default: {
+        Value v = eval(callee, f);
+        callValue(v, c->args, f, QString());
+    }
     }
     return Flow::Normal;
 } catch (ScriptException& ex) {
     // A call statement's own error points at what it calls: "Call o.M" at o, not at Call.
-    if (s->kind == StmtKind::Call)
-        placeError(ex, static_cast<const CallStmt*>(s)->callee.get());
+    placeError(ex, c->callee.get());
     throw;
 }
 
@@ -972,7 +927,7 @@ void Interpreter::evalIndexList(const std::vector<ExprPtr>& args, Frame& f, Inde
         const Expr* a = args[i].get();
         if (a->kind == ExprKind::Missing)
             raise(err::SubscriptOutOfRange);
-        if (int64_t v; tryInt(a, f, v)) {
+        if (int64_t v; a->intRun(a, f, v)) {
             out.data[i] = int32_t(v);
             continue;
         }
@@ -984,80 +939,6 @@ void Interpreter::evalIndexList(const std::vector<ExprPtr>& args, Frame& f, Inde
         else
             out.data[i] = toLong(v);
     }
-}
-
-// The element `a(i)` names when a is a local one-dimensional array and i an integer
-// expression of variables and literals (no calls): what lvalueRef would give. Null otherwise.
-Value* Interpreter::localElement(const Expr* e, Frame& f) {
-    if (e->kind != ExprKind::Call)
-        return nullptr;
-    auto* c = static_cast<const CallExpr*>(e);
-    if (c->args.size() != 1 || c->callee->kind != ExprKind::Name)
-        return nullptr;
-    auto* n = static_cast<const NameExpr*>(c->callee.get());
-    if (n->binding != NameBinding::Local)
-        return nullptr;
-    Value* var = f.refs[n->slot];
-    int64_t i;
-    if (!var->isArray() || var->array()->rank() != 1 || !tryInt(c->args[0].get(), f, i))
-        return nullptr;
-    const int32_t idx = int32_t(i);
-    return &var->arrayForWrite().at(std::span<const int32_t>(&idx, 1));
-}
-
-// What tryInt() does not do inline: other variables and constants, + and -.
-bool Interpreter::tryIntOther(const Expr* e, Frame& f, int64_t& out) {
-    switch (e->kind) {
-    case ExprKind::Literal:
-    case ExprKind::Name: {
-        const Value* v = e->kind == ExprKind::Literal
-                             ? &static_cast<const LiteralExpr*>(e)->value
-                             : peekName(static_cast<const NameExpr*>(e), f);
-        return v && integralOf(*v, out);
-    }
-    case ExprKind::Binary: {
-        auto* b = static_cast<const BinaryExpr*>(e);
-        if (b->op != Op::Add && b->op != Op::Sub)
-            return false;
-        int64_t l, r;
-        if (!tryInt(b->left.get(), f, l) || !tryInt(b->right.get(), f, r))
-            return false;
-        out = b->op == Op::Add ? l + r : l - r;
-        return out >= INT32_MIN && out <= INT32_MAX;
-    }
-    default:
-        return false;
-    }
-}
-
-// An element a(i, j) with plain indices, read in place; null for anything that needs evaluating.
-const Value* Interpreter::peekElement(const Expr* e, Frame& f) {
-    if (e->kind == ExprKind::Call) {
-        // a(i, j) with plain indices: the element itself
-        auto* c = static_cast<const CallExpr*>(e);
-        if (c->callee->kind != ExprKind::Name || c->args.empty() || c->args.size() > 4)
-            return nullptr;
-        const Value* var = peekVariable(static_cast<const NameExpr*>(c->callee.get()), f);
-        if (!var || !var->isArray())
-            return nullptr;
-        int32_t idx[4];
-        for (size_t i = 0; i < c->args.size(); ++i) {
-            int64_t v;
-            if (!tryInt(c->args[i].get(), f, v))
-                return nullptr;
-            idx[i] = int32_t(v);
-        }
-        const Array* arr = var->array();
-        if (int(c->args.size()) != arr->rank())
-            return nullptr;
-        try {
-            return &arr->at(std::span<const int32_t>(idx, c->args.size()));
-        } catch (ScriptException& ex) {
-            placeError(ex, e); // not the operator that read it
-            throw;
-        }
-    }
-    return nullptr;
 }
 
 // The variable a name stands for, when it is one, for reading without a copy.
@@ -1086,13 +967,6 @@ const Value* Interpreter::peekOtherVariable(const NameExpr* n, Frame& f) {
 Value Interpreter::evalBinary(const BinaryExpr* b, Frame& f) {
     checkStack();
     const BinaryOp op = toBinaryOp(b->op);
-    if (b->op != Op::Is) {
-        // Variables and literals are read in place: no copies for the common cases.
-        const Value* pl = peekOperand(b->left.get(), f);
-        const Value* pr = pl ? peekOperand(b->right.get(), f) : nullptr;
-        if (pr && isFastNumeric(op, *pl, *pr))
-            return fastNumeric(op, *pl, *pr);
-    }
     Value l = eval(b->left.get(), f);
     Value r = eval(b->right.get(), f);
     if (b->op == Op::Is)
@@ -1116,56 +990,6 @@ void Interpreter::placeError(ScriptException& ex, const Expr* failed) const {
             break;
     }
     placeError(ex, failed->line, failed->column);
-}
-
-// Errors are placed as they leave the innermost expression that raised them: nothing is recorded
-// while evaluating.
-Value Interpreter::eval(const Expr* e, Frame& f) try {
-    switch (e->kind) {
-    case ExprKind::Literal:
-        return static_cast<const LiteralExpr*>(e)->value;
-    case ExprKind::Name: {
-        auto* n = static_cast<const NameExpr*>(e);
-        if (n->binding == NameBinding::Local)
-            return *f.refs[n->slot];
-        return evalName(n, f);
-    }
-    case ExprKind::Binary:
-        return evalBinary(static_cast<const BinaryExpr*>(e), f);
-    case ExprKind::Unary: {
-        auto* u = static_cast<const UnaryExpr*>(e);
-        Value v = eval(u->operand.get(), f);
-        return u->op == Op::Neg ? negate(v) : logicalNot(v);
-    }
-    case ExprKind::Call:
-        return evalCall(static_cast<const CallExpr*>(e), f);
-    case ExprKind::Member: {
-        auto* m = static_cast<const MemberExpr*>(e);
-        Value obj = memberObject(m, f);
-        static const std::vector<ExprPtr> noArgs;
-        return invokeObject(obj, m->name, InvokeKind::PropertyGet, noArgs, f, &m->cacheClass,
-                            &m->cacheIndex);
-    }
-    case ExprKind::WithMember: {
-        auto* w = static_cast<const WithMemberExpr*>(e);
-        Value obj = withObject(w, f);
-        static const std::vector<ExprPtr> noArgs;
-        return invokeObject(obj, w->name, InvokeKind::PropertyGet, noArgs, f, &w->cacheClass,
-                            &w->cacheIndex);
-    }
-    case ExprKind::Paren:
-        return eval(static_cast<const ParenExpr*>(e)->inner.get(), f);
-    case ExprKind::New:
-        return newObject(static_cast<const NewExpr*>(e), f);
-    case ExprKind::Me:
-        return Value::fromObject(ObjectRef(f.me));
-    case ExprKind::Missing:
-        return Value::missing();
-    }
-    return Value();
-} catch (ScriptException& ex) {
-    placeError(ex, e);
-    throw;
 }
 
 Value Interpreter::withObject(const WithMemberExpr* w, Frame& f) {

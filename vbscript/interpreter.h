@@ -132,8 +132,6 @@ struct FlagScope {
     bool m_saved;
 };
 
-enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
-
 // Where the resolver is: what names mean there.
 struct Scope {
     Procedure* proc = nullptr;
@@ -192,6 +190,8 @@ public:
 private:
     friend class Resolver;
     friend struct HostFunctions;
+    friend struct ExprRunners; // compiled_expr.cpp
+    friend struct StmtRunners; // compiled_stmt.cpp
 
     // resolver.cpp
     Unit* compileUnit(std::unique_ptr<Program> program, Frame* localFrame);
@@ -203,7 +203,8 @@ private:
     void runUnit(Unit* unit, Frame* localFrame);
     Flow execBlock(const Block& block, Frame& f);
     Flow exec(const Stmt* s, Frame& f);
-    Value eval(const Expr* e, Frame& f);
+    Flow execCall(const CallStmt* c, Frame& f);
+    Value eval(const Expr* e, Frame& f) { return e->run(*this, e, f); }
     Value evalBinary(const BinaryExpr* b, Frame& f);
     void execAssign(const AssignStmt* a, Frame& f);
     Flow execIf(const IfStmt* i, Frame& f);
@@ -233,53 +234,13 @@ private:
     Value newObject(const NewExpr* n, const Frame& f);
     std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);
     void evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out);
-    // The variable or constant a name stands for, read in place; null when it is neither.
-    const Value* peekVariable(const NameExpr* n, Frame& f) {
+    // The variable a name stands for, read in place; null when it is none now.
+    static const Value* peekVariable(const NameExpr* n, Frame& f) {
         if (n->binding == NameBinding::Local)
             return f.refs[n->slot];
         return peekOtherVariable(n, f);
     }
-    const Value* peekName(const NameExpr* n, Frame& f) {
-        if (n->binding == NameBinding::Constant)
-            return &n->constant;
-        return peekVariable(n, f);
-    }
-    const Value* peekOtherVariable(const NameExpr* n, Frame& f);
-    // A literal, a variable or an element with plain indices, read in place; null for anything
-    // that needs evaluating. Literals and locals inline: they are most operands.
-    const Value* peekOperand(const Expr* e, Frame& f) {
-        if (e->kind == ExprKind::Literal)
-            return &static_cast<const LiteralExpr*>(e)->value;
-        if (e->kind == ExprKind::Name)
-            return peekName(static_cast<const NameExpr*>(e), f);
-        return peekElement(e, f);
-    }
-    const Value* peekElement(const Expr* e, Frame& f);
-    // An Integer or Long expression of literals and variables (index expressions like j + 1),
-    // computed without making Values; false when the general rules are needed.
-    bool tryInt(const Expr* e, Frame& f, int64_t& out) {
-        const Value* v;
-        if (e->kind == ExprKind::Literal)
-            v = &static_cast<const LiteralExpr*>(e)->value;
-        else if (e->kind == ExprKind::Name &&
-                 static_cast<const NameExpr*>(e)->binding == NameBinding::Local)
-            v = f.refs[static_cast<const NameExpr*>(e)->slot];
-        else
-            return tryIntOther(e, f, out);
-        return integralOf(*v, out);
-    }
-    // The number of an Integer or Long; false for any other type.
-    static bool integralOf(const Value& v, int64_t& out) {
-        if (v.type() == Type::Long)
-            out = v.longValue();
-        else if (v.type() == Type::Integer)
-            out = v.integerValue();
-        else
-            return false;
-        return true;
-    }
-    bool tryIntOther(const Expr* e, Frame& f, int64_t& out);
-    Value* localElement(const Expr* e, Frame& f);
+    static const Value* peekOtherVariable(const NameExpr* n, Frame& f);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);

@@ -1,0 +1,393 @@
+// Compiling expressions: on its first run a node picks the runner made for its resolved shape
+// and keeps it. Shapes are decided once here, so the runners do not ask again what kind of
+// node or operand they have: a local read is one load, `a(j) > a(j + 1)` on a local array
+// reads both elements in place and compares their numbers without making a Value.
+//
+// Errors are placed as they leave the innermost node that raised them (placed<>): the same
+// rule as before compiling, so error lines and columns do not change.
+
+#include "fast_numeric.h"
+#include "interpreter.h"
+
+namespace vbs {
+
+namespace {
+
+// Shallow enough for an index: `i`, `j + 1`, `i - k + 2`. The limit keeps the int runners'
+// recursion short whatever the parser built.
+constexpr int MaxIndexDepth = 4;
+
+bool isVariableBinding(NameBinding b) {
+    switch (b) {
+    case NameBinding::Local:
+    case NameBinding::Global:
+    case NameBinding::Field:
+    case NameBinding::LocalOrGlobal:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// An Integer/Long expression of literals, variables, + and -: no calls, so reading it has no
+// effects and it may be read again.
+bool isPlainIndex(const Expr* e, int depth) {
+    switch (e->kind) {
+    case ExprKind::Literal:
+        return true;
+    case ExprKind::Name: {
+        NameBinding b = static_cast<const NameExpr*>(e)->binding;
+        return b == NameBinding::Constant || isVariableBinding(b);
+    }
+    case ExprKind::Binary: {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        return depth > 0 && (b->op == Op::Add || b->op == Op::Sub) &&
+               isPlainIndex(b->left.get(), depth - 1) && isPlainIndex(b->right.get(), depth - 1);
+    }
+    default:
+        return false;
+    }
+}
+
+bool integralOf(const Value& v, int64_t& out) {
+    if (v.type() == Type::Long)
+        out = v.longValue();
+    else if (v.type() == Type::Integer)
+        out = v.integerValue();
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+struct ExprRunners {
+    // ---- operands read in place (no copy) by the operator runners
+
+    struct LiteralOperand {
+        static const Value* peek(Interpreter&, const Expr* e, Frame&) {
+            return &static_cast<const LiteralExpr*>(e)->value;
+        }
+    };
+    struct ConstantOperand {
+        static const Value* peek(Interpreter&, const Expr* e, Frame&) {
+            return &static_cast<const NameExpr*>(e)->constant;
+        }
+    };
+    struct LocalOperand {
+        static const Value* peek(Interpreter&, const Expr* e, Frame& f) {
+            return f.refs[static_cast<const NameExpr*>(e)->slot];
+        }
+    };
+    // A global, a field or an implicit local: null when the name is not a variable now.
+    struct VariableOperand {
+        static const Value* peek(Interpreter& in, const Expr* e, Frame& f) {
+            return in.peekOtherVariable(static_cast<const NameExpr*>(e), f);
+        }
+    };
+    // `a(i, j)` with plain indices: the element; null when a is no array of that rank or an
+    // index is no Integer or Long (the general rules convert it).
+    struct ElementOperand {
+        static const Value* peek(Interpreter& in, const Expr* e, Frame& f) {
+            auto* c = static_cast<const CallExpr*>(e);
+            const Value* var = in.peekVariable(static_cast<const NameExpr*>(c->callee.get()), f);
+            if (!var || !var->isArray())
+                return nullptr;
+            const Array* arr = var->array();
+            const size_t rank = c->args.size();
+            if (int(rank) != arr->rank())
+                return nullptr;
+            int32_t idx[4];
+            for (size_t i = 0; i < rank; ++i) {
+                const Expr* a = c->args[i].get();
+                int64_t v;
+                if (!a->intRun(a, f, v))
+                    return nullptr;
+                idx[i] = int32_t(v);
+            }
+            try {
+                return &arr->at(std::span<const int32_t>(idx, rank));
+            } catch (ScriptException& ex) {
+                in.placeError(ex, e); // the element, not the operator that read it
+                throw;
+            }
+        }
+    };
+
+    enum class Operand { Literal, Constant, Local, Variable, Element, Other };
+
+    static Operand operandOf(const Expr* e) {
+        if (e->kind == ExprKind::Literal)
+            return Operand::Literal;
+        if (e->kind == ExprKind::Name) {
+            switch (static_cast<const NameExpr*>(e)->binding) {
+            case NameBinding::Constant:
+                return Operand::Constant;
+            case NameBinding::Local:
+                return Operand::Local;
+            case NameBinding::Global:
+            case NameBinding::Field:
+            case NameBinding::LocalOrGlobal:
+                return Operand::Variable;
+            default:
+                return Operand::Other;
+            }
+        }
+        if (e->kind == ExprKind::Call) {
+            auto* c = static_cast<const CallExpr*>(e);
+            if (c->callee->kind != ExprKind::Name || c->args.empty() || c->args.size() > 4 ||
+                !isVariableBinding(static_cast<const NameExpr*>(c->callee.get())->binding))
+                return Operand::Other;
+            for (const ExprPtr& a : c->args)
+                if (!isPlainIndex(a.get(), MaxIndexDepth))
+                    return Operand::Other;
+            return Operand::Element;
+        }
+        return Operand::Other;
+    }
+
+    // ---- runners
+
+    // Records where an error left this node (unless a deeper node did) and passes it on.
+    template <ExprRun F> static Value placed(Interpreter& in, const Expr* e, Frame& f) try {
+        return F(in, e, f);
+    } catch (ScriptException& ex) {
+        in.placeError(ex, e);
+        throw;
+    }
+
+    static Value literal(Interpreter&, const Expr* e, Frame&) {
+        return static_cast<const LiteralExpr*>(e)->value;
+    }
+    static Value constant(Interpreter&, const Expr* e, Frame&) {
+        return static_cast<const NameExpr*>(e)->constant;
+    }
+    static Value local(Interpreter&, const Expr* e, Frame& f) {
+        return *f.refs[static_cast<const NameExpr*>(e)->slot];
+    }
+    static Value name(Interpreter& in, const Expr* e, Frame& f) {
+        return in.evalName(static_cast<const NameExpr*>(e), f);
+    }
+    static Value paren(Interpreter& in, const Expr* e, Frame& f) {
+        return in.eval(static_cast<const ParenExpr*>(e)->inner.get(), f);
+    }
+    static Value unary(Interpreter& in, const Expr* e, Frame& f) {
+        auto* u = static_cast<const UnaryExpr*>(e);
+        Value v = in.eval(u->operand.get(), f);
+        return u->op == Op::Neg ? negate(v) : logicalNot(v);
+    }
+    static Value member(Interpreter& in, const Expr* e, Frame& f) {
+        static const std::vector<ExprPtr> noArgs;
+        auto* m = static_cast<const MemberExpr*>(e);
+        Value obj = in.memberObject(m, f);
+        return in.invokeObject(obj, m->name, InvokeKind::PropertyGet, noArgs, f, &m->cacheClass,
+                               &m->cacheIndex);
+    }
+    static Value withMember(Interpreter& in, const Expr* e, Frame& f) {
+        static const std::vector<ExprPtr> noArgs;
+        auto* w = static_cast<const WithMemberExpr*>(e);
+        Value obj = in.withObject(w, f);
+        return in.invokeObject(obj, w->name, InvokeKind::PropertyGet, noArgs, f, &w->cacheClass,
+                               &w->cacheIndex);
+    }
+    static Value newObject(Interpreter& in, const Expr* e, Frame& f) {
+        return in.newObject(static_cast<const NewExpr*>(e), f);
+    }
+    static Value me(Interpreter&, const Expr*, Frame& f) {
+        return Value::fromObject(ObjectRef(f.me));
+    }
+    static Value missing(Interpreter&, const Expr*, Frame&) { return Value::missing(); }
+
+    // An operator on two operands that can be read in place: numbers are computed from them
+    // directly; anything else takes the general rules, which read the operands again (they
+    // have no effects, so that is the same).
+    template <class L, class R>
+    static Value binaryInPlace(Interpreter& in, const Expr* e, Frame& f) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        const BinaryOp op = BinaryOp(b->valueOp);
+        const Value* l = L::peek(in, b->left.get(), f);
+        if (l) {
+            const Value* r = R::peek(in, b->right.get(), f);
+            if (r && isFastNumeric(op, *l, *r))
+                return fastNumeric(op, *l, *r);
+        }
+        return in.evalBinary(b, f);
+    }
+    static Value binary(Interpreter& in, const Expr* e, Frame& f) {
+        return in.evalBinary(static_cast<const BinaryExpr*>(e), f);
+    }
+
+    template <class L> static ExprRun binaryWithLeft(Operand right) {
+        switch (right) {
+        case Operand::Literal:
+            return placed<binaryInPlace<L, LiteralOperand>>;
+        case Operand::Constant:
+            return placed<binaryInPlace<L, ConstantOperand>>;
+        case Operand::Local:
+            return placed<binaryInPlace<L, LocalOperand>>;
+        case Operand::Variable:
+            return placed<binaryInPlace<L, VariableOperand>>;
+        case Operand::Element:
+            return placed<binaryInPlace<L, ElementOperand>>;
+        case Operand::Other:
+            break;
+        }
+        return placed<binary>;
+    }
+
+    static ExprRun binaryRunner(const BinaryExpr* b) {
+        // Is and the operators that never take the numeric shortcut go straight to the rules.
+        if (b->op == Op::Is || !hasFastNumeric(BinaryOp(b->valueOp)))
+            return placed<binary>;
+        const Operand right = operandOf(b->right.get());
+        switch (operandOf(b->left.get())) {
+        case Operand::Literal:
+            return binaryWithLeft<LiteralOperand>(right);
+        case Operand::Constant:
+            return binaryWithLeft<ConstantOperand>(right);
+        case Operand::Local:
+            return binaryWithLeft<LocalOperand>(right);
+        case Operand::Variable:
+            return binaryWithLeft<VariableOperand>(right);
+        case Operand::Element:
+            return binaryWithLeft<ElementOperand>(right);
+        case Operand::Other:
+            break;
+        }
+        return placed<binary>;
+    }
+
+    // `a(i)` with a a local array of one dimension: the element, its index read as a number
+    // when it is one.
+    static Value localElement(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        const Value* var = f.refs[static_cast<const NameExpr*>(c->callee.get())->slot];
+        const Expr* index = c->args[0].get();
+        int64_t i;
+        if (var->isArray() && var->array()->rank() == 1 && index->intRun(index, f, i)) {
+            const int32_t idx = int32_t(i);
+            return var->array()->at(std::span<const int32_t>(&idx, 1));
+        }
+        return in.evalCall(c, f);
+    }
+    // `F(x)` with F a global name: the procedure's call when F is one now.
+    static Value globalCall(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        Global* g = static_cast<const NameExpr*>(c->callee.get())->global;
+        if (g->kind == Global::Proc) {
+            in.checkStack();
+            return in.callWithExprs(g->proc, nullptr, c->args, f);
+        }
+        return in.evalCall(c, f);
+    }
+    static Value call(Interpreter& in, const Expr* e, Frame& f) {
+        return in.evalCall(static_cast<const CallExpr*>(e), f);
+    }
+
+    static ExprRun callRunner(const CallExpr* c) {
+        if (c->callee->kind == ExprKind::Name) {
+            auto* n = static_cast<const NameExpr*>(c->callee.get());
+            if (n->binding == NameBinding::Local && c->args.size() == 1 &&
+                isPlainIndex(c->args[0].get(), MaxIndexDepth))
+                return placed<localElement>;
+            if (n->binding == NameBinding::Global)
+                return placed<globalCall>;
+        }
+        return placed<call>;
+    }
+
+    static ExprRun runner(const Expr* e) {
+        switch (e->kind) {
+        case ExprKind::Literal:
+            return literal;
+        case ExprKind::Name:
+            switch (static_cast<const NameExpr*>(e)->binding) {
+            case NameBinding::Local:
+                return local;
+            case NameBinding::Constant:
+                return constant;
+            default:
+                return placed<name>;
+            }
+        case ExprKind::Binary:
+            return binaryRunner(static_cast<const BinaryExpr*>(e));
+        case ExprKind::Unary:
+            return placed<unary>;
+        case ExprKind::Call:
+            return callRunner(static_cast<const CallExpr*>(e));
+        case ExprKind::Member:
+            return placed<member>;
+        case ExprKind::WithMember:
+            return placed<withMember>;
+        case ExprKind::Paren:
+            return placed<paren>;
+        case ExprKind::New:
+            return placed<newObject>;
+        case ExprKind::Me:
+            return me;
+        case ExprKind::Missing:
+            return missing;
+        }
+        return missing;
+    }
+
+    // ---- index-like integers
+
+    static bool literalInt(const Expr* e, Frame&, int64_t& out) {
+        return integralOf(static_cast<const LiteralExpr*>(e)->value, out);
+    }
+    static bool constantInt(const Expr* e, Frame&, int64_t& out) {
+        return integralOf(static_cast<const NameExpr*>(e)->constant, out);
+    }
+    static bool localInt(const Expr* e, Frame& f, int64_t& out) {
+        return integralOf(*f.refs[static_cast<const NameExpr*>(e)->slot], out);
+    }
+    static bool variableInt(const Expr* e, Frame& f, int64_t& out) {
+        const Value* v = Interpreter::peekOtherVariable(static_cast<const NameExpr*>(e), f);
+        return v && integralOf(*v, out);
+    }
+    template <bool Add> static bool sumInt(const Expr* e, Frame& f, int64_t& out) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        int64_t l, r;
+        if (!b->left->intRun(b->left.get(), f, l) || !b->right->intRun(b->right.get(), f, r))
+            return false;
+        out = Add ? l + r : l - r;
+        return out >= INT32_MIN && out <= INT32_MAX;
+    }
+    static bool noInt(const Expr*, Frame&, int64_t&) { return false; }
+
+    static IntRun intRunner(const Expr* e) {
+        if (e->kind == ExprKind::Literal)
+            return literalInt;
+        if (e->kind == ExprKind::Name) {
+            NameBinding b = static_cast<const NameExpr*>(e)->binding;
+            if (b == NameBinding::Local)
+                return localInt;
+            if (b == NameBinding::Constant)
+                return constantInt;
+            if (isVariableBinding(b))
+                return variableInt;
+        }
+        if (e->kind == ExprKind::Binary && isPlainIndex(e, MaxIndexDepth)) {
+            auto* b = static_cast<const BinaryExpr*>(e);
+            return b->op == Op::Add ? sumInt<true> : sumInt<false>;
+        }
+        return noInt;
+    }
+};
+
+Value compileExpr(Interpreter& in, const Expr* e, Frame& f) {
+    if (e->kind == ExprKind::Binary) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        b->valueOp = uint8_t(toBinaryOp(b->op));
+    }
+    e->run = ExprRunners::runner(e);
+    return e->run(in, e, f);
+}
+
+bool compileInt(const Expr* e, Frame& f, int64_t& out) {
+    e->intRun = ExprRunners::intRunner(e);
+    return e->intRun(e, f, out);
+}
+
+} // namespace vbs

@@ -1,0 +1,120 @@
+// Compiling statements: like expressions (compiled_expr.cpp), a statement picks on its first
+// run the runner made for its shape and keeps it; the block loop calls it without asking what
+// kind of statement it has.
+
+#include "interpreter.h"
+
+namespace vbs {
+
+struct StmtRunners {
+    static const AssignStmt* assignment(const Stmt* s) { return static_cast<const AssignStmt*>(s); }
+
+    static Flow assign(Interpreter& in, const Stmt* s, Frame& f) {
+        const AssignStmt* a = assignment(s);
+        in.assign(a->target.get(), in.eval(a->value.get(), f), a->isSet, f);
+        return Flow::Normal;
+    }
+    // `x = v` to a local: stored straight into its slot (an object goes through the rules,
+    // which take its default value).
+    static Flow assignLocal(Interpreter& in, const Stmt* s, Frame& f) {
+        const AssignStmt* a = assignment(s);
+        Value v = in.eval(a->value.get(), f);
+        if (!v.isObject()) {
+            *f.refs[static_cast<const NameExpr*>(a->target.get())->slot] = std::move(v);
+            return Flow::Normal;
+        }
+        in.assign(a->target.get(), std::move(v), false, f);
+        return Flow::Normal;
+    }
+    // `a(i) = v` to a local array of one dimension, i read as a number when it is one.
+    static Flow assignLocalElement(Interpreter& in, const Stmt* s, Frame& f) {
+        const AssignStmt* a = assignment(s);
+        Value v = in.eval(a->value.get(), f);
+        auto* c = static_cast<const CallExpr*>(a->target.get());
+        Value* var = f.refs[static_cast<const NameExpr*>(c->callee.get())->slot];
+        const Expr* index = c->args[0].get();
+        int64_t i;
+        if (!v.isObject() && var->isArray() && var->array()->rank() == 1 &&
+            index->intRun(index, f, i)) {
+            const int32_t idx = int32_t(i);
+            var->arrayForWrite().at(std::span<const int32_t>(&idx, 1)) = std::move(v);
+            return Flow::Normal;
+        }
+        in.assign(a->target.get(), std::move(v), false, f);
+        return Flow::Normal;
+    }
+    // `s = s & a & b`: appended in place when s is a string (append_chain.cpp).
+    static Flow assignAppend(Interpreter& in, const Stmt* s, Frame& f) {
+        if (in.appendChain(assignment(s), f))
+            return Flow::Normal;
+        return assign(in, s, f);
+    }
+
+    static StmtRun assignRunner(const AssignStmt* a) {
+        if (a->isSet)
+            return assign;
+        if (a->value->kind == ExprKind::Binary &&
+            static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat)
+            return assignAppend;
+        const Expr* t = a->target.get();
+        if (t->kind == ExprKind::Name &&
+            static_cast<const NameExpr*>(t)->binding == NameBinding::Local)
+            return assignLocal;
+        if (t->kind == ExprKind::Call) {
+            auto* c = static_cast<const CallExpr*>(t);
+            if (c->args.size() == 1 && c->callee->kind == ExprKind::Name &&
+                static_cast<const NameExpr*>(c->callee.get())->binding == NameBinding::Local &&
+                c->args[0]->kind != ExprKind::Missing)
+                return assignLocalElement;
+        }
+        return assign;
+    }
+
+    static Flow call(Interpreter& in, const Stmt* s, Frame& f) {
+        return in.execCall(static_cast<const CallStmt*>(s), f);
+    }
+    static Flow ifStmt(Interpreter& in, const Stmt* s, Frame& f) {
+        return in.execIf(static_cast<const IfStmt*>(s), f);
+    }
+    static Flow forStmt(Interpreter& in, const Stmt* s, Frame& f) {
+        return in.execFor(static_cast<const ForStmt*>(s), f);
+    }
+    static Flow exitDo(Interpreter&, const Stmt*, Frame&) { return Flow::ExitDo; }
+    static Flow exitFor(Interpreter&, const Stmt*, Frame&) { return Flow::ExitFor; }
+    static Flow exitProc(Interpreter&, const Stmt*, Frame&) { return Flow::ExitProc; }
+    static Flow nop(Interpreter&, const Stmt*, Frame&) { return Flow::Normal; }
+    static Flow other(Interpreter& in, const Stmt* s, Frame& f) { return in.exec(s, f); }
+
+    static StmtRun runner(const Stmt* s) {
+        switch (s->kind) {
+        case StmtKind::Assign:
+            return assignRunner(static_cast<const AssignStmt*>(s));
+        case StmtKind::Call:
+            return call;
+        case StmtKind::If:
+            return ifStmt;
+        case StmtKind::For:
+            return forStmt;
+        case StmtKind::Exit:
+            switch (static_cast<const ExitStmt*>(s)->what) {
+            case ExitKind::Do:
+                return exitDo;
+            case ExitKind::For:
+                return exitFor;
+            default:
+                return exitProc;
+            }
+        case StmtKind::Nop:
+            return nop;
+        default:
+            return other;
+        }
+    }
+};
+
+Flow compileStmt(Interpreter& in, const Stmt* s, Frame& f) {
+    s->run = StmtRunners::runner(s);
+    return s->run(in, s, f);
+}
+
+} // namespace vbs
