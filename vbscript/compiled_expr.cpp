@@ -198,18 +198,23 @@ struct ExprRunners {
     }
     static Value missing(Interpreter&, const Expr*, Frame&) { return Value::missing(); }
 
-    // An operator on two operands that can be read in place: numbers are computed from them
-    // directly; anything else takes the general rules, which read the operands again (they
-    // have no effects, so that is the same).
+    // An operator on two operands that can be read in place: no copies. Objects take the
+    // general rules, which copy the operands first: their default values run script code,
+    // which may change or free what was read in place. When an operand cannot be read in place
+    // (an index that is no number), the rules read both again: they have no effects.
     template <class L, class R>
     static Value binaryInPlace(Interpreter& in, const Expr* e, Frame& f) {
         auto* b = static_cast<const BinaryExpr*>(e);
-        const BinaryOp op = BinaryOp(b->valueOp);
         const Value* l = L::peek(in, b->left.get(), f);
         if (l) {
             const Value* r = R::peek(in, b->right.get(), f);
-            if (r && isFastNumeric(op, *l, *r))
-                return fastNumeric(op, *l, *r);
+            if (r) {
+                const BinaryOp op = BinaryOp(b->valueOp);
+                if (isFastNumeric(op, *l, *r))
+                    return fastNumeric(op, *l, *r);
+                if (!l->isObject() && !r->isObject())
+                    return Interpreter::binaryResult(b, *l, *r);
+            }
         }
         return in.evalBinary(b, f);
     }
@@ -236,8 +241,7 @@ struct ExprRunners {
     }
 
     static ExprRun binaryRunner(const BinaryExpr* b) {
-        // Is and the operators that never take the numeric shortcut go straight to the rules.
-        if (b->op == Op::Is || !hasFastNumeric(BinaryOp(b->valueOp)))
+        if (b->op == Op::Is)
             return placed<binary>;
         const Operand right = operandOf(b->right.get());
         switch (operandOf(b->left.get())) {
@@ -280,6 +284,17 @@ struct ExprRunners {
         }
         return in.evalCall(c, f);
     }
+    // `d(k)` with d a local that is no array: its default member (a Dictionary's Item).
+    static Value localCall(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        auto* n = static_cast<const NameExpr*>(c->callee.get());
+        const Value* var = f.refs[n->slot];
+        if (var->isArray())
+            return in.evalCall(c, f);
+        in.checkStack();
+        Value v = *var; // the arguments may change the variable
+        return in.callValue(v, c->args, f, n->name);
+    }
     static Value call(Interpreter& in, const Expr* e, Frame& f) {
         return in.evalCall(static_cast<const CallExpr*>(e), f);
     }
@@ -290,6 +305,8 @@ struct ExprRunners {
             if (n->binding == NameBinding::Local && c->args.size() == 1 &&
                 isPlainIndex(c->args[0].get(), MaxIndexDepth))
                 return placed<localElement>;
+            if (n->binding == NameBinding::Local && !c->args.empty())
+                return placed<localCall>;
             if (n->binding == NameBinding::Global)
                 return placed<globalCall>;
         }

@@ -337,9 +337,11 @@ void Interpreter::deferRelease(std::vector<Value>&& values) {
 
 // ---- statements
 
-Flow Interpreter::execBlock(const Block& block, Frame& f) {
-    for (const StmtPtr& sp : block) {
-        const Stmt* s = sp.get();
+// The rest of a block under On Error Resume Next: an error is recorded and running goes on with
+// the next statement. Kept apart so that the usual loop above has no handler to set up.
+Flow Interpreter::execResumingNext(const StmtPtr* it, const StmtPtr* end, Frame& f) {
+    for (; it != end; ++it) {
+        const Stmt* s = it->get();
         m_line = s->line;
         m_column = s->column;
         if (!f.resumeNext) {
@@ -966,11 +968,15 @@ const Value* Interpreter::peekOtherVariable(const NameExpr* n, Frame& f) {
 
 Value Interpreter::evalBinary(const BinaryExpr* b, Frame& f) {
     checkStack();
-    const BinaryOp op = toBinaryOp(b->op);
     Value l = eval(b->left.get(), f);
     Value r = eval(b->right.get(), f);
+    return binaryResult(b, l, r);
+}
+
+Value Interpreter::binaryResult(const BinaryExpr* b, const Value& l, const Value& r) {
     if (b->op == Op::Is)
         return Value::fromBool(isSameObject(l, r));
+    const BinaryOp op = toBinaryOp(b->op);
     if (isFastNumeric(op, l, r))
         return fastNumeric(op, l, r);
     if (b->op >= Op::Eq && b->op <= Op::Ge)

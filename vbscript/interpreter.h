@@ -201,11 +201,27 @@ private:
 
     // interpreter.cpp
     void runUnit(Unit* unit, Frame* localFrame);
-    Flow execBlock(const Block& block, Frame& f);
+    Flow execBlock(const Block& block, Frame& f) {
+        const StmtPtr* end = block.data() + block.size();
+        for (const StmtPtr* it = block.data(); it != end; ++it) {
+            const Stmt* s = it->get();
+            if (f.resumeNext)
+                return execResumingNext(it, end, f);
+            m_line = s->line;
+            m_column = s->column;
+            Flow fl = s->run(*this, s, f);
+            if (fl != Flow::Normal)
+                return fl;
+        }
+        return Flow::Normal;
+    }
+    Flow execResumingNext(const StmtPtr* it, const StmtPtr* end, Frame& f);
     Flow exec(const Stmt* s, Frame& f);
     Flow execCall(const CallStmt* c, Frame& f);
     Value eval(const Expr* e, Frame& f) { return e->run(*this, e, f); }
     Value evalBinary(const BinaryExpr* b, Frame& f);
+    // What the operator gives for these operand values.
+    static Value binaryResult(const BinaryExpr* b, const Value& l, const Value& r);
     void execAssign(const AssignStmt* a, Frame& f);
     Flow execIf(const IfStmt* i, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
