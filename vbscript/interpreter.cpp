@@ -2,6 +2,7 @@
 
 #include "interpreter.h"
 
+#include "call_buffers.h"
 #include "convert.h"
 #include "fast_numeric.h"
 #include "hostfunctions.h"
@@ -24,33 +25,20 @@ struct IndexList {
 
 // Arguments of one call: pointers to the caller's variables (ByRef) or to temporaries.
 struct ArgPack {
-    static constexpr int Inline = 6;
-    Value tempsInline[Inline];
-    Value* ptrsInline[Inline];
-    std::unique_ptr<Value[]> tempsHeap;
-    std::unique_ptr<Value*[]> ptrsHeap;
-    Value* temps = tempsInline;
-    Value** ptrs = ptrsInline;
-    int count = 0;
+    explicit ArgPack(int n) : count(n), temps(n), ptrs(n) {}
+    int count;
     uint64_t tempMask = 0;
+    ValueBuffer<6> temps;
+    ValuePointers<6> ptrs;
     std::vector<std::unique_ptr<ArrayLock>> locks;
 
-    void reserve(int n) {
-        count = n;
-        if (n > Inline) {
-            tempsHeap = std::make_unique<Value[]>(n);
-            ptrsHeap = std::make_unique<Value*[]>(n);
-            temps = tempsHeap.get();
-            ptrs = ptrsHeap.get();
-        }
-    }
     void setTemp(int i, Value v) {
         temps[i] = std::move(v);
         ptrs[i] = &temps[i];
         if (i < 64)
             tempMask |= uint64_t(1) << i;
     }
-    Args args() const { return Args(ptrs, size_t(count)); }
+    Args args() { return Args(ptrs.data(), size_t(count)); }
 };
 
 BinaryOp toBinaryOp(Op op) {
@@ -1120,16 +1108,10 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
             return callHostFunction(n->hostFunction, args, f);
         if (n->builtin->isSub && !statement)
             throw ScriptException::withName(err::TypeMismatch, n->name);
-        Value inlineArgs[6];
-        std::vector<Value> heapArgs;
-        Value* vals = inlineArgs;
-        if (args.size() > 6) {
-            heapArgs.resize(args.size());
-            vals = heapArgs.data();
-        }
+        ValueBuffer<6> vals(int(args.size()));
         for (size_t i = 0; i < args.size(); ++i)
-            vals[i] = eval(args[i].get(), f);
-        Value r = callBuiltin(*n->builtin, *this, std::span<const Value>(vals, args.size()));
+            vals[int(i)] = eval(args[i].get(), f);
+        Value r = callBuiltin(*n->builtin, *this, std::span<const Value>(vals.data(), args.size()));
         if (localeId != scriptLocale().lcid)
             setScriptLocale(localeId); // SetLocale: from now on
         return r;
@@ -1203,8 +1185,7 @@ Value Interpreter::callValue(const Value& target, const std::vector<ExprPtr>& ar
 
 void Interpreter::packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack,
                            const Value* extra) {
-    int n = int(args.size()) + (extra ? 1 : 0);
-    pack.reserve(n);
+    const int n = pack.count;
     for (size_t i = 0; i < args.size(); ++i) {
         const Expr* a = args[i].get();
         if (a->kind == ExprKind::Missing) {
@@ -1227,9 +1208,8 @@ Value Interpreter::callWithExprs(Procedure* p, ClassInstance* me, const std::vec
                                  Frame& f) {
     if (int(args.size()) != p->paramCount)
         throw ScriptException::withName(err::WrongArgumentCount, p->name);
-    ArgPack pack;
-    int n = int(args.size());
-    pack.reserve(n);
+    const int n = int(args.size());
+    ArgPack pack(n);
     for (int i = 0; i < n; ++i) {
         const Expr* a = args[i].get();
         if (!p->byVal[i] && (a->kind == ExprKind::Name || a->kind == ExprKind::Call)) {
@@ -1243,7 +1223,7 @@ Value Interpreter::callWithExprs(Procedure* p, ClassInstance* me, const std::vec
         else
             pack.setTemp(i, eval(a, f));
     }
-    return callProcedure(p, me, pack.ptrs, n, pack.tempMask);
+    return callProcedure(p, me, pack.ptrs.data(), n, pack.tempMask);
 }
 
 Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* args, int argc,
@@ -1252,20 +1232,9 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
         throw ScriptException::withName(err::WrongArgumentCount, p->name);
     checkStack();
     tick();
-    int n = p->slotCount();
-    constexpr int Inline = 8;
-    Value storageInline[Inline];
-    Value* refsInline[Inline];
-    std::unique_ptr<Value[]> storageHeap;
-    std::unique_ptr<Value*[]> refsHeap;
-    Value* storage = storageInline;
-    Value** refs = refsInline;
-    if (n > Inline) {
-        storageHeap = std::make_unique<Value[]>(n);
-        refsHeap = std::make_unique<Value*[]>(n);
-        storage = storageHeap.get();
-        refs = refsHeap.get();
-    }
+    const int n = p->slotCount();
+    ValueBuffer<8> storage(n);
+    ValuePointers<8> refs(n);
     for (int i = 0; i < argc; ++i) {
         if (p->byVal[i]) {
             if (i < 64 && (tempMask >> i) & 1)
@@ -1282,7 +1251,7 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
     std::vector<Value> withs;
     Frame nf;
     nf.proc = p;
-    nf.refs = refs;
+    nf.refs = refs.data();
     nf.me = me;
     nf.optionExplicit = p->optionExplicit;
     if (p->withCount > 0) {
@@ -1413,13 +1382,13 @@ Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKin
                     return callProcedure(p, inst, nullptr, 0, 0);
                 if (!extra)
                     return callWithExprs(p, inst, args, f);
-                ArgPack pack;
+                ArgPack pack(argc);
                 packArgs(args, f, pack, extra);
-                return callProcedure(p, inst, pack.ptrs, pack.count, pack.tempMask);
+                return callProcedure(p, inst, pack.ptrs.data(), pack.count, pack.tempMask);
             }
         }
     }
-    ArgPack pack;
+    ArgPack pack(int(args.size()) + (extra ? 1 : 0));
     packArgs(args, f, pack, extra);
     if (inst)
         return invokeInstance(inst, name, kind, pack.args(),
