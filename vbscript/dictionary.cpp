@@ -67,11 +67,18 @@ Dictionary::Entry& Dictionary::entryFor(const Value& key, bool create) {
 }
 
 void Dictionary::add(const Value& key, const Value& item) {
-    const Key h = hashKey(key);
-    if (m_index.contains(h))
+    // One look-up: the slot is made, and a key that was there leaves the size as it was.
+    const qsizetype before = m_index.size();
+    qsizetype& slot = m_index[hashKey(key)];
+    if (m_index.size() == before)
         raise(err::KeyAlreadyExists);
-    m_index.insert(h, qsizetype(m_entries.size()));
-    m_entries.push_back({key, item, true});
+    slot = qsizetype(m_entries.size());
+    try {
+        m_entries.push_back({key, item, true});
+    } catch (...) {
+        m_index.remove(hashKey(key));
+        throw;
+    }
     ++m_count;
 }
 
