@@ -202,16 +202,16 @@ struct ExprRunners {
     // general rules, which copy the operands first: their default values run script code,
     // which may change or free what was read in place. When an operand cannot be read in place
     // (an index that is no number), the rules read both again: they have no effects.
-    template <class L, class R>
+    // Op is the operator when it has a numeric shortcut (Fast), which is then compiled in.
+    template <class L, class R, BinaryOp Op, bool Fast>
     static Value binaryInPlace(Interpreter& in, const Expr* e, Frame& f) {
         auto* b = static_cast<const BinaryExpr*>(e);
         const Value* l = L::peek(in, b->left.get(), f);
         if (l) {
             const Value* r = R::peek(in, b->right.get(), f);
             if (r) {
-                const BinaryOp op = BinaryOp(b->valueOp);
-                if (isFastNumeric(op, *l, *r))
-                    return fastNumeric(op, *l, *r);
+                if (Fast && isFastNumeric(Op, *l, *r))
+                    return fastNumericOp<Op>(*l, *r);
                 if (!l->isObject() && !r->isObject())
                     return Interpreter::binaryResult(b, *l, *r);
             }
@@ -222,18 +222,37 @@ struct ExprRunners {
         return in.evalBinary(static_cast<const BinaryExpr*>(e), f);
     }
 
-    template <class L> static ExprRun binaryWithLeft(Operand right) {
+    template <BinaryOp Op, bool Fast, class L> static ExprRun binaryWithLeft(Operand right) {
         switch (right) {
         case Operand::Literal:
-            return placed<binaryInPlace<L, LiteralOperand>>;
+            return placed<binaryInPlace<L, LiteralOperand, Op, Fast>>;
         case Operand::Constant:
-            return placed<binaryInPlace<L, ConstantOperand>>;
+            return placed<binaryInPlace<L, ConstantOperand, Op, Fast>>;
         case Operand::Local:
-            return placed<binaryInPlace<L, LocalOperand>>;
+            return placed<binaryInPlace<L, LocalOperand, Op, Fast>>;
         case Operand::Variable:
-            return placed<binaryInPlace<L, VariableOperand>>;
+            return placed<binaryInPlace<L, VariableOperand, Op, Fast>>;
         case Operand::Element:
-            return placed<binaryInPlace<L, ElementOperand>>;
+            return placed<binaryInPlace<L, ElementOperand, Op, Fast>>;
+        case Operand::Other:
+            break;
+        }
+        return placed<binary>;
+    }
+
+    template <BinaryOp Op, bool Fast> static ExprRun binaryForOp(const BinaryExpr* b) {
+        const Operand right = operandOf(b->right.get());
+        switch (operandOf(b->left.get())) {
+        case Operand::Literal:
+            return binaryWithLeft<Op, Fast, LiteralOperand>(right);
+        case Operand::Constant:
+            return binaryWithLeft<Op, Fast, ConstantOperand>(right);
+        case Operand::Local:
+            return binaryWithLeft<Op, Fast, LocalOperand>(right);
+        case Operand::Variable:
+            return binaryWithLeft<Op, Fast, VariableOperand>(right);
+        case Operand::Element:
+            return binaryWithLeft<Op, Fast, ElementOperand>(right);
         case Operand::Other:
             break;
         }
@@ -243,22 +262,28 @@ struct ExprRunners {
     static ExprRun binaryRunner(const BinaryExpr* b) {
         if (b->op == Op::Is)
             return placed<binary>;
-        const Operand right = operandOf(b->right.get());
-        switch (operandOf(b->left.get())) {
-        case Operand::Literal:
-            return binaryWithLeft<LiteralOperand>(right);
-        case Operand::Constant:
-            return binaryWithLeft<ConstantOperand>(right);
-        case Operand::Local:
-            return binaryWithLeft<LocalOperand>(right);
-        case Operand::Variable:
-            return binaryWithLeft<VariableOperand>(right);
-        case Operand::Element:
-            return binaryWithLeft<ElementOperand>(right);
-        case Operand::Other:
-            break;
+        switch (BinaryOp(b->valueOp)) {
+        case BinaryOp::Add:
+            return binaryForOp<BinaryOp::Add, true>(b);
+        case BinaryOp::Sub:
+            return binaryForOp<BinaryOp::Sub, true>(b);
+        case BinaryOp::Mul:
+            return binaryForOp<BinaryOp::Mul, true>(b);
+        case BinaryOp::Eq:
+            return binaryForOp<BinaryOp::Eq, true>(b);
+        case BinaryOp::Ne:
+            return binaryForOp<BinaryOp::Ne, true>(b);
+        case BinaryOp::Lt:
+            return binaryForOp<BinaryOp::Lt, true>(b);
+        case BinaryOp::Gt:
+            return binaryForOp<BinaryOp::Gt, true>(b);
+        case BinaryOp::Le:
+            return binaryForOp<BinaryOp::Le, true>(b);
+        case BinaryOp::Ge:
+            return binaryForOp<BinaryOp::Ge, true>(b);
+        default:
+            return binaryForOp<BinaryOp::Add, false>(b); // the operator is read when run
         }
-        return placed<binary>;
     }
 
     // `a(i)` with a a local array of one dimension: the element, its index read as a number

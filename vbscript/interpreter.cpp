@@ -569,7 +569,7 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
         tick();
         if (!local)
             ref = lvalueRef(s->var.get(), f, nullptr);
-        *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumeric(BinaryOp::Add, *ref, step)
+        *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumericOp<BinaryOp::Add>(*ref, step)
                                                         : binaryOp(BinaryOp::Add, *ref, step);
     }
     return Flow::Normal;
