@@ -130,6 +130,10 @@ struct CallExpr : Expr {
     CallExpr() : Expr(ExprKind::Call) {}
     ExprPtr callee;
     std::vector<ExprPtr> args;
+    // a(i + k), a(i), a(k) on a local a, decoded when compiled (compiled_element.h): the
+    // index's local slot (-1 for none) and constant.
+    mutable int indexSlot = -1;
+    mutable int32_t indexOffset = 0;
 };
 
 struct UnaryExpr : Expr {

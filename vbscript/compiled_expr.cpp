@@ -6,6 +6,7 @@
 // Errors are placed as they leave the innermost node that raised them (placed<>): the same
 // rule as before compiling, so error lines and columns do not change.
 
+#include "compiled_element.h"
 #include "fast_numeric.h"
 #include "interpreter.h"
 
@@ -59,7 +60,47 @@ bool integralOf(const Value& v, int64_t& out) {
     return true;
 }
 
+bool localSlot(const Expr* e, int& slot) {
+    if (e->kind != ExprKind::Name || static_cast<const NameExpr*>(e)->binding != NameBinding::Local)
+        return false;
+    slot = static_cast<const NameExpr*>(e)->slot;
+    return true;
+}
+
+bool literalNumber(const Expr* e, int64_t& out) {
+    return e->kind == ExprKind::Literal &&
+           integralOf(static_cast<const LiteralExpr*>(e)->value, out);
+}
+
 } // namespace
+
+bool decodeLocalElement(const CallExpr* c) {
+    int slot = -1;
+    if (!localSlot(c->callee.get(), slot) || c->args.size() != 1)
+        return false;
+    const Expr* a = c->args[0].get();
+    int indexSlot = -1;
+    int64_t k = 0;
+    if (!localSlot(a, indexSlot) && !literalNumber(a, k)) {
+        if (a->kind != ExprKind::Binary)
+            return false;
+        auto* b = static_cast<const BinaryExpr*>(a);
+        const Expr* l = b->left.get();
+        const Expr* r = b->right.get();
+        if (b->op == Op::Add && localSlot(l, indexSlot) && literalNumber(r, k)) {
+        } else if (b->op == Op::Add && literalNumber(l, k) && localSlot(r, indexSlot)) {
+        } else if (b->op == Op::Sub && localSlot(l, indexSlot) && literalNumber(r, k)) {
+            k = -k;
+        } else {
+            return false;
+        }
+    }
+    if (k < INT32_MIN || k > INT32_MAX)
+        return false;
+    c->indexSlot = indexSlot;
+    c->indexOffset = int32_t(k);
+    return true;
+}
 
 struct ExprRunners {
     // ---- operands read in place (no copy) by the operator runners
@@ -83,6 +124,17 @@ struct ExprRunners {
     struct VariableOperand {
         static const Value* peek(Interpreter& in, const Expr* e, Frame& f) {
             return in.peekOtherVariable(static_cast<const NameExpr*>(e), f);
+        }
+    };
+    // `a(i + 1)` on a local array (compiled_element.h).
+    struct LocalElementOperand {
+        static const Value* peek(Interpreter& in, const Expr* e, Frame& f) {
+            try {
+                return peekLocalElement(static_cast<const CallExpr*>(e), f);
+            } catch (ScriptException& ex) {
+                in.placeError(ex, e); // the element, not the operator that read it
+                throw;
+            }
         }
     };
     // `a(i, j)` with plain indices: the element; null when a is no array of that rank or an
@@ -114,7 +166,7 @@ struct ExprRunners {
         }
     };
 
-    enum class Operand { Literal, Constant, Local, Variable, Element, Other };
+    enum class Operand { Literal, Constant, Local, Variable, LocalElement, Element, Other };
 
     static Operand operandOf(const Expr* e) {
         if (e->kind == ExprKind::Literal)
@@ -135,6 +187,8 @@ struct ExprRunners {
         }
         if (e->kind == ExprKind::Call) {
             auto* c = static_cast<const CallExpr*>(e);
+            if (decodeLocalElement(c))
+                return Operand::LocalElement;
             if (c->callee->kind != ExprKind::Name || c->args.empty() || c->args.size() > 4 ||
                 !isVariableBinding(static_cast<const NameExpr*>(c->callee.get())->binding))
                 return Operand::Other;
@@ -232,6 +286,8 @@ struct ExprRunners {
             return placed<binaryInPlace<L, LocalOperand, Op, Fast>>;
         case Operand::Variable:
             return placed<binaryInPlace<L, VariableOperand, Op, Fast>>;
+        case Operand::LocalElement:
+            return placed<binaryInPlace<L, LocalElementOperand, Op, Fast>>;
         case Operand::Element:
             return placed<binaryInPlace<L, ElementOperand, Op, Fast>>;
         case Operand::Other:
@@ -251,6 +307,8 @@ struct ExprRunners {
             return binaryWithLeft<Op, Fast, LocalOperand>(right);
         case Operand::Variable:
             return binaryWithLeft<Op, Fast, VariableOperand>(right);
+        case Operand::LocalElement:
+            return binaryWithLeft<Op, Fast, LocalElementOperand>(right);
         case Operand::Element:
             return binaryWithLeft<Op, Fast, ElementOperand>(right);
         case Operand::Other:
@@ -286,17 +344,11 @@ struct ExprRunners {
         }
     }
 
-    // `a(i)` with a a local array of one dimension: the element, its index read as a number
-    // when it is one.
+    // `a(i + 1)` on a local array (compiled_element.h).
     static Value localElement(Interpreter& in, const Expr* e, Frame& f) {
         auto* c = static_cast<const CallExpr*>(e);
-        const Value* var = f.refs[static_cast<const NameExpr*>(c->callee.get())->slot];
-        const Expr* index = c->args[0].get();
-        int64_t i;
-        if (var->isArray() && var->array()->rank() == 1 && index->intRun(index, f, i)) {
-            const int32_t idx = int32_t(i);
-            return var->array()->at(std::span<const int32_t>(&idx, 1));
-        }
+        if (const Value* v = peekLocalElement(c, f))
+            return *v;
         return in.evalCall(c, f);
     }
     // `F(x)` with F a global name: the procedure's call when F is one now.
@@ -327,8 +379,7 @@ struct ExprRunners {
     static ExprRun callRunner(const CallExpr* c) {
         if (c->callee->kind == ExprKind::Name) {
             auto* n = static_cast<const NameExpr*>(c->callee.get());
-            if (n->binding == NameBinding::Local && c->args.size() == 1 &&
-                isPlainIndex(c->args[0].get(), MaxIndexDepth))
+            if (decodeLocalElement(c))
                 return placed<localElement>;
             if (n->binding == NameBinding::Local && !c->args.empty())
                 return placed<localCall>;

@@ -2,6 +2,7 @@
 // run the runner made for its shape and keeps it; the block loop calls it without asking what
 // kind of statement it has.
 
+#include "compiled_element.h"
 #include "interpreter.h"
 
 namespace vbs {
@@ -26,19 +27,16 @@ struct StmtRunners {
         in.assign(a->target.get(), std::move(v), false, f);
         return Flow::Normal;
     }
-    // `a(i) = v` to a local array of one dimension, i read as a number when it is one.
+    // `a(i + 1) = v` to a local array (compiled_element.h).
     static Flow assignLocalElement(Interpreter& in, const Stmt* s, Frame& f) {
         const AssignStmt* a = assignment(s);
         Value v = in.eval(a->value.get(), f);
-        auto* c = static_cast<const CallExpr*>(a->target.get());
-        Value* var = f.refs[static_cast<const NameExpr*>(c->callee.get())->slot];
-        const Expr* index = c->args[0].get();
-        int64_t i;
-        if (!v.isObject() && var->isArray() && var->array()->rank() == 1 &&
-            index->intRun(index, f, i)) {
-            const int32_t idx = int32_t(i);
-            var->arrayForWrite().at(std::span<const int32_t>(&idx, 1)) = std::move(v);
-            return Flow::Normal;
+        if (!v.isObject()) {
+            if (Value* el =
+                    localElementForWrite(static_cast<const CallExpr*>(a->target.get()), f)) {
+                *el = std::move(v);
+                return Flow::Normal;
+            }
         }
         in.assign(a->target.get(), std::move(v), false, f);
         return Flow::Normal;
@@ -60,13 +58,8 @@ struct StmtRunners {
         if (t->kind == ExprKind::Name &&
             static_cast<const NameExpr*>(t)->binding == NameBinding::Local)
             return assignLocal;
-        if (t->kind == ExprKind::Call) {
-            auto* c = static_cast<const CallExpr*>(t);
-            if (c->args.size() == 1 && c->callee->kind == ExprKind::Name &&
-                static_cast<const NameExpr*>(c->callee.get())->binding == NameBinding::Local &&
-                c->args[0]->kind != ExprKind::Missing)
-                return assignLocalElement;
-        }
+        if (t->kind == ExprKind::Call && decodeLocalElement(static_cast<const CallExpr*>(t)))
+            return assignLocalElement;
         return assign;
     }
 
