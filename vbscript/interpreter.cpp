@@ -113,12 +113,6 @@ Value compareOperands(BinaryOp op, const Value& l, const Expr* le, const Value& 
     return binaryOp(op, l, r);
 }
 
-bool condition(const Value& v) {
-    if (v.type() == Type::Boolean)
-        return v.boolValue();
-    return isTrue(v);
-}
-
 double numberOf(const Value& v) {
     switch (v.type()) {
     case Type::Integer:
@@ -490,11 +484,7 @@ bool Interpreter::tryHeader(const Expr* e, Frame& f, Value& out) {
     }
 }
 
-bool Interpreter::tryCondition(const Expr* e, Frame& f, bool& out) {
-    if (!f.resumeNext) {
-        out = condition(eval(e, f));
-        return true;
-    }
+bool Interpreter::tryConditionResumingNext(const Expr* e, Frame& f, bool& out) {
     try {
         out = condition(eval(e, f));
         return true;

@@ -3,6 +3,7 @@
 
 #include "ast.h"
 #include "builtins.h"
+#include "convert.h"
 #include "engine.h"
 #include "errors.h"
 #include "operators.h"
@@ -262,7 +263,16 @@ private:
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
 
     bool tryHeader(const Expr* e, Frame& f, Value& out);
-    bool tryCondition(const Expr* e, Frame& f, bool& out);
+    bool tryCondition(const Expr* e, Frame& f, bool& out) {
+        if (f.resumeNext)
+            return tryConditionResumingNext(e, f, out);
+        out = condition(eval(e, f));
+        return true;
+    }
+    bool tryConditionResumingNext(const Expr* e, Frame& f, bool& out);
+    static bool condition(const Value& v) {
+        return v.type() == Type::Boolean ? v.boolValue() : isTrue(v);
+    }
     Flow execFor(const ForStmt* s, Frame& f);
     Flow execForEach(const ForEachStmt* s, Frame& f);
     Flow execDo(const DoStmt* s, Frame& f);
