@@ -372,6 +372,12 @@ struct ExprRunners {
         Value v = *var; // the arguments may change the variable
         return in.callValue(v, c->args, f, n->name);
     }
+    // `Mid(s, i, 1)`: a function of the values' table.
+    static Value builtinCall(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        return in.callBuiltinWithArgs(*static_cast<const NameExpr*>(c->callee.get())->builtin,
+                                      c->args, f);
+    }
     static Value call(Interpreter& in, const Expr* e, Frame& f) {
         return in.evalCall(static_cast<const CallExpr*>(e), f);
     }
@@ -385,6 +391,8 @@ struct ExprRunners {
                 return placed<localCall>;
             if (n->binding == NameBinding::Global)
                 return placed<globalCall>;
+            if (n->binding == NameBinding::Builtin && n->builtin && !n->builtin->isSub)
+                return placed<builtinCall>;
         }
         return placed<call>;
     }

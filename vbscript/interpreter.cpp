@@ -1093,19 +1093,12 @@ void Interpreter::checkEmptyParens(const Value& obj, const QString& name) {
 Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
                                     bool statement) {
     switch (n->binding) {
-    case NameBinding::Builtin: {
+    case NameBinding::Builtin:
         if (!n->builtin)
             return callHostFunction(n->hostFunction, args, f);
         if (n->builtin->isSub && !statement)
             throw ScriptException::withName(err::TypeMismatch, n->name);
-        ValueBuffer<6> vals(int(args.size()));
-        for (size_t i = 0; i < args.size(); ++i)
-            vals[int(i)] = eval(args[i].get(), f);
-        Value r = callBuiltin(*n->builtin, *this, std::span<const Value>(vals.data(), args.size()));
-        if (localeId != scriptLocale().lcid)
-            setScriptLocale(localeId); // SetLocale: from now on
-        return r;
-    }
+        return callBuiltinWithArgs(*n->builtin, args, f);
     case NameBinding::ClassMember: {
         Value me = Value::fromObject(ObjectRef(f.me));
         ClassDef* cls = f.me->classDef();
@@ -1154,6 +1147,17 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
         return invokeObject(v, QString(), InvokeKind::Method, args, f, nullptr, nullptr);
     }
     return callValue(v, args, f, n->name);
+}
+
+Value Interpreter::callBuiltinWithArgs(const Builtin& b, const std::vector<ExprPtr>& args,
+                                       Frame& f) {
+    ValueBuffer<6> vals(int(args.size()));
+    for (size_t i = 0; i < args.size(); ++i)
+        vals[int(i)] = eval(args[i].get(), f);
+    Value r = callBuiltin(b, *this, std::span<const Value>(vals.data(), args.size()));
+    if (localeId != scriptLocale().lcid)
+        setScriptLocale(localeId); // SetLocale: from now on
+    return r;
 }
 
 Value Interpreter::callValue(const Value& target, const std::vector<ExprPtr>& args, Frame& f,

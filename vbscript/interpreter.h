@@ -240,6 +240,8 @@ private:
                      Frame& f);
     Value callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
                            bool statement = false);
+    // A function of the values' table (builtins.h), its arguments evaluated in order.
+    Value callBuiltinWithArgs(const Builtin& b, const std::vector<ExprPtr>& args, Frame& f);
     Value callHostFunction(int id, const std::vector<ExprPtr>& args, Frame& f);
     Value* variableRef(const NameExpr* n, Frame& f, bool forWrite);
     Value* lvalueRef(const Expr* e, Frame& f, std::vector<std::unique_ptr<ArrayLock>>* locks);
