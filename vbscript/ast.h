@@ -98,6 +98,19 @@ enum class NameBinding : uint8_t {
     Dynamic,       // looked up by name at run time (code run by Execute inside a procedure)
 };
 
+// A binding that names a variable (its storage can be read and written in place).
+inline bool isVariableBinding(NameBinding b) {
+    switch (b) {
+    case NameBinding::Local:
+    case NameBinding::Global:
+    case NameBinding::Field:
+    case NameBinding::LocalOrGlobal:
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct NameExpr : Expr {
     NameExpr() : Expr(ExprKind::Name) {}
     QString name;

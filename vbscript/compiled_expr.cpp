@@ -18,18 +18,6 @@ namespace {
 // recursion short whatever the parser built.
 constexpr int MaxIndexDepth = 4;
 
-bool isVariableBinding(NameBinding b) {
-    switch (b) {
-    case NameBinding::Local:
-    case NameBinding::Global:
-    case NameBinding::Field:
-    case NameBinding::LocalOrGlobal:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // An Integer/Long expression of literals, variables, + and -: no calls, so reading it has no
 // effects and it may be read again.
 bool isPlainIndex(const Expr* e, int depth) {
