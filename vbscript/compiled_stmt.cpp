@@ -27,6 +27,18 @@ struct StmtRunners {
         in.assign(a->target.get(), std::move(v), false, f);
         return Flow::Normal;
     }
+    // `x = v` to a field of Me, inside a class's procedure.
+    static Flow assignField(Interpreter& in, const Stmt* s, Frame& f) {
+        const AssignStmt* a = assignment(s);
+        Value v = in.eval(a->value.get(), f);
+        if (!v.isObject()) {
+            f.me->fields[size_t(static_cast<const NameExpr*>(a->target.get())->slot)] =
+                std::move(v);
+            return Flow::Normal;
+        }
+        in.assign(a->target.get(), std::move(v), false, f);
+        return Flow::Normal;
+    }
     // `a(i + 1) = v` to a local array (compiled_element.h).
     static Flow assignLocalElement(Interpreter& in, const Stmt* s, Frame& f) {
         const AssignStmt* a = assignment(s);
@@ -55,9 +67,13 @@ struct StmtRunners {
             static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat)
             return assignAppend;
         const Expr* t = a->target.get();
-        if (t->kind == ExprKind::Name &&
-            static_cast<const NameExpr*>(t)->binding == NameBinding::Local)
-            return assignLocal;
+        if (t->kind == ExprKind::Name) {
+            NameBinding b = static_cast<const NameExpr*>(t)->binding;
+            if (b == NameBinding::Local)
+                return assignLocal;
+            if (b == NameBinding::Field)
+                return assignField;
+        }
         if (t->kind == ExprKind::Call && decodeLocalElement(static_cast<const CallExpr*>(t)))
             return assignLocalElement;
         return assign;

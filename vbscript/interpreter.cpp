@@ -701,10 +701,8 @@ Value* Interpreter::dynamicRef(const QString& name, Frame& f, bool create) {
     return p;
 }
 
-Value* Interpreter::variableRef(const NameExpr* n, Frame& f, bool forWrite) {
+Value* Interpreter::otherVariableRef(const NameExpr* n, Frame& f, bool forWrite) {
     switch (n->binding) {
-    case NameBinding::Local:
-        return f.refs[n->slot];
     case NameBinding::Global: {
         Global* g = n->global;
         if (g->kind == Global::Variable)

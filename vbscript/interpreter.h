@@ -243,7 +243,13 @@ private:
     // A function of the values' table (builtins.h), its arguments evaluated in order.
     Value callBuiltinWithArgs(const Builtin& b, const std::vector<ExprPtr>& args, Frame& f);
     Value callHostFunction(int id, const std::vector<ExprPtr>& args, Frame& f);
-    Value* variableRef(const NameExpr* n, Frame& f, bool forWrite);
+    // Where a variable lives, for writing or for passing ByRef; null when the name is none.
+    Value* variableRef(const NameExpr* n, Frame& f, bool forWrite) {
+        if (n->binding == NameBinding::Local)
+            return f.refs[n->slot];
+        return otherVariableRef(n, f, forWrite);
+    }
+    Value* otherVariableRef(const NameExpr* n, Frame& f, bool forWrite);
     Value* lvalueRef(const Expr* e, Frame& f, std::vector<std::unique_ptr<ArrayLock>>* locks);
     void assign(const Expr* target, Value value, bool isSet, Frame& f);
     void assignTo(Value& slot, Value value, bool isSet);

@@ -36,3 +36,26 @@ Main
 ' expect: [] changed
 ' expect: 9
 ' expect: 13
+' Fields of Me assigned inside the class: numbers, an object's default value, an object by Set.
+Class Holder
+    Private held
+    Public Sub Keep(v)
+        held = v
+    End Sub
+    Public Sub KeepObject(o)
+        Set held = o
+    End Sub
+    Public Function Shown()
+        Shown = TypeName(held) & " " & held
+    End Function
+End Class
+Set h = New Holder
+h.Keep 42
+MsgBox h.Shown()
+h.Keep New Box
+MsgBox h.Shown()
+h.KeepObject New Box
+MsgBox h.Shown()
+' expect: Integer 42
+' expect: String boxed
+' expect: Box boxed
