@@ -1,4 +1,5 @@
-// Running the resolved tree: statements, expressions, variables and calls.
+// Running the resolved tree: the general rules for statements, expressions, variables and calls,
+// which the runners of compiled_expr.cpp and compiled_stmt.cpp fall back on.
 
 #include "interpreter.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The evaluator: runs resolved syntax trees. One Interpreter is one global module.
+// The evaluator: runs resolved syntax trees, each node through the runner it is compiled to on
+// its first run (compiled_expr.cpp, compiled_stmt.cpp). One Interpreter is one global module.
 
 #include "ast.h"
 #include "builtins.h"
@@ -223,7 +224,6 @@ private:
     Value evalBinary(const BinaryExpr* b, Frame& f);
     // What the operator gives for these operand values.
     static Value binaryResult(const BinaryExpr* b, const Value& l, const Value& r);
-    void execAssign(const AssignStmt* a, Frame& f);
     Flow execIf(const IfStmt* i, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
