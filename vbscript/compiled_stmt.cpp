@@ -15,38 +15,27 @@ struct StmtRunners {
         in.assign(a->target.get(), in.eval(a->value.get(), f), a->isSet, f);
         return Flow::Normal;
     }
-    // `x = v` to a local: stored straight into its slot (an object goes through the rules,
-    // which take its default value).
-    static Flow assignLocal(Interpreter& in, const Stmt* s, Frame& f) {
-        const AssignStmt* a = assignment(s);
-        Value v = in.eval(a->value.get(), f);
-        if (!v.isObject()) {
-            *f.refs[static_cast<const NameExpr*>(a->target.get())->slot] = std::move(v);
-            return Flow::Normal;
-        }
-        in.assign(a->target.get(), std::move(v), false, f);
-        return Flow::Normal;
+    // Where `x = v` stores, found without the general look-ups: a local's slot, a field of Me
+    // (inside a class's procedures), an element of a local array (compiled_element.h, null
+    // when the array or index is not of that shape this time).
+    static Value* localStorage(const Expr* t, Frame& f) {
+        return f.refs[static_cast<const NameExpr*>(t)->slot];
     }
-    // `x = v` to a field of Me, inside a class's procedure.
-    static Flow assignField(Interpreter& in, const Stmt* s, Frame& f) {
-        const AssignStmt* a = assignment(s);
-        Value v = in.eval(a->value.get(), f);
-        if (!v.isObject()) {
-            f.me->fields[size_t(static_cast<const NameExpr*>(a->target.get())->slot)] =
-                std::move(v);
-            return Flow::Normal;
-        }
-        in.assign(a->target.get(), std::move(v), false, f);
-        return Flow::Normal;
+    static Value* fieldStorage(const Expr* t, Frame& f) {
+        return &f.me->fields[size_t(static_cast<const NameExpr*>(t)->slot)];
     }
-    // `a(i + 1) = v` to a local array (compiled_element.h).
-    static Flow assignLocalElement(Interpreter& in, const Stmt* s, Frame& f) {
+    static Value* elementStorage(const Expr* t, Frame& f) {
+        return localElementForWrite(static_cast<const CallExpr*>(t), f);
+    }
+    // The value goes straight into its storage; an object goes through the rules, which take
+    // its default value.
+    template <Value* (*Storage)(const Expr*, Frame&)>
+    static Flow assignStored(Interpreter& in, const Stmt* s, Frame& f) {
         const AssignStmt* a = assignment(s);
         Value v = in.eval(a->value.get(), f);
         if (!v.isObject()) {
-            if (Value* el =
-                    localElementForWrite(static_cast<const CallExpr*>(a->target.get()), f)) {
-                *el = std::move(v);
+            if (Value* target = Storage(a->target.get(), f)) {
+                *target = std::move(v);
                 return Flow::Normal;
             }
         }
@@ -70,12 +59,12 @@ struct StmtRunners {
         if (t->kind == ExprKind::Name) {
             NameBinding b = static_cast<const NameExpr*>(t)->binding;
             if (b == NameBinding::Local)
-                return assignLocal;
+                return assignStored<localStorage>;
             if (b == NameBinding::Field)
-                return assignField;
+                return assignStored<fieldStorage>;
         }
         if (t->kind == ExprKind::Call && decodeLocalElement(static_cast<const CallExpr*>(t)))
-            return assignLocalElement;
+            return assignStored<elementStorage>;
         return assign;
     }
 
