@@ -16,24 +16,12 @@ namespace {
 constexpr int MaxPieces = 16;
 constexpr int MaxIndices = 4;
 
-bool isPlainVariable(const NameExpr* n) {
-    switch (n->binding) {
-    case NameBinding::Local:
-    case NameBinding::Global:
-    case NameBinding::Field:
-    case NameBinding::LocalOrGlobal:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool sameVariable(const Expr* a, const Expr* b) {
     if (a->kind != ExprKind::Name || b->kind != ExprKind::Name)
         return false;
     auto* x = static_cast<const NameExpr*>(a);
     auto* y = static_cast<const NameExpr*>(b);
-    return isPlainVariable(x) && x->binding == y->binding && x->slot == y->slot &&
+    return isVariableBinding(x->binding) && x->binding == y->binding && x->slot == y->slot &&
            x->global == y->global;
 }
 
@@ -96,7 +84,8 @@ Value* Interpreter::appendTarget(const Expr* target, Frame& f, bool forWrite) {
     int32_t idx[MaxIndices];
     for (size_t i = 0; i < c->args.size(); ++i) {
         int64_t v;
-        if (!tryInt(c->args[i].get(), f, v))
+        const Expr* index = c->args[i].get();
+        if (!index->intRun(index, f, v))
             return nullptr;
         idx[i] = int32_t(v);
     }

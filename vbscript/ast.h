@@ -11,7 +11,8 @@
 
 namespace vbs {
 
-class Frame;
+class Interpreter;
+struct Frame;
 struct ClassDef;
 struct Procedure;
 struct Builtin;
@@ -56,12 +57,25 @@ enum class Op : uint8_t {
     Imp,
 };
 
+struct Expr;
+// How a node runs. Every node starts with the compiler (compiled_expr.cpp), which on the first
+// run picks the runner made for the node's resolved shape (a local read, Integer arithmetic on
+// two locals, an element of a local array...) and stores it, so later runs are one indirect
+// call with the operands already decoded.
+using ExprRun = Value (*)(Interpreter&, const Expr*, Frame&);
+// An index-like Integer or Long: false when the node does not give one this time.
+using IntRun = bool (*)(const Expr*, Frame&, int64_t&);
+Value compileExpr(Interpreter& in, const Expr* e, Frame& f);
+bool compileInt(const Expr* e, Frame& f, int64_t& out);
+
 struct Expr {
     explicit Expr(ExprKind k) : kind(k) {}
     virtual ~Expr() = default;
     ExprKind kind;
     int line = 0;
     int column = 0;
+    mutable ExprRun run = compileExpr;
+    mutable IntRun intRun = compileInt;
 };
 using ExprPtr = std::unique_ptr<Expr>;
 
@@ -83,6 +97,19 @@ enum class NameBinding : uint8_t {
     Builtin,       // built-in function
     Dynamic,       // looked up by name at run time (code run by Execute inside a procedure)
 };
+
+// A binding that names a variable (its storage can be read and written in place).
+inline bool isVariableBinding(NameBinding b) {
+    switch (b) {
+    case NameBinding::Local:
+    case NameBinding::Global:
+    case NameBinding::Field:
+    case NameBinding::LocalOrGlobal:
+        return true;
+    default:
+        return false;
+    }
+}
 
 struct NameExpr : Expr {
     NameExpr() : Expr(ExprKind::Name) {}
@@ -116,6 +143,10 @@ struct CallExpr : Expr {
     CallExpr() : Expr(ExprKind::Call) {}
     ExprPtr callee;
     std::vector<ExprPtr> args;
+    // a(i + k), a(i), a(k) on a local a, decoded when compiled (compiled_element.h): the
+    // index's local slot (-1 for none) and constant.
+    mutable int indexSlot = -1;
+    mutable int32_t indexOffset = 0;
 };
 
 struct UnaryExpr : Expr {
@@ -129,6 +160,7 @@ struct BinaryExpr : Expr {
     Op op = Op::Add;
     ExprPtr left;
     ExprPtr right;
+    mutable uint8_t valueOp = 0; // the BinaryOp, decoded when compiled
 };
 
 struct NewExpr : Expr {
@@ -170,12 +202,20 @@ enum class StmtKind : uint8_t {
     Nop,
 };
 
+enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
+
+struct Stmt;
+// Statements run like expressions: compiled on their first run (compiled_stmt.cpp).
+using StmtRun = Flow (*)(Interpreter&, const Stmt*, Frame&);
+Flow compileStmt(Interpreter& in, const Stmt* s, Frame& f);
+
 struct Stmt {
     explicit Stmt(StmtKind k) : kind(k) {}
     virtual ~Stmt() = default;
     StmtKind kind;
     int line = 0;
     int column = 0;
+    mutable StmtRun run = compileStmt;
 };
 using StmtPtr = std::unique_ptr<Stmt>;
 using Block = std::vector<StmtPtr>;

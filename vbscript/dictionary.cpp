@@ -49,30 +49,104 @@ Dictionary::Key Dictionary::hashKey(const Value& key) const {
     }
 }
 
-bool Dictionary::exists(const Value& key) const {
-    return m_index.contains(hashKey(key));
+namespace {
+
+quint32 hashOf(const Dictionary::Key& key) {
+    return quint32(qHash(key));
 }
 
-Dictionary::Entry& Dictionary::entryFor(const Value& key, bool create) {
-    const Key h = hashKey(key);
-    auto it = m_index.constFind(h);
-    if (it != m_index.constEnd())
-        return m_entries[std::size_t(it.value())];
-    if (!create)
-        elementNotFound();
-    m_index.insert(h, qsizetype(m_entries.size()));
-    m_entries.push_back({key, Value(), true});
+} // namespace
+
+qsizetype Dictionary::find(const Key& key, quint32 hash) const {
+    if (m_slots.empty())
+        return -1;
+    const size_t mask = m_slots.size() - 1;
+    // Ends: at most half of the slots are used.
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = m_slots[i];
+        if (s.entry == Free)
+            return -1;
+        if (s.entry >= 0 && s.hash == hash && hashKey(m_entries[size_t(s.entry)].key) == key)
+            return qsizetype(i);
+    }
+}
+
+// The entry is in m_entries with its hash: either it gets a slot, or the index is rebuilt
+// (larger, without removed slots), which gives it one.
+void Dictionary::index(qint32 entry) {
+    if ((m_usedSlots + 1) * 2 > qsizetype(m_slots.size())) {
+        rebuildIndex();
+        return;
+    }
+    const quint32 hash = m_entries[size_t(entry)].hash;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& s = m_slots[i];
+        if (s.entry == Free)
+            ++m_usedSlots;
+        else if (s.entry != Removed)
+            continue;
+        s = {hash, entry};
+        return;
+    }
+}
+
+void Dictionary::rebuildIndex() {
+    qsizetype live = 0;
+    for (const Entry& e : m_entries)
+        live += e.alive ? 1 : 0;
+    size_t size = 16;
+    while (size < size_t(live) * 4)
+        size *= 2;
+    std::vector<Slot> table(size, Slot{0, Free});
+    const size_t mask = size - 1;
+    for (size_t k = 0; k < m_entries.size(); ++k) {
+        const Entry& e = m_entries[k];
+        if (!e.alive)
+            continue;
+        size_t i = e.hash & mask;
+        while (table[i].entry != Free)
+            i = (i + 1) & mask;
+        table[i] = {e.hash, qint32(k)};
+    }
+    m_slots.swap(table);
+    m_usedSlots = live;
+}
+
+Dictionary::Entry& Dictionary::append(const Value& key, const Value& item, quint32 hash) {
+    m_entries.push_back({key, item, hash, true});
+    try {
+        index(qint32(m_entries.size() - 1));
+    } catch (...) {
+        m_entries.pop_back();
+        throw;
+    }
     ++m_count;
     return m_entries.back();
 }
 
+bool Dictionary::exists(const Value& key) const {
+    const Key k = hashKey(key);
+    return find(k, hashOf(k)) >= 0;
+}
+
+Dictionary::Entry& Dictionary::entryFor(const Value& key, bool create) {
+    const Key k = hashKey(key);
+    const quint32 hash = hashOf(k);
+    const qsizetype slot = find(k, hash);
+    if (slot >= 0)
+        return m_entries[size_t(m_slots[size_t(slot)].entry)];
+    if (!create)
+        elementNotFound();
+    return append(key, Value(), hash);
+}
+
 void Dictionary::add(const Value& key, const Value& item) {
-    const Key h = hashKey(key);
-    if (m_index.contains(h))
+    const Key k = hashKey(key);
+    const quint32 hash = hashOf(k);
+    if (find(k, hash) >= 0)
         raise(err::KeyAlreadyExists);
-    m_index.insert(h, qsizetype(m_entries.size()));
-    m_entries.push_back({key, item, true});
-    ++m_count;
+    append(key, item, hash);
 }
 
 Value Dictionary::item(const Value& key) {
@@ -80,19 +154,23 @@ Value Dictionary::item(const Value& key) {
 }
 
 void Dictionary::setItem(const Value& key, const Value& item) {
-    entryFor(key, true).item = item;
+    // The old item goes last: its Class_Terminate may use this dictionary.
+    Value old = std::exchange(entryFor(key, true).item, item);
 }
 
 void Dictionary::remove(const Value& key) {
-    const Key h = hashKey(key);
-    auto it = m_index.find(h);
-    if (it == m_index.end())
+    const Key k = hashKey(key);
+    const qsizetype slot = find(k, hashOf(k));
+    if (slot < 0)
         elementNotFound();
-    Entry& e = m_entries[std::size_t(it.value())];
+    Slot& s = m_slots[size_t(slot)];
+    Entry& e = m_entries[size_t(s.entry)];
+    // Key and item go last, when the dictionary is whole again: a Class_Terminate they run
+    // may use it.
+    Value oldKey = std::move(e.key);
+    Value oldItem = std::move(e.item);
     e.alive = false;
-    e.key = Value();
-    e.item = Value();
-    m_index.erase(it);
+    s.entry = Removed;
     --m_count;
     if (m_entries.size() > 32 && std::size_t(m_count) * 2 < m_entries.size())
         compact();
@@ -101,21 +179,20 @@ void Dictionary::remove(const Value& key) {
 void Dictionary::compact() {
     std::vector<Entry> live;
     live.reserve(std::size_t(m_count));
-    m_index.clear();
     for (Entry& e : m_entries) {
-        if (!e.alive)
-            continue;
-        m_index.insert(hashKey(e.key), qsizetype(live.size()));
-        live.push_back(std::move(e));
+        if (e.alive)
+            live.push_back(std::move(e));
     }
     m_entries.swap(live);
+    rebuildIndex();
 }
 
 void Dictionary::removeAll() {
     // Items may be objects whose Class_Terminate looks at this dictionary: empty it first.
     std::vector<Entry> old;
     old.swap(m_entries);
-    m_index.clear();
+    m_slots.clear();
+    m_usedSlots = 0;
     m_count = 0;
 }
 
@@ -146,17 +223,20 @@ void Dictionary::setCompareMode(int mode) {
 }
 
 void Dictionary::renameKey(const Value& oldKey, const Value& newKey) {
-    const Key oldHash = hashKey(oldKey);
-    auto it = m_index.find(oldHash);
-    if (it == m_index.end())
+    const Key oldK = hashKey(oldKey);
+    const qsizetype slot = find(oldK, hashOf(oldK));
+    if (slot < 0)
         elementNotFound();
-    const Key newHash = hashKey(newKey);
-    if (newHash != oldHash && m_index.contains(newHash))
+    const Key newK = hashKey(newKey);
+    const quint32 newHash = hashOf(newK);
+    if (!(newK == oldK) && find(newK, newHash) >= 0)
         raise(err::KeyAlreadyExists);
-    const qsizetype at = it.value();
-    m_index.erase(it);
-    m_index.insert(newHash, at);
-    m_entries[std::size_t(at)].key = newKey;
+    const qint32 at = m_slots[size_t(slot)].entry;
+    m_slots[size_t(slot)].entry = Removed;
+    Entry& e = m_entries[size_t(at)];
+    Value old = std::exchange(e.key, newKey); // goes last, as in remove()
+    e.hash = newHash;
+    index(at);
 }
 
 void Dictionary::enumerate(std::vector<Value>& items) {

@@ -3,7 +3,7 @@
 
 #include "value.h"
 
-#include <QHash>
+#include <QString>
 #include <vector>
 
 namespace vbs {
@@ -42,14 +42,30 @@ private:
     struct Entry {
         Value key;
         Value item;
+        quint32 hash; // of hashKey(key)
         bool alive;
     };
+    // The index: open addressing over m_entries with linear probing, a power of two of slots,
+    // at most half of them used (removed ones included). A slot keeps its key's hash, so a
+    // probe compares keys only when the hashes agree.
+    struct Slot {
+        quint32 hash;
+        qint32 entry; // index in m_entries, or Free, or Removed
+    };
+    static constexpr qint32 Free = -1;
+    static constexpr qint32 Removed = -2;
+
     Key hashKey(const Value& key) const;
+    qsizetype find(const Key& key, quint32 hash) const; // the slot, or -1
     Entry& entryFor(const Value& key, bool create);
+    Entry& append(const Value& key, const Value& item, quint32 hash);
+    void index(qint32 entry); // an entry not in the index yet
+    void rebuildIndex();
     void compact();
 
     std::vector<Entry> m_entries;
-    QHash<Key, qsizetype> m_index;
+    std::vector<Slot> m_slots;
+    qsizetype m_usedSlots = 0;
     int m_count = 0;
     bool m_textCompare = false;
 };

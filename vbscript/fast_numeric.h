@@ -39,7 +39,8 @@ inline Value comparisonResult(BinaryOp op, int c) {
     }
 }
 
-inline bool isFastNumeric(BinaryOp op, const Value& a, const Value& b) {
+// The operators that have a numeric shortcut.
+inline bool hasFastNumeric(BinaryOp op) {
     switch (op) {
     case BinaryOp::Add:
     case BinaryOp::Sub:
@@ -50,59 +51,95 @@ inline bool isFastNumeric(BinaryOp op, const Value& a, const Value& b) {
     case BinaryOp::Gt:
     case BinaryOp::Le:
     case BinaryOp::Ge:
-        break;
+        return true;
     default:
         return false;
     }
-    return (isSmallInteger(a) || a.type() == Type::Double) &&
+}
+
+inline bool isFastNumeric(BinaryOp op, const Value& a, const Value& b) {
+    return hasFastNumeric(op) && (isSmallInteger(a) || a.type() == Type::Double) &&
            (isSmallInteger(b) || b.type() == Type::Double);
+}
+
+// Only where isFastNumeric() holds; Op one of hasFastNumeric()'s operators.
+// Inline wherever it is used: the operator runners and For are made of little else.
+template <BinaryOp Op>
+[[gnu::always_inline]] inline Value fastNumericOp(const Value& a, const Value& b) {
+    constexpr bool arithmetic = Op == BinaryOp::Add || Op == BinaryOp::Sub || Op == BinaryOp::Mul;
+    auto compare = [](auto x, auto y) {
+        switch (Op) {
+        case BinaryOp::Eq:
+            return x == y;
+        case BinaryOp::Ne:
+            return x != y;
+        case BinaryOp::Lt:
+            return x < y;
+        case BinaryOp::Gt:
+            return x > y;
+        case BinaryOp::Le:
+            return x <= y;
+        default:
+            return x >= y;
+        }
+    };
+    auto compute = [](auto x, auto y) {
+        if constexpr (Op == BinaryOp::Add)
+            return x + y;
+        else if constexpr (Op == BinaryOp::Sub)
+            return x - y;
+        else
+            return x * y;
+    };
+    if (isSmallInteger(a) && isSmallInteger(b)) {
+        const std::int64_t x = smallIntegerOf(a);
+        const std::int64_t y = smallIntegerOf(b);
+        if constexpr (!arithmetic) {
+            return Value::fromBool(compare(x, y));
+        } else {
+            const std::int64_t r = compute(x, y);
+            const bool bothInteger = a.type() == Type::Integer && b.type() == Type::Integer;
+            if (bothInteger && r >= -32768 && r <= 32767)
+                return Value::fromInteger(std::int16_t(r));
+            if (r >= INT32_MIN && r <= INT32_MAX)
+                return Value::fromLong(std::int32_t(r));
+            return Value::fromDouble(double(r));
+        }
+    }
+    const double x = a.type() == Type::Double ? a.doubleValue() : double(smallIntegerOf(a));
+    const double y = b.type() == Type::Double ? b.doubleValue() : double(smallIntegerOf(b));
+    if constexpr (!arithmetic) {
+        return Value::fromBool(compare(x, y));
+    } else {
+        const double r = compute(x, y);
+        if (!std::isfinite(r))
+            raise(err::Overflow);
+        return Value::fromDouble(r);
+    }
 }
 
 // Only where isFastNumeric() holds.
 inline Value fastNumeric(BinaryOp op, const Value& a, const Value& b) {
-    if (isSmallInteger(a) && isSmallInteger(b)) {
-        const std::int64_t x = smallIntegerOf(a);
-        const std::int64_t y = smallIntegerOf(b);
-        std::int64_t r;
-        switch (op) {
-        case BinaryOp::Add:
-            r = x + y;
-            break;
-        case BinaryOp::Sub:
-            r = x - y;
-            break;
-        case BinaryOp::Mul:
-            r = x * y;
-            break;
-        default:
-            return comparisonResult(op, x < y ? -1 : x > y ? 1 : 0);
-        }
-        const bool bothInteger = a.type() == Type::Integer && b.type() == Type::Integer;
-        if (bothInteger && r >= -32768 && r <= 32767)
-            return Value::fromInteger(std::int16_t(r));
-        if (r >= INT32_MIN && r <= INT32_MAX)
-            return Value::fromLong(std::int32_t(r));
-        return Value::fromDouble(double(r));
-    }
-    const double x = a.type() == Type::Double ? a.doubleValue() : double(smallIntegerOf(a));
-    const double y = b.type() == Type::Double ? b.doubleValue() : double(smallIntegerOf(b));
-    double r;
     switch (op) {
     case BinaryOp::Add:
-        r = x + y;
-        break;
+        return fastNumericOp<BinaryOp::Add>(a, b);
     case BinaryOp::Sub:
-        r = x - y;
-        break;
+        return fastNumericOp<BinaryOp::Sub>(a, b);
     case BinaryOp::Mul:
-        r = x * y;
-        break;
+        return fastNumericOp<BinaryOp::Mul>(a, b);
+    case BinaryOp::Eq:
+        return fastNumericOp<BinaryOp::Eq>(a, b);
+    case BinaryOp::Ne:
+        return fastNumericOp<BinaryOp::Ne>(a, b);
+    case BinaryOp::Lt:
+        return fastNumericOp<BinaryOp::Lt>(a, b);
+    case BinaryOp::Gt:
+        return fastNumericOp<BinaryOp::Gt>(a, b);
+    case BinaryOp::Le:
+        return fastNumericOp<BinaryOp::Le>(a, b);
     default:
-        return comparisonResult(op, x < y ? -1 : x > y ? 1 : 0);
+        return fastNumericOp<BinaryOp::Ge>(a, b);
     }
-    if (!std::isfinite(r))
-        raise(err::Overflow);
-    return Value::fromDouble(r);
 }
 
 } // namespace vbs

@@ -1,7 +1,9 @@
-// Running the resolved tree: statements, expressions, variables and calls.
+// Running the resolved tree: the general rules for statements, expressions, variables and calls,
+// which the runners of compiled_expr.cpp and compiled_stmt.cpp fall back on.
 
 #include "interpreter.h"
 
+#include "call_buffers.h"
 #include "convert.h"
 #include "fast_numeric.h"
 #include "hostfunctions.h"
@@ -24,33 +26,20 @@ struct IndexList {
 
 // Arguments of one call: pointers to the caller's variables (ByRef) or to temporaries.
 struct ArgPack {
-    static constexpr int Inline = 6;
-    Value tempsInline[Inline];
-    Value* ptrsInline[Inline];
-    std::unique_ptr<Value[]> tempsHeap;
-    std::unique_ptr<Value*[]> ptrsHeap;
-    Value* temps = tempsInline;
-    Value** ptrs = ptrsInline;
-    int count = 0;
+    explicit ArgPack(int n) : count(n), temps(n), ptrs(n) {}
+    int count;
     uint64_t tempMask = 0;
+    ValueBuffer<6> temps;
+    ValuePointers<6> ptrs;
     std::vector<std::unique_ptr<ArrayLock>> locks;
 
-    void reserve(int n) {
-        count = n;
-        if (n > Inline) {
-            tempsHeap = std::make_unique<Value[]>(n);
-            ptrsHeap = std::make_unique<Value*[]>(n);
-            temps = tempsHeap.get();
-            ptrs = ptrsHeap.get();
-        }
-    }
     void setTemp(int i, Value v) {
         temps[i] = std::move(v);
         ptrs[i] = &temps[i];
         if (i < 64)
             tempMask |= uint64_t(1) << i;
     }
-    Args args() const { return Args(ptrs, size_t(count)); }
+    Args args() { return Args(ptrs.data(), size_t(count)); }
 };
 
 BinaryOp toBinaryOp(Op op) {
@@ -123,12 +112,6 @@ Value compareOperands(BinaryOp op, const Value& l, const Expr* le, const Value& 
     if (r.isString() && !l.isString() && isNumericLiteral(le))
         return binaryOp(op, l, Value::fromDouble(toDouble(r)));
     return binaryOp(op, l, r);
-}
-
-bool condition(const Value& v) {
-    if (v.type() == Type::Boolean)
-        return v.boolValue();
-    return isTrue(v);
 }
 
 double numberOf(const Value& v) {
@@ -337,30 +320,21 @@ void Interpreter::deferRelease(std::vector<Value>&& values) {
 
 // ---- statements
 
-Flow Interpreter::execBlock(const Block& block, Frame& f) {
-    for (const StmtPtr& sp : block) {
-        const Stmt* s = sp.get();
+// The rest of a block under On Error Resume Next: an error is recorded and running goes on with
+// the next statement. Kept apart so that the usual loop above has no handler to set up.
+Flow Interpreter::execResumingNext(const StmtPtr* it, const StmtPtr* end, Frame& f) {
+    for (; it != end; ++it) {
+        const Stmt* s = it->get();
         m_line = s->line;
         m_column = s->column;
         if (!f.resumeNext) {
-            // The commonest statements go straight to their own small functions.
-            Flow fl;
-            if (s->kind == StmtKind::Assign) {
-                execAssign(static_cast<const AssignStmt*>(s), f);
-                continue;
-            }
-            if (s->kind == StmtKind::If)
-                fl = execIf(static_cast<const IfStmt*>(s), f);
-            else if (s->kind == StmtKind::For)
-                fl = execFor(static_cast<const ForStmt*>(s), f);
-            else
-                fl = exec(s, f);
+            Flow fl = s->run(*this, s, f);
             if (fl != Flow::Normal)
                 return fl;
             continue;
         }
         try {
-            Flow fl = exec(s, f);
+            Flow fl = s->run(*this, s, f);
             if (fl != Flow::Normal)
                 return fl;
         } catch (const ScriptException& e) {
@@ -381,62 +355,15 @@ Flow Interpreter::execIf(const IfStmt* i, Frame& f) {
     return execBlock(i->elseBody, f);
 }
 
-// Assignments are most statements: kept out of exec() so that they run in a small frame.
-void Interpreter::execAssign(const AssignStmt* a, Frame& f) {
-    if (a->value->kind == ExprKind::Binary &&
-        static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat && appendChain(a, f))
-        return;
-    Value v = eval(a->value.get(), f);
-    const Expr* target = a->target.get();
-    if (!a->isSet && !v.isObject()) {
-        // A local, or an element a(i) of a local array: what assign() does, without its
-        // look-ups.
-        if (target->kind == ExprKind::Name &&
-            static_cast<const NameExpr*>(target)->binding == NameBinding::Local) {
-            *f.refs[static_cast<const NameExpr*>(target)->slot] = std::move(v);
-            return;
-        }
-        if (Value* el = localElement(target, f)) {
-            *el = std::move(v);
-            return;
-        }
-    }
-    assign(target, std::move(v), a->isSet, f);
-}
-
-Flow Interpreter::exec(const Stmt* s, Frame& f) try {
+// The statements without a runner of their own (compiled_stmt.cpp): declarations, the rarer
+// blocks, Exit, On Error.
+Flow Interpreter::exec(const Stmt* s, Frame& f) {
     switch (s->kind) {
     case StmtKind::Assign:
-        execAssign(static_cast<const AssignStmt*>(s), f);
-        return Flow::Normal;
-    case StmtKind::Call: {
-        auto* c = static_cast<const CallStmt*>(s);
-        const Expr* callee = c->callee.get();
-        switch (callee->kind) {
-        case ExprKind::Name:
-            callNameWithArgs(static_cast<const NameExpr*>(callee), c->args, f, true);
-            break;
-        case ExprKind::Member: {
-            auto* m = static_cast<const MemberExpr*>(callee);
-            Value obj = memberObject(m, f);
-            invokeObject(obj, m->name, InvokeKind::Method, c->args, f, &m->cacheClass,
-                         &m->cacheIndex);
-            break;
-        }
-        case ExprKind::WithMember: {
-            auto* w = static_cast<const WithMemberExpr*>(callee);
-            Value obj = withObject(w, f);
-            invokeObject(obj, w->name, InvokeKind::Method, c->args, f, &w->cacheClass,
-                         &w->cacheIndex);
-            break;
-        }
-        default: {
-            Value v = eval(callee, f);
-            callValue(v, c->args, f, QString());
-        }
-        }
-        return Flow::Normal;
-    }
+    case StmtKind::Call:
+    case StmtKind::If:
+    case StmtKind::For:
+        break; // compiled_stmt.cpp
     case StmtKind::Dim:
         execDim(static_cast<const DimStmt*>(s), f);
         return Flow::Normal;
@@ -459,8 +386,6 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) try {
         }
         return Flow::Normal;
     }
-    case StmtKind::If:
-        return execIf(static_cast<const IfStmt*>(s), f);
     case StmtKind::Select: {
         auto* sel = static_cast<const SelectStmt*>(s);
         Value subject;
@@ -478,8 +403,6 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) try {
         }
         return execBlock(sel->elseBody, f);
     }
-    case StmtKind::For:
-        return execFor(static_cast<const ForStmt*>(s), f);
     case StmtKind::ForEach:
         return execForEach(static_cast<const ForEachStmt*>(s), f);
     case StmtKind::Do:
@@ -495,15 +418,6 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) try {
         }
         return Flow::Normal;
     }
-    case StmtKind::Exit:
-        switch (static_cast<const ExitStmt*>(s)->what) {
-        case ExitKind::Do:
-            return Flow::ExitDo;
-        case ExitKind::For:
-            return Flow::ExitFor;
-        default:
-            return Flow::ExitProc;
-        }
     case StmtKind::OnError:
         f.resumeNext = static_cast<const OnErrorStmt*>(s)->resumeNext;
         clearErr();
@@ -518,14 +432,40 @@ Flow Interpreter::exec(const Stmt* s, Frame& f) try {
         f.withValues[w->withSlot] = Value();
         return fl;
     }
+    case StmtKind::Exit:
     case StmtKind::Nop:
-        return Flow::Normal;
+        break; // compiled_stmt.cpp
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::execCall(const CallStmt* c, Frame& f) try {
+    const Expr* callee = c->callee.get();
+    switch (callee->kind) {
+    case ExprKind::Name:
+        callNameWithArgs(static_cast<const NameExpr*>(callee), c->args, f, true);
+        break;
+    case ExprKind::Member: {
+        auto* m = static_cast<const MemberExpr*>(callee);
+        Value obj = memberObject(m, f);
+        invokeObject(obj, m->name, InvokeKind::Method, c->args, f, &m->cacheClass, &m->cacheIndex);
+        break;
+    }
+    case ExprKind::WithMember: {
+        auto* w = static_cast<const WithMemberExpr*>(callee);
+        Value obj = withObject(w, f);
+        invokeObject(obj, w->name, InvokeKind::Method, c->args, f, &w->cacheClass, &w->cacheIndex);
+        break;
+    }
+    default: {
+        Value v = eval(callee, f);
+        callValue(v, c->args, f, QString());
+    }
     }
     return Flow::Normal;
 } catch (ScriptException& ex) {
     // A call statement's own error points at what it calls: "Call o.M" at o, not at Call.
-    if (s->kind == StmtKind::Call)
-        placeError(ex, static_cast<const CallStmt*>(s)->callee.get());
+    placeError(ex, c->callee.get());
     throw;
 }
 
@@ -545,11 +485,7 @@ bool Interpreter::tryHeader(const Expr* e, Frame& f, Value& out) {
     }
 }
 
-bool Interpreter::tryCondition(const Expr* e, Frame& f, bool& out) {
-    if (!f.resumeNext) {
-        out = condition(eval(e, f));
-        return true;
-    }
+bool Interpreter::tryConditionResumingNext(const Expr* e, Frame& f, bool& out) {
     try {
         out = condition(eval(e, f));
         return true;
@@ -624,7 +560,7 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
         tick();
         if (!local)
             ref = lvalueRef(s->var.get(), f, nullptr);
-        *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumeric(BinaryOp::Add, *ref, step)
+        *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumericOp<BinaryOp::Add>(*ref, step)
                                                         : binaryOp(BinaryOp::Add, *ref, step);
     }
     return Flow::Normal;
@@ -766,10 +702,8 @@ Value* Interpreter::dynamicRef(const QString& name, Frame& f, bool create) {
     return p;
 }
 
-Value* Interpreter::variableRef(const NameExpr* n, Frame& f, bool forWrite) {
+Value* Interpreter::otherVariableRef(const NameExpr* n, Frame& f, bool forWrite) {
     switch (n->binding) {
-    case NameBinding::Local:
-        return f.refs[n->slot];
     case NameBinding::Global: {
         Global* g = n->global;
         if (g->kind == Global::Variable)
@@ -972,7 +906,7 @@ void Interpreter::evalIndexList(const std::vector<ExprPtr>& args, Frame& f, Inde
         const Expr* a = args[i].get();
         if (a->kind == ExprKind::Missing)
             raise(err::SubscriptOutOfRange);
-        if (int64_t v; tryInt(a, f, v)) {
+        if (int64_t v; a->intRun(a, f, v)) {
             out.data[i] = int32_t(v);
             continue;
         }
@@ -984,80 +918,6 @@ void Interpreter::evalIndexList(const std::vector<ExprPtr>& args, Frame& f, Inde
         else
             out.data[i] = toLong(v);
     }
-}
-
-// The element `a(i)` names when a is a local one-dimensional array and i an integer
-// expression of variables and literals (no calls): what lvalueRef would give. Null otherwise.
-Value* Interpreter::localElement(const Expr* e, Frame& f) {
-    if (e->kind != ExprKind::Call)
-        return nullptr;
-    auto* c = static_cast<const CallExpr*>(e);
-    if (c->args.size() != 1 || c->callee->kind != ExprKind::Name)
-        return nullptr;
-    auto* n = static_cast<const NameExpr*>(c->callee.get());
-    if (n->binding != NameBinding::Local)
-        return nullptr;
-    Value* var = f.refs[n->slot];
-    int64_t i;
-    if (!var->isArray() || var->array()->rank() != 1 || !tryInt(c->args[0].get(), f, i))
-        return nullptr;
-    const int32_t idx = int32_t(i);
-    return &var->arrayForWrite().at(std::span<const int32_t>(&idx, 1));
-}
-
-// What tryInt() does not do inline: other variables and constants, + and -.
-bool Interpreter::tryIntOther(const Expr* e, Frame& f, int64_t& out) {
-    switch (e->kind) {
-    case ExprKind::Literal:
-    case ExprKind::Name: {
-        const Value* v = e->kind == ExprKind::Literal
-                             ? &static_cast<const LiteralExpr*>(e)->value
-                             : peekName(static_cast<const NameExpr*>(e), f);
-        return v && integralOf(*v, out);
-    }
-    case ExprKind::Binary: {
-        auto* b = static_cast<const BinaryExpr*>(e);
-        if (b->op != Op::Add && b->op != Op::Sub)
-            return false;
-        int64_t l, r;
-        if (!tryInt(b->left.get(), f, l) || !tryInt(b->right.get(), f, r))
-            return false;
-        out = b->op == Op::Add ? l + r : l - r;
-        return out >= INT32_MIN && out <= INT32_MAX;
-    }
-    default:
-        return false;
-    }
-}
-
-// An element a(i, j) with plain indices, read in place; null for anything that needs evaluating.
-const Value* Interpreter::peekElement(const Expr* e, Frame& f) {
-    if (e->kind == ExprKind::Call) {
-        // a(i, j) with plain indices: the element itself
-        auto* c = static_cast<const CallExpr*>(e);
-        if (c->callee->kind != ExprKind::Name || c->args.empty() || c->args.size() > 4)
-            return nullptr;
-        const Value* var = peekVariable(static_cast<const NameExpr*>(c->callee.get()), f);
-        if (!var || !var->isArray())
-            return nullptr;
-        int32_t idx[4];
-        for (size_t i = 0; i < c->args.size(); ++i) {
-            int64_t v;
-            if (!tryInt(c->args[i].get(), f, v))
-                return nullptr;
-            idx[i] = int32_t(v);
-        }
-        const Array* arr = var->array();
-        if (int(c->args.size()) != arr->rank())
-            return nullptr;
-        try {
-            return &arr->at(std::span<const int32_t>(idx, c->args.size()));
-        } catch (ScriptException& ex) {
-            placeError(ex, e); // not the operator that read it
-            throw;
-        }
-    }
-    return nullptr;
 }
 
 // The variable a name stands for, when it is one, for reading without a copy.
@@ -1085,18 +945,15 @@ const Value* Interpreter::peekOtherVariable(const NameExpr* n, Frame& f) {
 
 Value Interpreter::evalBinary(const BinaryExpr* b, Frame& f) {
     checkStack();
-    const BinaryOp op = toBinaryOp(b->op);
-    if (b->op != Op::Is) {
-        // Variables and literals are read in place: no copies for the common cases.
-        const Value* pl = peekOperand(b->left.get(), f);
-        const Value* pr = pl ? peekOperand(b->right.get(), f) : nullptr;
-        if (pr && isFastNumeric(op, *pl, *pr))
-            return fastNumeric(op, *pl, *pr);
-    }
     Value l = eval(b->left.get(), f);
     Value r = eval(b->right.get(), f);
+    return binaryResult(b, l, r);
+}
+
+Value Interpreter::binaryResult(const BinaryExpr* b, const Value& l, const Value& r) {
     if (b->op == Op::Is)
         return Value::fromBool(isSameObject(l, r));
+    const BinaryOp op = toBinaryOp(b->op);
     if (isFastNumeric(op, l, r))
         return fastNumeric(op, l, r);
     if (b->op >= Op::Eq && b->op <= Op::Ge)
@@ -1116,56 +973,6 @@ void Interpreter::placeError(ScriptException& ex, const Expr* failed) const {
             break;
     }
     placeError(ex, failed->line, failed->column);
-}
-
-// Errors are placed as they leave the innermost expression that raised them: nothing is recorded
-// while evaluating.
-Value Interpreter::eval(const Expr* e, Frame& f) try {
-    switch (e->kind) {
-    case ExprKind::Literal:
-        return static_cast<const LiteralExpr*>(e)->value;
-    case ExprKind::Name: {
-        auto* n = static_cast<const NameExpr*>(e);
-        if (n->binding == NameBinding::Local)
-            return *f.refs[n->slot];
-        return evalName(n, f);
-    }
-    case ExprKind::Binary:
-        return evalBinary(static_cast<const BinaryExpr*>(e), f);
-    case ExprKind::Unary: {
-        auto* u = static_cast<const UnaryExpr*>(e);
-        Value v = eval(u->operand.get(), f);
-        return u->op == Op::Neg ? negate(v) : logicalNot(v);
-    }
-    case ExprKind::Call:
-        return evalCall(static_cast<const CallExpr*>(e), f);
-    case ExprKind::Member: {
-        auto* m = static_cast<const MemberExpr*>(e);
-        Value obj = memberObject(m, f);
-        static const std::vector<ExprPtr> noArgs;
-        return invokeObject(obj, m->name, InvokeKind::PropertyGet, noArgs, f, &m->cacheClass,
-                            &m->cacheIndex);
-    }
-    case ExprKind::WithMember: {
-        auto* w = static_cast<const WithMemberExpr*>(e);
-        Value obj = withObject(w, f);
-        static const std::vector<ExprPtr> noArgs;
-        return invokeObject(obj, w->name, InvokeKind::PropertyGet, noArgs, f, &w->cacheClass,
-                            &w->cacheIndex);
-    }
-    case ExprKind::Paren:
-        return eval(static_cast<const ParenExpr*>(e)->inner.get(), f);
-    case ExprKind::New:
-        return newObject(static_cast<const NewExpr*>(e), f);
-    case ExprKind::Me:
-        return Value::fromObject(ObjectRef(f.me));
-    case ExprKind::Missing:
-        return Value::missing();
-    }
-    return Value();
-} catch (ScriptException& ex) {
-    placeError(ex, e);
-    throw;
 }
 
 Value Interpreter::withObject(const WithMemberExpr* w, Frame& f) {
@@ -1285,25 +1092,12 @@ void Interpreter::checkEmptyParens(const Value& obj, const QString& name) {
 Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
                                     bool statement) {
     switch (n->binding) {
-    case NameBinding::Builtin: {
+    case NameBinding::Builtin:
         if (!n->builtin)
             return callHostFunction(n->hostFunction, args, f);
         if (n->builtin->isSub && !statement)
             throw ScriptException::withName(err::TypeMismatch, n->name);
-        Value inlineArgs[6];
-        std::vector<Value> heapArgs;
-        Value* vals = inlineArgs;
-        if (args.size() > 6) {
-            heapArgs.resize(args.size());
-            vals = heapArgs.data();
-        }
-        for (size_t i = 0; i < args.size(); ++i)
-            vals[i] = eval(args[i].get(), f);
-        Value r = callBuiltin(*n->builtin, *this, std::span<const Value>(vals, args.size()));
-        if (localeId != scriptLocale().lcid)
-            setScriptLocale(localeId); // SetLocale: from now on
-        return r;
-    }
+        return callBuiltinWithArgs(*n->builtin, args, f);
     case NameBinding::ClassMember: {
         Value me = Value::fromObject(ObjectRef(f.me));
         ClassDef* cls = f.me->classDef();
@@ -1354,6 +1148,17 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
     return callValue(v, args, f, n->name);
 }
 
+Value Interpreter::callBuiltinWithArgs(const Builtin& b, const std::vector<ExprPtr>& args,
+                                       Frame& f) {
+    ValueBuffer<6> vals(int(args.size()));
+    for (size_t i = 0; i < args.size(); ++i)
+        vals[int(i)] = eval(args[i].get(), f);
+    Value r = callBuiltin(b, *this, std::span<const Value>(vals.data(), args.size()));
+    if (localeId != scriptLocale().lcid)
+        setScriptLocale(localeId); // SetLocale: from now on
+    return r;
+}
+
 Value Interpreter::callValue(const Value& target, const std::vector<ExprPtr>& args, Frame& f,
                              const QString& name) {
     if (target.isArray()) {
@@ -1373,8 +1178,7 @@ Value Interpreter::callValue(const Value& target, const std::vector<ExprPtr>& ar
 
 void Interpreter::packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack,
                            const Value* extra) {
-    int n = int(args.size()) + (extra ? 1 : 0);
-    pack.reserve(n);
+    const int n = pack.count;
     for (size_t i = 0; i < args.size(); ++i) {
         const Expr* a = args[i].get();
         if (a->kind == ExprKind::Missing) {
@@ -1397,9 +1201,8 @@ Value Interpreter::callWithExprs(Procedure* p, ClassInstance* me, const std::vec
                                  Frame& f) {
     if (int(args.size()) != p->paramCount)
         throw ScriptException::withName(err::WrongArgumentCount, p->name);
-    ArgPack pack;
-    int n = int(args.size());
-    pack.reserve(n);
+    const int n = int(args.size());
+    ArgPack pack(n);
     for (int i = 0; i < n; ++i) {
         const Expr* a = args[i].get();
         if (!p->byVal[i] && (a->kind == ExprKind::Name || a->kind == ExprKind::Call)) {
@@ -1413,7 +1216,7 @@ Value Interpreter::callWithExprs(Procedure* p, ClassInstance* me, const std::vec
         else
             pack.setTemp(i, eval(a, f));
     }
-    return callProcedure(p, me, pack.ptrs, n, pack.tempMask);
+    return callProcedure(p, me, pack.ptrs.data(), n, pack.tempMask);
 }
 
 Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* args, int argc,
@@ -1422,20 +1225,9 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
         throw ScriptException::withName(err::WrongArgumentCount, p->name);
     checkStack();
     tick();
-    int n = p->slotCount();
-    constexpr int Inline = 8;
-    Value storageInline[Inline];
-    Value* refsInline[Inline];
-    std::unique_ptr<Value[]> storageHeap;
-    std::unique_ptr<Value*[]> refsHeap;
-    Value* storage = storageInline;
-    Value** refs = refsInline;
-    if (n > Inline) {
-        storageHeap = std::make_unique<Value[]>(n);
-        refsHeap = std::make_unique<Value*[]>(n);
-        storage = storageHeap.get();
-        refs = refsHeap.get();
-    }
+    const int n = p->slotCount();
+    ValueBuffer<8> storage(n);
+    ValuePointers<8> refs(n);
     for (int i = 0; i < argc; ++i) {
         if (p->byVal[i]) {
             if (i < 64 && (tempMask >> i) & 1)
@@ -1452,7 +1244,7 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
     std::vector<Value> withs;
     Frame nf;
     nf.proc = p;
-    nf.refs = refs;
+    nf.refs = refs.data();
     nf.me = me;
     nf.optionExplicit = p->optionExplicit;
     if (p->withCount > 0) {
@@ -1583,13 +1375,13 @@ Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKin
                     return callProcedure(p, inst, nullptr, 0, 0);
                 if (!extra)
                     return callWithExprs(p, inst, args, f);
-                ArgPack pack;
+                ArgPack pack(argc);
                 packArgs(args, f, pack, extra);
-                return callProcedure(p, inst, pack.ptrs, pack.count, pack.tempMask);
+                return callProcedure(p, inst, pack.ptrs.data(), pack.count, pack.tempMask);
             }
         }
     }
-    ArgPack pack;
+    ArgPack pack(int(args.size()) + (extra ? 1 : 0));
     packArgs(args, f, pack, extra);
     if (inst)
         return invokeInstance(inst, name, kind, pack.args(),

@@ -1,8 +1,10 @@
 #pragma once
-// The evaluator: runs resolved syntax trees. One Interpreter is one global module.
+// The evaluator: runs resolved syntax trees, each node through the runner it is compiled to on
+// its first run (compiled_expr.cpp, compiled_stmt.cpp). One Interpreter is one global module.
 
 #include "ast.h"
 #include "builtins.h"
+#include "convert.h"
 #include "engine.h"
 #include "errors.h"
 #include "operators.h"
@@ -132,8 +134,6 @@ struct FlagScope {
     bool m_saved;
 };
 
-enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
-
 // Where the resolver is: what names mean there.
 struct Scope {
     Procedure* proc = nullptr;
@@ -192,6 +192,8 @@ public:
 private:
     friend class Resolver;
     friend struct HostFunctions;
+    friend struct ExprRunners; // compiled_expr.cpp
+    friend struct StmtRunners; // compiled_stmt.cpp
 
     // resolver.cpp
     Unit* compileUnit(std::unique_ptr<Program> program, Frame* localFrame);
@@ -201,11 +203,27 @@ private:
 
     // interpreter.cpp
     void runUnit(Unit* unit, Frame* localFrame);
-    Flow execBlock(const Block& block, Frame& f);
+    Flow execBlock(const Block& block, Frame& f) {
+        const StmtPtr* end = block.data() + block.size();
+        for (const StmtPtr* it = block.data(); it != end; ++it) {
+            const Stmt* s = it->get();
+            if (f.resumeNext)
+                return execResumingNext(it, end, f);
+            m_line = s->line;
+            m_column = s->column;
+            Flow fl = s->run(*this, s, f);
+            if (fl != Flow::Normal)
+                return fl;
+        }
+        return Flow::Normal;
+    }
+    Flow execResumingNext(const StmtPtr* it, const StmtPtr* end, Frame& f);
     Flow exec(const Stmt* s, Frame& f);
-    Value eval(const Expr* e, Frame& f);
+    Flow execCall(const CallStmt* c, Frame& f);
+    Value eval(const Expr* e, Frame& f) { return e->run(*this, e, f); }
     Value evalBinary(const BinaryExpr* b, Frame& f);
-    void execAssign(const AssignStmt* a, Frame& f);
+    // What the operator gives for these operand values.
+    static Value binaryResult(const BinaryExpr* b, const Value& l, const Value& r);
     Flow execIf(const IfStmt* i, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
@@ -222,8 +240,16 @@ private:
                      Frame& f);
     Value callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr>& args, Frame& f,
                            bool statement = false);
+    // A function of the values' table (builtins.h), its arguments evaluated in order.
+    Value callBuiltinWithArgs(const Builtin& b, const std::vector<ExprPtr>& args, Frame& f);
     Value callHostFunction(int id, const std::vector<ExprPtr>& args, Frame& f);
-    Value* variableRef(const NameExpr* n, Frame& f, bool forWrite);
+    // Where a variable lives, for writing or for passing ByRef; null when the name is none.
+    Value* variableRef(const NameExpr* n, Frame& f, bool forWrite) {
+        if (n->binding == NameBinding::Local)
+            return f.refs[n->slot];
+        return otherVariableRef(n, f, forWrite);
+    }
+    Value* otherVariableRef(const NameExpr* n, Frame& f, bool forWrite);
     Value* lvalueRef(const Expr* e, Frame& f, std::vector<std::unique_ptr<ArrayLock>>* locks);
     void assign(const Expr* target, Value value, bool isSet, Frame& f);
     void assignTo(Value& slot, Value value, bool isSet);
@@ -233,59 +259,28 @@ private:
     Value newObject(const NewExpr* n, const Frame& f);
     std::vector<int32_t> evalIndices(const std::vector<ExprPtr>& args, Frame& f);
     void evalIndexList(const std::vector<ExprPtr>& args, Frame& f, IndexList& out);
-    // The variable or constant a name stands for, read in place; null when it is neither.
-    const Value* peekVariable(const NameExpr* n, Frame& f) {
+    // The variable a name stands for, read in place; null when it is none now.
+    static const Value* peekVariable(const NameExpr* n, Frame& f) {
         if (n->binding == NameBinding::Local)
             return f.refs[n->slot];
         return peekOtherVariable(n, f);
     }
-    const Value* peekName(const NameExpr* n, Frame& f) {
-        if (n->binding == NameBinding::Constant)
-            return &n->constant;
-        return peekVariable(n, f);
-    }
-    const Value* peekOtherVariable(const NameExpr* n, Frame& f);
-    // A literal, a variable or an element with plain indices, read in place; null for anything
-    // that needs evaluating. Literals and locals inline: they are most operands.
-    const Value* peekOperand(const Expr* e, Frame& f) {
-        if (e->kind == ExprKind::Literal)
-            return &static_cast<const LiteralExpr*>(e)->value;
-        if (e->kind == ExprKind::Name)
-            return peekName(static_cast<const NameExpr*>(e), f);
-        return peekElement(e, f);
-    }
-    const Value* peekElement(const Expr* e, Frame& f);
-    // An Integer or Long expression of literals and variables (index expressions like j + 1),
-    // computed without making Values; false when the general rules are needed.
-    bool tryInt(const Expr* e, Frame& f, int64_t& out) {
-        const Value* v;
-        if (e->kind == ExprKind::Literal)
-            v = &static_cast<const LiteralExpr*>(e)->value;
-        else if (e->kind == ExprKind::Name &&
-                 static_cast<const NameExpr*>(e)->binding == NameBinding::Local)
-            v = f.refs[static_cast<const NameExpr*>(e)->slot];
-        else
-            return tryIntOther(e, f, out);
-        return integralOf(*v, out);
-    }
-    // The number of an Integer or Long; false for any other type.
-    static bool integralOf(const Value& v, int64_t& out) {
-        if (v.type() == Type::Long)
-            out = v.longValue();
-        else if (v.type() == Type::Integer)
-            out = v.integerValue();
-        else
-            return false;
-        return true;
-    }
-    bool tryIntOther(const Expr* e, Frame& f, int64_t& out);
-    Value* localElement(const Expr* e, Frame& f);
+    static const Value* peekOtherVariable(const NameExpr* n, Frame& f);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
 
     bool tryHeader(const Expr* e, Frame& f, Value& out);
-    bool tryCondition(const Expr* e, Frame& f, bool& out);
+    bool tryCondition(const Expr* e, Frame& f, bool& out) {
+        if (f.resumeNext)
+            return tryConditionResumingNext(e, f, out);
+        out = condition(eval(e, f));
+        return true;
+    }
+    bool tryConditionResumingNext(const Expr* e, Frame& f, bool& out);
+    static bool condition(const Value& v) {
+        return v.type() == Type::Boolean ? v.boolValue() : isTrue(v);
+    }
     Flow execFor(const ForStmt* s, Frame& f);
     Flow execForEach(const ForEachStmt* s, Frame& f);
     Flow execDo(const DoStmt* s, Frame& f);

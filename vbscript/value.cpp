@@ -68,34 +68,14 @@ void Value::copyFrom(const Value& o) {
     m_type = o.m_type;
 }
 
-Value Value::fromBool(bool b) {
-    Value v(Type::Boolean);
-    v.m_u.b = b;
-    return v;
-}
 Value Value::fromByte(std::uint8_t x) {
     Value v(Type::Byte);
     v.m_u.byte = x;
     return v;
 }
-Value Value::fromInteger(std::int16_t x) {
-    Value v(Type::Integer);
-    v.m_u.i16 = x;
-    return v;
-}
-Value Value::fromLong(std::int32_t x) {
-    Value v(Type::Long);
-    v.m_u.i32 = x;
-    return v;
-}
 Value Value::fromSingle(float x) {
     Value v(Type::Single);
     v.m_u.f = x;
-    return v;
-}
-Value Value::fromDouble(double x) {
-    Value v(Type::Double);
-    v.m_u.d = x;
     return v;
 }
 Value Value::fromCurrency(std::int64_t x) {
@@ -188,9 +168,8 @@ void destroy(Doomed d) {
 
 } // namespace
 
-void Array::release() {
-    if (--m_refs == 0)
-        destroy({nullptr, this});
+void Array::destroyLast() {
+    destroy({nullptr, this});
 }
 
 // ---- Object
@@ -205,9 +184,7 @@ void Object::enumerate(std::vector<Value>&) {
     raise(err::NotACollection);
 }
 
-void Object::release() {
-    if (--m_refs > 0)
-        return;
+void Object::releaseLast() {
     if (!m_terminated) {
         m_terminated = true;
         m_refs = 1;

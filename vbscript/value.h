@@ -262,7 +262,10 @@ public:
     virtual ClassInstance* asClassInstance() { return nullptr; }
 
     void addRef() { ++m_refs; }
-    void release();
+    void release() {
+        if (--m_refs <= 0)
+            releaseLast();
+    }
     int refCount() const { return m_refs; }
 
 protected:
@@ -270,6 +273,7 @@ protected:
     virtual void terminate() {}
 
 private:
+    void releaseLast(); // Class_Terminate, then deletion
     int m_refs = 0;
     bool m_terminated = false;
 };
@@ -313,12 +317,16 @@ public:
     void unlock() { --m_locks; }
 
     void addRef() { ++m_refs; }
-    void release();
+    void release() {
+        if (--m_refs == 0)
+            destroyLast();
+    }
     int refCount() const { return m_refs; }
     ArrayRef clone() const; // deep copy, unlocked
 
 private:
     Array() = default;
+    void destroyLast();
     std::size_t offsetOf(std::span<const std::int32_t> indices) const {
         // One dimension inline: most element accesses are a(i).
         if (indices.size() == 1 && m_bounds.size() == 1) {
@@ -359,6 +367,28 @@ inline Value::Value(Value&& o) noexcept : m_type(o.m_type) {
     o.m_type = Type::Empty;
     if (m_type == Type::Array && m_u.arr->isLocked())
         takeLockedArray(o);
+}
+
+// The numbers and Booleans are made inline: the operators make one for nearly every result.
+inline Value Value::fromBool(bool b) {
+    Value v(Type::Boolean);
+    v.m_u.b = b;
+    return v;
+}
+inline Value Value::fromInteger(std::int16_t x) {
+    Value v(Type::Integer);
+    v.m_u.i16 = x;
+    return v;
+}
+inline Value Value::fromLong(std::int32_t x) {
+    Value v(Type::Long);
+    v.m_u.i32 = x;
+    return v;
+}
+inline Value Value::fromDouble(double x) {
+    Value v(Type::Double);
+    v.m_u.d = x;
+    return v;
 }
 
 // Erase statement on a variable: raises 13 when it is not an array.

@@ -1,0 +1,482 @@
+// Compiling expressions: on its first run a node picks the runner made for its resolved shape
+// and keeps it. Shapes are decided once here, so the runners do not ask again what kind of
+// node or operand they have: a local read is one load, `a(j) > a(j + 1)` on a local array
+// reads both elements in place and compares their numbers without making a Value.
+//
+// Errors are placed as they leave the innermost node that raised them (placed<>): the same
+// rule as before compiling, so error lines and columns do not change.
+
+#include "compiled_element.h"
+#include "fast_numeric.h"
+#include "interpreter.h"
+
+namespace vbs {
+
+namespace {
+
+// Shallow enough for an index: `i`, `j + 1`, `i - k + 2`. The limit keeps the int runners'
+// recursion short whatever the parser built.
+constexpr int MaxIndexDepth = 4;
+
+// An Integer/Long expression of literals, variables, + and -: no calls, so reading it has no
+// effects and it may be read again.
+bool isPlainIndex(const Expr* e, int depth) {
+    switch (e->kind) {
+    case ExprKind::Literal:
+        return true;
+    case ExprKind::Name: {
+        NameBinding b = static_cast<const NameExpr*>(e)->binding;
+        return b == NameBinding::Constant || isVariableBinding(b);
+    }
+    case ExprKind::Binary: {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        return depth > 0 && (b->op == Op::Add || b->op == Op::Sub) &&
+               isPlainIndex(b->left.get(), depth - 1) && isPlainIndex(b->right.get(), depth - 1);
+    }
+    default:
+        return false;
+    }
+}
+
+bool integralOf(const Value& v, int64_t& out) {
+    if (v.type() == Type::Long)
+        out = v.longValue();
+    else if (v.type() == Type::Integer)
+        out = v.integerValue();
+    else
+        return false;
+    return true;
+}
+
+bool localSlot(const Expr* e, int& slot) {
+    if (e->kind != ExprKind::Name || static_cast<const NameExpr*>(e)->binding != NameBinding::Local)
+        return false;
+    slot = static_cast<const NameExpr*>(e)->slot;
+    return true;
+}
+
+bool literalNumber(const Expr* e, int64_t& out) {
+    return e->kind == ExprKind::Literal &&
+           integralOf(static_cast<const LiteralExpr*>(e)->value, out);
+}
+
+} // namespace
+
+bool decodeLocalElement(const CallExpr* c) {
+    int slot = -1;
+    if (!localSlot(c->callee.get(), slot) || c->args.size() != 1)
+        return false;
+    const Expr* a = c->args[0].get();
+    int indexSlot = -1;
+    int64_t k = 0;
+    if (!localSlot(a, indexSlot) && !literalNumber(a, k)) {
+        if (a->kind != ExprKind::Binary)
+            return false;
+        auto* b = static_cast<const BinaryExpr*>(a);
+        const Expr* l = b->left.get();
+        const Expr* r = b->right.get();
+        if (b->op == Op::Add && localSlot(l, indexSlot) && literalNumber(r, k)) {
+        } else if (b->op == Op::Add && literalNumber(l, k) && localSlot(r, indexSlot)) {
+        } else if (b->op == Op::Sub && localSlot(l, indexSlot) && literalNumber(r, k)) {
+            k = -k;
+        } else {
+            return false;
+        }
+    }
+    if (k < INT32_MIN || k > INT32_MAX)
+        return false;
+    c->indexSlot = indexSlot;
+    c->indexOffset = int32_t(k);
+    return true;
+}
+
+struct ExprRunners {
+    // ---- operands read in place (no copy) by the operator runners
+
+    struct LiteralOperand {
+        static const Value* peek(Interpreter&, const Expr* e, Frame&) {
+            return &static_cast<const LiteralExpr*>(e)->value;
+        }
+    };
+    struct ConstantOperand {
+        static const Value* peek(Interpreter&, const Expr* e, Frame&) {
+            return &static_cast<const NameExpr*>(e)->constant;
+        }
+    };
+    struct LocalOperand {
+        static const Value* peek(Interpreter&, const Expr* e, Frame& f) {
+            return f.refs[static_cast<const NameExpr*>(e)->slot];
+        }
+    };
+    // A global, a field or an implicit local: null when the name is not a variable now.
+    struct VariableOperand {
+        static const Value* peek(Interpreter& in, const Expr* e, Frame& f) {
+            return in.peekOtherVariable(static_cast<const NameExpr*>(e), f);
+        }
+    };
+    // `a(i + 1)` on a local array (compiled_element.h).
+    struct LocalElementOperand {
+        static const Value* peek(Interpreter& in, const Expr* e, Frame& f) {
+            try {
+                return peekLocalElement(static_cast<const CallExpr*>(e), f);
+            } catch (ScriptException& ex) {
+                in.placeError(ex, e); // the element, not the operator that read it
+                throw;
+            }
+        }
+    };
+    // `a(i, j)` with plain indices: the element; null when a is no array of that rank or an
+    // index is no Integer or Long (the general rules convert it).
+    struct ElementOperand {
+        static const Value* peek(Interpreter& in, const Expr* e, Frame& f) {
+            auto* c = static_cast<const CallExpr*>(e);
+            const Value* var = in.peekVariable(static_cast<const NameExpr*>(c->callee.get()), f);
+            if (!var || !var->isArray())
+                return nullptr;
+            const Array* arr = var->array();
+            const size_t rank = c->args.size();
+            if (int(rank) != arr->rank())
+                return nullptr;
+            int32_t idx[4];
+            for (size_t i = 0; i < rank; ++i) {
+                const Expr* a = c->args[i].get();
+                int64_t v;
+                if (!a->intRun(a, f, v))
+                    return nullptr;
+                idx[i] = int32_t(v);
+            }
+            try {
+                return &arr->at(std::span<const int32_t>(idx, rank));
+            } catch (ScriptException& ex) {
+                in.placeError(ex, e); // the element, not the operator that read it
+                throw;
+            }
+        }
+    };
+
+    enum class Operand { Literal, Constant, Local, Variable, LocalElement, Element, Other };
+
+    static Operand operandOf(const Expr* e) {
+        if (e->kind == ExprKind::Literal)
+            return Operand::Literal;
+        if (e->kind == ExprKind::Name) {
+            switch (static_cast<const NameExpr*>(e)->binding) {
+            case NameBinding::Constant:
+                return Operand::Constant;
+            case NameBinding::Local:
+                return Operand::Local;
+            case NameBinding::Global:
+            case NameBinding::Field:
+            case NameBinding::LocalOrGlobal:
+                return Operand::Variable;
+            default:
+                return Operand::Other;
+            }
+        }
+        if (e->kind == ExprKind::Call) {
+            auto* c = static_cast<const CallExpr*>(e);
+            if (decodeLocalElement(c))
+                return Operand::LocalElement;
+            if (c->callee->kind != ExprKind::Name || c->args.empty() || c->args.size() > 4 ||
+                !isVariableBinding(static_cast<const NameExpr*>(c->callee.get())->binding))
+                return Operand::Other;
+            for (const ExprPtr& a : c->args)
+                if (!isPlainIndex(a.get(), MaxIndexDepth))
+                    return Operand::Other;
+            return Operand::Element;
+        }
+        return Operand::Other;
+    }
+
+    // ---- runners
+
+    // Records where an error left this node (unless a deeper node did) and passes it on.
+    template <ExprRun F> static Value placed(Interpreter& in, const Expr* e, Frame& f) try {
+        return F(in, e, f);
+    } catch (ScriptException& ex) {
+        in.placeError(ex, e);
+        throw;
+    }
+
+    static Value literal(Interpreter&, const Expr* e, Frame&) {
+        return static_cast<const LiteralExpr*>(e)->value;
+    }
+    static Value constant(Interpreter&, const Expr* e, Frame&) {
+        return static_cast<const NameExpr*>(e)->constant;
+    }
+    static Value local(Interpreter&, const Expr* e, Frame& f) {
+        return *f.refs[static_cast<const NameExpr*>(e)->slot];
+    }
+    static Value name(Interpreter& in, const Expr* e, Frame& f) {
+        return in.evalName(static_cast<const NameExpr*>(e), f);
+    }
+    static Value paren(Interpreter& in, const Expr* e, Frame& f) {
+        return in.eval(static_cast<const ParenExpr*>(e)->inner.get(), f);
+    }
+    static Value unary(Interpreter& in, const Expr* e, Frame& f) {
+        auto* u = static_cast<const UnaryExpr*>(e);
+        Value v = in.eval(u->operand.get(), f);
+        return u->op == Op::Neg ? negate(v) : logicalNot(v);
+    }
+    static Value member(Interpreter& in, const Expr* e, Frame& f) {
+        static const std::vector<ExprPtr> noArgs;
+        auto* m = static_cast<const MemberExpr*>(e);
+        Value obj = in.memberObject(m, f);
+        return in.invokeObject(obj, m->name, InvokeKind::PropertyGet, noArgs, f, &m->cacheClass,
+                               &m->cacheIndex);
+    }
+    static Value withMember(Interpreter& in, const Expr* e, Frame& f) {
+        static const std::vector<ExprPtr> noArgs;
+        auto* w = static_cast<const WithMemberExpr*>(e);
+        Value obj = in.withObject(w, f);
+        return in.invokeObject(obj, w->name, InvokeKind::PropertyGet, noArgs, f, &w->cacheClass,
+                               &w->cacheIndex);
+    }
+    static Value newObject(Interpreter& in, const Expr* e, Frame& f) {
+        return in.newObject(static_cast<const NewExpr*>(e), f);
+    }
+    static Value me(Interpreter&, const Expr*, Frame& f) {
+        return Value::fromObject(ObjectRef(f.me));
+    }
+    static Value missing(Interpreter&, const Expr*, Frame&) { return Value::missing(); }
+
+    // An operator on two operands that can be read in place: no copies. Objects take the
+    // general rules, which copy the operands first: their default values run script code,
+    // which may change or free what was read in place. When an operand cannot be read in place
+    // (an index that is no number), the rules read both again: they have no effects.
+    // Op is the operator when it has a numeric shortcut (Fast), which is then compiled in.
+    template <class L, class R, BinaryOp Op, bool Fast>
+    static Value binaryInPlace(Interpreter& in, const Expr* e, Frame& f) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        const Value* l = L::peek(in, b->left.get(), f);
+        if (l) {
+            const Value* r = R::peek(in, b->right.get(), f);
+            if (r) {
+                if (Fast && isFastNumeric(Op, *l, *r))
+                    return fastNumericOp<Op>(*l, *r);
+                if (!l->isObject() && !r->isObject())
+                    return Interpreter::binaryResult(b, *l, *r);
+            }
+        }
+        return in.evalBinary(b, f);
+    }
+    static Value binary(Interpreter& in, const Expr* e, Frame& f) {
+        return in.evalBinary(static_cast<const BinaryExpr*>(e), f);
+    }
+
+    template <BinaryOp Op, bool Fast, class L> static ExprRun binaryWithLeft(Operand right) {
+        switch (right) {
+        case Operand::Literal:
+            return placed<binaryInPlace<L, LiteralOperand, Op, Fast>>;
+        case Operand::Constant:
+            return placed<binaryInPlace<L, ConstantOperand, Op, Fast>>;
+        case Operand::Local:
+            return placed<binaryInPlace<L, LocalOperand, Op, Fast>>;
+        case Operand::Variable:
+            return placed<binaryInPlace<L, VariableOperand, Op, Fast>>;
+        case Operand::LocalElement:
+            return placed<binaryInPlace<L, LocalElementOperand, Op, Fast>>;
+        case Operand::Element:
+            return placed<binaryInPlace<L, ElementOperand, Op, Fast>>;
+        case Operand::Other:
+            break;
+        }
+        return placed<binary>;
+    }
+
+    template <BinaryOp Op, bool Fast> static ExprRun binaryForOp(const BinaryExpr* b) {
+        const Operand right = operandOf(b->right.get());
+        switch (operandOf(b->left.get())) {
+        case Operand::Literal:
+            return binaryWithLeft<Op, Fast, LiteralOperand>(right);
+        case Operand::Constant:
+            return binaryWithLeft<Op, Fast, ConstantOperand>(right);
+        case Operand::Local:
+            return binaryWithLeft<Op, Fast, LocalOperand>(right);
+        case Operand::Variable:
+            return binaryWithLeft<Op, Fast, VariableOperand>(right);
+        case Operand::LocalElement:
+            return binaryWithLeft<Op, Fast, LocalElementOperand>(right);
+        case Operand::Element:
+            return binaryWithLeft<Op, Fast, ElementOperand>(right);
+        case Operand::Other:
+            break;
+        }
+        return placed<binary>;
+    }
+
+    static ExprRun binaryRunner(const BinaryExpr* b) {
+        if (b->op == Op::Is)
+            return placed<binary>;
+        switch (BinaryOp(b->valueOp)) {
+        case BinaryOp::Add:
+            return binaryForOp<BinaryOp::Add, true>(b);
+        case BinaryOp::Sub:
+            return binaryForOp<BinaryOp::Sub, true>(b);
+        case BinaryOp::Mul:
+            return binaryForOp<BinaryOp::Mul, true>(b);
+        case BinaryOp::Eq:
+            return binaryForOp<BinaryOp::Eq, true>(b);
+        case BinaryOp::Ne:
+            return binaryForOp<BinaryOp::Ne, true>(b);
+        case BinaryOp::Lt:
+            return binaryForOp<BinaryOp::Lt, true>(b);
+        case BinaryOp::Gt:
+            return binaryForOp<BinaryOp::Gt, true>(b);
+        case BinaryOp::Le:
+            return binaryForOp<BinaryOp::Le, true>(b);
+        case BinaryOp::Ge:
+            return binaryForOp<BinaryOp::Ge, true>(b);
+        default:
+            return binaryForOp<BinaryOp::Add, false>(b); // the operator is read when run
+        }
+    }
+
+    // `a(i + 1)` on a local array (compiled_element.h).
+    static Value localElement(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        if (const Value* v = peekLocalElement(c, f))
+            return *v;
+        return in.evalCall(c, f);
+    }
+    // `F(x)` with F a global name: the procedure's call when F is one now.
+    static Value globalCall(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        Global* g = static_cast<const NameExpr*>(c->callee.get())->global;
+        if (g->kind == Global::Proc) {
+            in.checkStack();
+            return in.callWithExprs(g->proc, nullptr, c->args, f);
+        }
+        return in.evalCall(c, f);
+    }
+    // `d(k)` with d a local that is no array: its default member (a Dictionary's Item).
+    static Value localCall(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        auto* n = static_cast<const NameExpr*>(c->callee.get());
+        const Value* var = f.refs[n->slot];
+        if (var->isArray())
+            return in.evalCall(c, f);
+        in.checkStack();
+        Value v = *var; // the arguments may change the variable
+        return in.callValue(v, c->args, f, n->name);
+    }
+    // `Mid(s, i, 1)`: a function of the values' table.
+    static Value builtinCall(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        return in.callBuiltinWithArgs(*static_cast<const NameExpr*>(c->callee.get())->builtin,
+                                      c->args, f);
+    }
+    static Value call(Interpreter& in, const Expr* e, Frame& f) {
+        return in.evalCall(static_cast<const CallExpr*>(e), f);
+    }
+
+    static ExprRun callRunner(const CallExpr* c) {
+        if (c->callee->kind == ExprKind::Name) {
+            auto* n = static_cast<const NameExpr*>(c->callee.get());
+            if (decodeLocalElement(c))
+                return placed<localElement>;
+            if (n->binding == NameBinding::Local && !c->args.empty())
+                return placed<localCall>;
+            if (n->binding == NameBinding::Global)
+                return placed<globalCall>;
+            if (n->binding == NameBinding::Builtin && n->builtin && !n->builtin->isSub)
+                return placed<builtinCall>;
+        }
+        return placed<call>;
+    }
+
+    static ExprRun runner(const Expr* e) {
+        switch (e->kind) {
+        case ExprKind::Literal:
+            return literal;
+        case ExprKind::Name:
+            switch (static_cast<const NameExpr*>(e)->binding) {
+            case NameBinding::Local:
+                return local;
+            case NameBinding::Constant:
+                return constant;
+            default:
+                return placed<name>;
+            }
+        case ExprKind::Binary:
+            return binaryRunner(static_cast<const BinaryExpr*>(e));
+        case ExprKind::Unary:
+            return placed<unary>;
+        case ExprKind::Call:
+            return callRunner(static_cast<const CallExpr*>(e));
+        case ExprKind::Member:
+            return placed<member>;
+        case ExprKind::WithMember:
+            return placed<withMember>;
+        case ExprKind::Paren:
+            return placed<paren>;
+        case ExprKind::New:
+            return placed<newObject>;
+        case ExprKind::Me:
+            return me;
+        case ExprKind::Missing:
+            return missing;
+        }
+        return missing;
+    }
+
+    // ---- index-like integers
+
+    static bool literalInt(const Expr* e, Frame&, int64_t& out) {
+        return integralOf(static_cast<const LiteralExpr*>(e)->value, out);
+    }
+    static bool constantInt(const Expr* e, Frame&, int64_t& out) {
+        return integralOf(static_cast<const NameExpr*>(e)->constant, out);
+    }
+    static bool localInt(const Expr* e, Frame& f, int64_t& out) {
+        return integralOf(*f.refs[static_cast<const NameExpr*>(e)->slot], out);
+    }
+    static bool variableInt(const Expr* e, Frame& f, int64_t& out) {
+        const Value* v = Interpreter::peekOtherVariable(static_cast<const NameExpr*>(e), f);
+        return v && integralOf(*v, out);
+    }
+    template <bool Add> static bool sumInt(const Expr* e, Frame& f, int64_t& out) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        int64_t l, r;
+        if (!b->left->intRun(b->left.get(), f, l) || !b->right->intRun(b->right.get(), f, r))
+            return false;
+        out = Add ? l + r : l - r;
+        return out >= INT32_MIN && out <= INT32_MAX;
+    }
+    static bool noInt(const Expr*, Frame&, int64_t&) { return false; }
+
+    static IntRun intRunner(const Expr* e) {
+        if (e->kind == ExprKind::Literal)
+            return literalInt;
+        if (e->kind == ExprKind::Name) {
+            NameBinding b = static_cast<const NameExpr*>(e)->binding;
+            if (b == NameBinding::Local)
+                return localInt;
+            if (b == NameBinding::Constant)
+                return constantInt;
+            if (isVariableBinding(b))
+                return variableInt;
+        }
+        if (e->kind == ExprKind::Binary && isPlainIndex(e, MaxIndexDepth)) {
+            auto* b = static_cast<const BinaryExpr*>(e);
+            return b->op == Op::Add ? sumInt<true> : sumInt<false>;
+        }
+        return noInt;
+    }
+};
+
+Value compileExpr(Interpreter& in, const Expr* e, Frame& f) {
+    if (e->kind == ExprKind::Binary) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        b->valueOp = uint8_t(toBinaryOp(b->op));
+    }
+    e->run = ExprRunners::runner(e);
+    return e->run(in, e, f);
+}
+
+bool compileInt(const Expr* e, Frame& f, int64_t& out) {
+    e->intRun = ExprRunners::intRunner(e);
+    return e->intRun(e, f, out);
+}
+
+} // namespace vbs
