@@ -619,8 +619,8 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
 // styled document; Undo and Redo still walk the whole history, through both documents.
 // Steps: "u" undo, "r" redo, "A"/"B" insert that letter at the end, "L" a long line, "a" a
 // long line added at the end as a file's text is (it moves nothing), "k" a key typed at the
-// end (a long line's first key moves it). Each step is checked against
-// the text the same steps give without any move; `behind` counts what Redo can bring back.
+// end (a long line's first key moves it). Each step is checked against the text, and what
+// Undo and Redo offer, that the same steps give in a single document.
 void TestDocument::historyGoesOnAcrossTheMoveToStyles_data() {
     QTest::addColumn<QByteArray>("steps");
     QTest::addColumn<bool>("styledAtEnd");
