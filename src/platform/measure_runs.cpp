@@ -14,10 +14,13 @@ bool hasLongLine(QByteArrayView data, qsizetype head) {
     for (;;) {
         if (lineStart + longLine > data.size())
             return false;
-        const char* from = begin + std::max<qsizetype>(lineStart, 0);
-        const char* to = begin + lineStart + longLine;
-        if (to <= from)
+        // Offsets first: the window may end before `data` begins.
+        const qsizetype fromOffset = std::max<qsizetype>(lineStart, 0);
+        const qsizetype toOffset = lineStart + longLine;
+        if (toOffset <= fromOffset)
             return true; // the part before `data` is long already
+        const char* from = begin + fromOffset;
+        const char* to = begin + toOffset;
         const char* lastEnd = static_cast<const char*>(memrchr(from, '\n', size_t(to - from)));
         const char* afterLf = lastEnd ? lastEnd + 1 : from;
         if (const void* cr = memrchr(afterLf, '\r', size_t(to - afterLf)))

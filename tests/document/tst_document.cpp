@@ -619,8 +619,8 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
 // styled document; Undo and Redo still walk the whole history, through both documents.
 // Steps: "u" undo, "r" redo, "A"/"B" insert that letter at the end, "L" a long line, "a" a
 // long line added at the end as a file's text is (it moves nothing), "k" a key typed at the
-// end (a long line's first key moves it). Each step is checked against the text, and what
-// Undo and Redo offer, that the same steps give in a single document.
+// end, "x" Backspace at the end (a long line's first key moves it). Each step is checked against
+// the text, and what Undo and Redo offer, that the same steps give in a single document.
 void TestDocument::historyGoesOnAcrossTheMoveToStyles_data() {
     QTest::addColumn<QByteArray>("steps");
     QTest::addColumn<bool>("styledAtEnd");
@@ -631,6 +631,7 @@ void TestDocument::historyGoesOnAcrossTheMoveToStyles_data() {
     QTest::newRow("two moves") << QByteArray("ALuuBLAuuurrr") << true;
     QTest::newRow("a key after the paste") << QByteArray("LkuurrA") << true;
     QTest::newRow("a key on a long line added at the end") << QByteArray("AakuuurrrB") << true;
+    QTest::newRow("Backspace on a long line added at the end") << QByteArray("AaxuurrB") << true;
 }
 
 void TestDocument::historyGoesOnAcrossTheMoveToStyles() {
@@ -664,6 +665,11 @@ void TestDocument::historyGoesOnAcrossTheMoveToStyles() {
         } else if (step == 'r') {
             QVERIFY2(box.canRedo(), where);
             box.redo();
+            ++at;
+        } else if (step == 'x') {
+            QTest::keyClick(&box, Qt::Key_Backspace);
+            states.resize(at + 1);
+            states.append(states[at].chopped(1));
             ++at;
         } else {
             const QByteArray added = step == 'L' || step == 'a' ? longLine : QByteArray(1, step);

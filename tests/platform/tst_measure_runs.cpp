@@ -181,6 +181,8 @@ void TestMeasureRuns::longLinesAreFound_data() {
     const int n = int(measure_runs::longLine);
     const QByteArray just(n, 'x'), below(n - 1, 'x');
     QTest::newRow("empty") << QByteArray() << 0 << false;
+    QTest::newRow("nothing after a long head") << QByteArray() << n + 1153 << true;
+    QTest::newRow("nothing after a short head") << QByteArray() << n - 1 << false;
     QTest::newRow("one line just long") << just << 0 << true;
     QTest::newRow("one line one byte short") << below << 0 << false;
     QTest::newRow("short, then long after LF") << "ab\n" + just << 0 << true;
