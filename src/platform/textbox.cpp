@@ -154,13 +154,16 @@ bool TextBox::setText(const QString& text) {
     return true;
 }
 
+TextBox::LineEdges TextBox::lineEdges(qint64 from, qint64 to) const {
+    const long firstLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)from);
+    const long lastLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)to);
+    return {from - SendScintilla(SCI_POSITIONFROMLINE, firstLine),
+            SendScintilla(SCI_GETLINEENDPOSITION, lastLine) - to};
+}
+
 QString TextBox::refusal(qint64 from, qint64 to, QByteArrayView data) const {
-    auto* self = const_cast<TextBox*>(this);
-    const long firstLine = self->SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)from);
-    const long lastLine = self->SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)to);
-    const qint64 head = from - self->SendScintilla(SCI_POSITIONFROMLINE, firstLine);
-    const qint64 tail = self->SendScintilla(SCI_GETLINEENDPOSITION, lastLine) - to;
-    return text_limits::refusal(byteLength(), to - from, head, data, tail, m_limits);
+    const LineEdges edges = lineEdges(from, to);
+    return text_limits::refusal(byteLength(), to - from, edges.head, data, edges.tail, m_limits);
 }
 
 QString TextBox::sizeRefusal(qint64 bytes) const {

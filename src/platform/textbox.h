@@ -188,6 +188,11 @@ private:
     void release(const HeldDocument& held);
     // An undoable change is about to make a long line in a document without styles: the text
     // moves into a styled document, and the old one keeps the history before it.
+    // The bytes of the line before `from` and after `to`, line ends not counted.
+    struct LineEdges {
+        qint64 head, tail;
+    };
+    LineEdges lineEdges(qint64 from, qint64 to) const;
     bool wouldHoldLongLine(qint64 from, qint64 to, QByteArrayView data) const;
     void styleBeforeLongLine(qint64 from, qint64 to, QByteArrayView data);
     void takeStyledDocument();

@@ -67,15 +67,12 @@ void TextBox::release(const HeldDocument& held) {
 }
 
 bool TextBox::wouldHoldLongLine(qint64 from, qint64 to, QByteArrayView data) const {
-    const long firstLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)from);
-    const long lastLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)to);
-    const qint64 head = from - SendScintilla(SCI_POSITIONFROMLINE, firstLine);
-    const qint64 tail = SendScintilla(SCI_GETLINEENDPOSITION, lastLine) - to;
-    if (measure_runs::hasLongLine(data, head))
+    const LineEdges edges = lineEdges(from, to);
+    if (measure_runs::hasLongLine(data, edges.head))
         return true;
     const qsizetype lastEnd = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
-    const qint64 last = lastEnd < 0 ? head + data.size() : data.size() - lastEnd - 1;
-    return last + tail >= measure_runs::longLine;
+    const qint64 last = lastEnd < 0 ? edges.head + data.size() : data.size() - lastEnd - 1;
+    return last + edges.tail >= measure_runs::longLine;
 }
 
 void TextBox::styleBeforeLongLine(qint64 from, qint64 to, QByteArrayView data) {

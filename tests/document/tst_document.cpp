@@ -173,6 +173,12 @@ void typeKeys(QWidget& box, const QString& text) {
         QApplication::sendEvent(&box, &press);
     }
 }
+
+// Whether the box's document has a style buffer (one byte of memory for every byte of text).
+bool hasStyleBuffer(const TextBox& box) {
+    return !(box.SendScintilla(TextBox::SCI_GETDOCUMENTOPTIONS) &
+             TextBox::SC_DOCUMENTOPTION_STYLES_NONE);
+}
 } // namespace
 
 void TestDocument::typingIntoALegacyPageWritesItsBytes() {
@@ -589,8 +595,7 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
     m_p->dialogs->files << path("big.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
 
-    const bool styled = !(box.SendScintilla(TextBox::SCI_GETDOCUMENTOPTIONS) &
-                          TextBox::SC_DOCUMENTOPTION_STYLES_NONE);
+    const bool styled = hasStyleBuffer(box);
     if (failReadAfter >= 0 || lineLimit < file.size()) {
         QCOMPARE(m_p->messages->shown.size(), 1);
         QCOMPARE(box.bytes(), QByteArray("abc\r\nd"));
@@ -645,11 +650,7 @@ void TestDocument::historyGoesOnAcrossTheMoveToStyles() {
     m_p->dialogs->files << path("big.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     TextBox& box = *m_form->txtscript;
-    auto styled = [&box] {
-        return !(box.SendScintilla(TextBox::SCI_GETDOCUMENTOPTIONS) &
-                 TextBox::SC_DOCUMENTOPTION_STYLES_NONE);
-    };
-    QVERIFY(!styled());
+    QVERIFY(!hasStyleBuffer(box));
 
     // The expected texts: a plain undo list of states.
     QList<QByteArray> states{lines};
@@ -687,7 +688,7 @@ void TestDocument::historyGoesOnAcrossTheMoveToStyles() {
         QVERIFY2(box.canUndo() == (at > 0), where);
         QVERIFY2(box.canRedo() == (at + 1 < states.size()), where);
     }
-    QCOMPARE(styled(), styledAtEnd);
+    QCOMPARE(hasStyleBuffer(box), styledAtEnd);
 }
 
 void TestDocument::fileBeyondTheDocumentLimitIsRefused_data() {
