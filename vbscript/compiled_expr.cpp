@@ -3,8 +3,8 @@
 // node or operand they have: a local read is one load, `a(j) > a(j + 1)` on a local array
 // reads both elements in place and compares their numbers without making a Value.
 //
-// Errors are placed as they leave the innermost node that raised them (placed<>): the same
-// rule as before compiling, so error lines and columns do not change.
+// Errors are placed as they leave the innermost node that raised them (placed<>), the rule
+// the general evaluator follows too, so a compiled node reports the same line and column.
 
 #include "compiled_element.h"
 #include "fast_numeric.h"
