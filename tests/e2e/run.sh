@@ -8,9 +8,12 @@ shift
 scenarios=("$@")
 [ ${#scenarios[@]} -gt 0 ] || scenarios=("$here"/scenarios/*.sh)
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A display number no other run on this machine holds (Xvfb's lock file tells).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"${TMPDIR:-/tmp}/e2e-display.$$" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 50); do [ -s "${TMPDIR:-/tmp}/e2e-display.$$" ] && break; sleep 0.1; done
+display=:$(head -n 1 "${TMPDIR:-/tmp}/e2e-display.$$")
+rm -f "${TMPDIR:-/tmp}/e2e-display.$$"
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
