@@ -1,5 +1,6 @@
 #include "codepage.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace codepage {
@@ -102,6 +103,28 @@ QString firstUnfit(QStringView text) {
     return QString();
 }
 
+QString firstUnfitUtf8(QByteArrayView utf8) {
+    const char* p = utf8.data();
+    const char* end = p + utf8.size();
+    while (p < end) {
+        while (end - p >= 8 && asciiWord(p))
+            p += 8;
+        if (p == end)
+            break;
+        const uchar lead = uchar(*p);
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const QString ch = QString::fromUtf8(p, std::min<qsizetype>(length, end - p));
+        if (!firstUnfit(ch).isEmpty())
+            return ch;
+        p += length;
+    }
+    return QString();
+}
+
 QString refusalMessage(const QString& character) {
     return QStringLiteral("This page is written in the Windows-1252 character set, which has no "
                           "\"%1\".  The character was not added.")
@@ -159,7 +182,7 @@ bool isUtf8(QByteArrayView bytes) {
 }
 
 Encoding afterAppend(Encoding current, bool wasEmpty, bool appendedUtf8) {
-    if (wasEmpty || current == Encoding::Utf8)
+    if (wasEmpty)
         return appendedUtf8 ? Encoding::Utf8 : Encoding::Windows1252;
     return current;
 }

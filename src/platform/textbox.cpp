@@ -4,7 +4,9 @@
 #include "measure_runs.h"
 #include "textbox_accessible.h"
 #include "textbox_keys.h"
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -220,8 +222,9 @@ void TextBox::startOverIfEmpty() {
 
 TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
     : m_box(box), m_start(box.byteLength()),
-      m_lineHead(m_start -
-                 box.SendScintilla(SCI_POSITIONFROMLINE, box.SendScintilla(SCI_GETLINECOUNT) - 1)),
+      m_startHead(m_start -
+                  box.SendScintilla(SCI_POSITIONFROMLINE, box.SendScintilla(SCI_GETLINECOUNT) - 1)),
+      m_lineHead(m_startHead),
       m_expected(std::max<qint64>(0, std::min(expectedBytes, box.m_limits.text - m_start))),
       m_undoable(expectedBytes <= undoableAppendLimit), m_initial(box.m_encoding) {
     ++m_box.m_batchDepth;
@@ -238,7 +241,7 @@ TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
     }
     // An empty document takes the mode of the bytes that come: UTF-8 until one is not.
     if (m_start == 0)
-        m_box.setEncoding(codepage::Encoding::Utf8);
+        m_box.setEncoding(codepage::afterAppend(m_initial, true, true));
 }
 
 // Room for `bytes` after the start at once, so the buffer is not copied while it grows.
@@ -250,13 +253,13 @@ void TextBox::Append::reserve(qint64 bytes) {
 QString TextBox::Append::add(QByteArrayView data) {
     if (data.isEmpty())
         return QString();
-    if (m_box.m_encoding == codepage::Encoding::Windows1252)
+    if (m_windows1252)
         return insert(codepage::fromWindows1252(data));
     // Checked block by block as the file comes, while the bytes are at hand.
     m_check.feed(data);
     if (m_check.validSoFar())
         return insert(data);
-    return becomeWindows1252(data);
+    return readAsWindows1252(data);
 }
 
 // Adds bytes already in the buffer's form (UTF-8), when the text and its last line stay
@@ -281,38 +284,32 @@ QString TextBox::Append::insert(QByteArrayView data) {
     return QString();
 }
 
-// Bytes that are not UTF-8 joined a UTF-8 document: all of it, as the file will hold it, is
-// now read as Windows-1252; `pending` is the part not yet in the buffer.
-QString TextBox::Append::becomeWindows1252(QByteArrayView pending) {
+// A byte that is not UTF-8 came: what came so far (UTF-8 until now, so its own bytes) and
+// `pending`, the part not yet in the buffer, are read as Windows-1252 characters. The text
+// before the insertion stays as it is; an empty document becomes a Windows-1252 page.
+QString TextBox::Append::readAsWindows1252(QByteArrayView pending) {
     const QByteArrayView all = m_box.buffer();
-    QByteArray before = all.first(m_start).toByteArray();
-    QByteArray text = codepage::fromWindows1252(before);
-    const qint64 start = text.size();
-    text += codepage::fromWindows1252(all.sliced(m_start));
+    const QByteArrayView came = all.sliced(m_start);
+    QByteArray text = codepage::fromWindows1252(came);
     text += codepage::fromWindows1252(pending);
-    // Read so, the text takes more room than its bytes: it must still fit.
-    if (QString reason = m_box.sizeRefusal(text.size() - all.size()); !reason.isEmpty())
+    // Read so, the text takes more room than its bytes: it must still fit, its lines too.
+    if (QString reason = text_limits::refusal(all.size(), came.size(), m_startHead, text, 0,
+                                              m_box.m_limits);
+        !reason.isEmpty())
         return reason;
-    // The caret and selection stay on the characters they were on, now longer.
-    auto moved = [&before](long pos) {
-        return long(codepage::fromWindows1252(before.first(std::min<qsizetype>(pos, before.size())))
-                        .size());
-    };
-    const long anchor = moved(m_box.SendScintilla(SCI_GETANCHOR));
-    const long caret = moved(m_box.SendScintilla(SCI_GETCURRENTPOS));
-    m_before = std::move(before);
     {
         QScopedValueRollback<bool> checked(m_box.m_checked, true);
-        m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(all.size()));
+        m_box.SendScintilla(SCI_SETTARGETRANGE, (unsigned long)m_start, long(all.size()));
         m_box.SendScintilla(SCI_REPLACETARGET, long(text.size()), text.constData());
     }
-    m_box.SendScintilla(SCI_SETSEL, anchor, caret);
-    m_start = start;
+    m_windows1252 = true;
     const qsizetype lastEnd = std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
-    m_lineHead = text.size() - (lastEnd + 1);
-    m_box.setEncoding(codepage::Encoding::Windows1252);
+    m_lineHead = lastEnd < 0 ? m_startHead + text.size() : text.size() - (lastEnd + 1);
+    if (m_start == 0)
+        m_box.setEncoding(codepage::afterAppend(m_initial, true, false));
     // Read so, a line may have grown long.
-    if (!m_undoable && !m_box.m_styled && !m_longLine && measure_runs::hasLongLine(text))
+    if (!m_undoable && !m_box.m_styled && !m_longLine &&
+        measure_runs::hasLongLine(text, m_startHead))
         takeLongLine();
     return QString();
 }
@@ -334,17 +331,10 @@ void TextBox::Append::cancel() {
         // The document as it was before, history and all: nothing else to take back.
         m_box.putBack(*m_held);
         m_held.reset();
-        m_before.reset();
         m_box.m_encoding = m_initial;
         m_box.m_batchChanged = false;
         m_cancelled = true;
         return;
-    }
-    if (m_before) {
-        m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(m_box.byteLength()));
-        m_box.SendScintilla(SCI_REPLACETARGET, long(m_before->size()), m_before->constData());
-        m_start = m_before->size();
-        m_before.reset();
     }
     const qint64 added = m_box.byteLength() - m_start;
     if (added > 0)
@@ -357,9 +347,18 @@ void TextBox::Append::cancel() {
 
 QString TextBox::Append::finish() {
     m_finished = true;
+    if (m_windows1252)
+        return QString();
     // The text ended inside a UTF-8 sequence.
-    if (m_box.m_encoding == codepage::Encoding::Utf8 && !m_check.valid())
-        return becomeWindows1252({});
+    if (!m_check.valid())
+        return readAsWindows1252({});
+    // UTF-8 characters that join a page (not an empty one: it became UTF-8) become its bytes
+    // when it is saved; one the code page has none for cannot join it.
+    if (m_box.m_encoding == codepage::Encoding::Windows1252) {
+        if (const QString unfit = codepage::firstUnfitUtf8(m_box.buffer().sliced(m_start));
+            !unfit.isEmpty())
+            return codepage::refusalMessage(unfit);
+    }
     return QString();
 }
 
@@ -421,6 +420,15 @@ bool TextBox::appendText(const QString& text) {
     QScopedValueRollback<bool> checked(m_checked, true);
     SendScintilla(SCI_APPENDTEXT, long(data.size()), data.constData());
     return true;
+}
+
+void TextBox::showEnd() {
+    const long end = long(byteLength());
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)end);
+    styleAhead(SendScintilla(SCI_POSITIONFROMLINE, line), end);
+    SendScintilla(SCI_SETEMPTYSELECTION, end);
+    SendScintilla(SCI_SCROLLCARET);
+    SendScintilla(SCI_CHOOSECARETX);
 }
 
 void TextBox::ensureUtf16Index() const {
@@ -626,8 +634,14 @@ bool TextBox::refusesTyping(const QByteArray& bytes) {
 QByteArray TextBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
     QByteArray data = QsciScintillaBase::fromMimeData(source, rectangular);
     auto* self = const_cast<TextBox*>(this);
-    const QString reason = refusal(self->SendScintilla(SCI_GETSELECTIONSTART),
-                                   self->SendScintilla(SCI_GETSELECTIONEND), data);
+    QString reason = refusal(self->SendScintilla(SCI_GETSELECTIONSTART),
+                             self->SendScintilla(SCI_GETSELECTIONEND), data);
+    // A page takes only the characters it has bytes for (an emptied one took UTF-8 before
+    // this was asked: see dropEvent and mousePressEvent).
+    if (reason.isEmpty() && m_encoding == codepage::Encoding::Windows1252 && byteLength() > 0) {
+        if (const QString unfit = codepage::firstUnfitUtf8(data); !unfit.isEmpty())
+            reason = codepage::refusalMessage(unfit);
+    }
     if (reason.isEmpty())
         return data;
     // Nothing goes in; the message waits until Scintilla has finished the paste.
@@ -722,7 +736,29 @@ void TextBox::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
+    std::optional<Batch> restart;
+    if (event->mimeData()->hasText())
+        startOverForInsertion(restart, event->mimeData()->text());
     QsciScintillaBase::dropEvent(event);
+}
+
+// The middle button pastes the X selection.
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    std::optional<Batch> restart;
+    if (event->button() == Qt::MiddleButton)
+        startOverForInsertion(restart,
+                              QGuiApplication::clipboard()->text(QClipboard::Selection));
+    QsciScintillaBase::mousePressEvent(event);
+}
+
+// Text that Scintilla inserts itself into an emptied page: the page starts over as UTF-8, and
+// the switch and the text are one undo step (the batch, held by the caller until the
+// insertion is done).
+void TextBox::startOverForInsertion(std::optional<Batch>& batch, const QString& text) {
+    if (text.isEmpty() || byteLength() > 0 || m_encoding == codepage::Encoding::Utf8)
+        return;
+    batch.emplace(*this);
+    startOverIfEmpty();
 }
 
 bool TextBox::event(QEvent* event) {

@@ -30,8 +30,8 @@ private slots:
     void characterWithoutAByteIsRefused_data();
     void characterWithoutAByteIsRefused();
     void modeFollowsTheTextThatComesIn();
-    void failedReadAfterTheSwitchLeavesTextAndMode();
-    void caretStaysWhenThePageChangesItsMode();
+    void typingGoesOnAfterAnOpenedFile();
+    void failedReadAfterAConversionLeavesTheText();
     void saveFilterAndDialogState();
     void overwriteProtocol_data();
     void overwriteProtocol();
@@ -249,23 +249,26 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     box.typeText(QStringLiteral("é"));
     QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"));
 
-    // A Windows-1252 file joins UTF-8 text: all of it is read as Windows-1252, bytes kept.
+    // A Windows-1252 file joins UTF-8 text: its characters come as UTF-8, the text there
+    // shows as it did.
     m_p->dialogs->files << path("legacy.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
-    QCOMPARE(box.Text(), QStringLiteral("Ã©é€"));
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80"));
-    // Undo takes the file and the switch back; Redo brings both again.
-    box.undo();
     QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(box.Text(), QStringLiteral("éé€"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xc3\xa9\xe2\x82\xac"));
+    box.undo();
     QCOMPARE(box.Text(), QStringLiteral("é"));
     box.redo();
-    QCOMPARE(box.Text(), QStringLiteral("Ã©é€"));
+    QCOMPARE(box.Text(), QStringLiteral("éé€"));
 
-    // A UTF-8 file joins the page as its bytes.
-    m_p->dialogs->files << path("utf8.htm");
+    // A new document takes the mode of the file; a UTF-8 file then joins the page as its bytes.
+    m_form->menuItem(QStringLiteral("mnunew"))->trigger();
+    m_p->dialogs->files << path("legacy.htm") << path("utf8.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80\xc3\xa9"));
+    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(box.Text(), QStringLiteral("é€é"));
+    QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // Emptied, the document starts over as UTF-8 with what is typed next.
     m_form->menuItem(QStringLiteral("mnu_delete_all"))->trigger();
@@ -276,7 +279,7 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     box.undo();
     box.undo();
     QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80\xc3\xa9"));
+    QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // New starts over too, and a file then decides by itself.
     m_form->menuItem(QStringLiteral("mnunew"))->trigger();
@@ -287,19 +290,20 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     QVERIFY(m_p->messages->shown.isEmpty());
 }
 
-// The earlier text is read again as Windows-1252 and takes more bytes: the caret stays after
-// the same character.
-void TestDocument::caretStaysWhenThePageChangesItsMode() {
+// Open puts the caret after the file's text: what is typed next follows it.
+void TestDocument::typingGoesOnAfterAnOpenedFile() {
     TextBox& box = *m_form->txtscript;
     box.typeText(QStringLiteral("\u00e9"));
+    box.setSelStart(0);
     writeBytes(path("page.htm"), "ab\xe9");
     m_p->dialogs->files << path("page.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     box.typeText(QStringLiteral("x"));
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9xab\xe9"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9ab\xc3\xa9x"));
 }
 
-void TestDocument::failedReadAfterTheSwitchLeavesTextAndMode() {
+// Bytes read as Windows-1252 when the read fails: the text and its mode are as they were.
+void TestDocument::failedReadAfterAConversionLeavesTheText() {
     TextBox& box = *m_form->txtscript;
     box.typeText(QStringLiteral("é"));
     writeBytes(path("page.htm"), "ab\xe9\x80cd");
