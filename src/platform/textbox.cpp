@@ -229,16 +229,19 @@ TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
       m_undoable(expectedBytes <= undoableAppendLimit), m_initial(box.m_encoding) {
     ++m_box.m_batchDepth;
     if (m_undoable) {
-        m_box.SendScintilla(SCI_BEGINUNDOACTION);
-    } else {
-        m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-        // Room for the whole text is taken with the first line end (see add()).
-        // A large text rarely has a long line: it goes into a document without styles,
-        // and the old one is kept as it is until the insertion has succeeded.
-        if (m_box.m_styled && m_start <= undoableAppendLimit &&
-            !measure_runs::hasLongLine(m_box.buffer()))
-            m_held = m_box.moveToDocument(false);
+        // Gathered and put in by finish(), once it is known how the bytes read: a text that
+        // cannot go in then leaves nothing behind, not even a step in the undo history.
+        m_pending.reserve(m_expected);
+        return;
     }
+    // Larger ones come straight into the text, block by block, without undo history.
+    m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    // Room for the whole text is taken with the first line end (see add()).
+    // A large text rarely has a long line: it goes into a document without styles,
+    // and the old one is kept as it is until the insertion has succeeded.
+    if (m_box.m_styled && m_start <= undoableAppendLimit &&
+        !measure_runs::hasLongLine(m_box.buffer()))
+        m_held = m_box.moveToDocument(false);
     // An empty document takes the mode of the bytes that come: UTF-8 until one is not.
     if (m_start == 0)
         m_box.setEncoding(codepage::afterAppend(m_initial, true, true));
@@ -253,6 +256,12 @@ void TextBox::Append::reserve(qint64 bytes) {
 QString TextBox::Append::add(QByteArrayView data) {
     if (data.isEmpty())
         return QString();
+    if (m_undoable) {
+        if (QString reason = m_box.sizeRefusal(m_pending.size() + data.size()); !reason.isEmpty())
+            return reason;
+        m_pending.append(data);
+        return QString();
+    }
     if (m_windows1252)
         return insert(codepage::fromWindows1252(data));
     // Checked block by block as the file comes, while the bytes are at hand.
@@ -293,8 +302,8 @@ QString TextBox::Append::readAsWindows1252(QByteArrayView pending) {
     QByteArray text = codepage::fromWindows1252(came);
     text += codepage::fromWindows1252(pending);
     // Read so, the text takes more room than its bytes: it must still fit, its lines too.
-    if (QString reason = text_limits::refusal(all.size(), came.size(), m_startHead, text, 0,
-                                              m_box.m_limits);
+    if (QString reason =
+            text_limits::refusal(all.size(), came.size(), m_startHead, text, 0, m_box.m_limits);
         !reason.isEmpty())
         return reason;
     {
@@ -314,6 +323,33 @@ QString TextBox::Append::readAsWindows1252(QByteArrayView pending) {
     return QString();
 }
 
+// The gathered bytes go in as one undo step, read as UTF-8 or, when they are not, as
+// Windows-1252; the mode of an empty document switches in the same step.
+QString TextBox::Append::insertPending() {
+    const bool utf8 = codepage::isUtf8(m_pending);
+    const QByteArray text = utf8 ? std::move(m_pending) : codepage::fromWindows1252(m_pending);
+    m_pending = QByteArray();
+    if (QString reason = text_limits::refusal(m_start, 0, m_startHead, text, 0, m_box.m_limits);
+        !reason.isEmpty())
+        return reason;
+    // UTF-8 characters that join a page become its bytes when it is saved; one the code page
+    // has none for cannot join it.
+    if (utf8 && m_start > 0 && m_initial == codepage::Encoding::Windows1252) {
+        if (const QString unfit = codepage::firstUnfitUtf8(text); !unfit.isEmpty())
+            return codepage::refusalMessage(unfit);
+    }
+    if (text.isEmpty())
+        return QString();
+    m_box.styleBeforeLongLine(m_start, m_start, text);
+    m_grouped = true;
+    m_box.SendScintilla(SCI_BEGINUNDOACTION);
+    if (m_start == 0)
+        m_box.setEncoding(codepage::afterAppend(m_initial, true, utf8));
+    QScopedValueRollback<bool> checked(m_box.m_checked, true);
+    m_box.SendScintilla(SCI_APPENDTEXT, long(text.size()), text.constData());
+    return QString();
+}
+
 // A long line came into a document without styles. While the document this insertion began
 // with is held anyway, the text moves at once into a styled one: little has come yet in the
 // usual case, a file of long lines. Otherwise it moves once the insertion has succeeded.
@@ -327,6 +363,12 @@ void TextBox::Append::takeLongLine() {
 }
 
 void TextBox::Append::cancel() {
+    if (m_undoable && !m_grouped) {
+        m_pending = QByteArray();
+        m_box.m_batchChanged = false;
+        m_cancelled = true;
+        return;
+    }
     if (m_held) {
         // The document as it was before, history and all: nothing else to take back.
         m_box.putBack(*m_held);
@@ -347,6 +389,8 @@ void TextBox::Append::cancel() {
 
 QString TextBox::Append::finish() {
     m_finished = true;
+    if (m_undoable)
+        return insertPending();
     if (m_windows1252)
         return QString();
     // The text ended inside a UTF-8 sequence.
@@ -378,7 +422,8 @@ TextBox::Append::~Append() {
     // came with the text does not lay it out once without its runs.
     m_box.styleAhead(m_start, m_box.byteLength());
     if (m_undoable) {
-        m_box.SendScintilla(SCI_ENDUNDOACTION);
+        if (m_grouped)
+            m_box.SendScintilla(SCI_ENDUNDOACTION);
     } else {
         // Taken back, the text is as the history left it, and the history still holds.
         if (!m_cancelled)
@@ -407,19 +452,9 @@ bool TextBox::appendBytes(QByteArrayView data) {
 }
 
 bool TextBox::appendText(const QString& text) {
-    if (text.isEmpty())
-        return true;
-    if (!admits(text))
-        return false;
-    const QByteArray data = text.toUtf8();
-    const qint64 end = byteLength();
-    if (QString reason = refusal(end, end, data); !reason.isEmpty())
-        return refuse(reason);
-    // Already in the buffer's form: added as it is, whatever the mode.
-    Append append(*this, data.size());
-    QScopedValueRollback<bool> checked(m_checked, true);
-    SendScintilla(SCI_APPENDTEXT, long(data.size()), data.constData());
-    return true;
+    // Characters: their UTF-8 goes in as it is, whatever the mode, once a page has a byte
+    // for each of them.
+    return admits(text) && appendBytes(text.toUtf8());
 }
 
 void TextBox::showEnd() {
@@ -746,8 +781,7 @@ void TextBox::dropEvent(QDropEvent* event) {
 void TextBox::mousePressEvent(QMouseEvent* event) {
     std::optional<Batch> restart;
     if (event->button() == Qt::MiddleButton)
-        startOverForInsertion(restart,
-                              QGuiApplication::clipboard()->text(QClipboard::Selection));
+        startOverForInsertion(restart, QGuiApplication::clipboard()->text(QClipboard::Selection));
     QsciScintillaBase::mousePressEvent(event);
 }
 

@@ -88,6 +88,7 @@ public:
         void reserve(qint64 bytes);
         QString insert(QByteArrayView data);
         QString readAsWindows1252(QByteArrayView pending);
+        QString insertPending();
 
         TextBox& m_box;
         qint64 m_start;
@@ -99,6 +100,8 @@ public:
         bool m_cancelled = false;
         bool m_finished = false;
         bool m_windows1252 = false; // the bytes came out not UTF-8
+        bool m_grouped = false;     // an undoable insertion began its undo step
+        QByteArray m_pending;       // what an undoable insertion gathered so far
         codepage::Encoding m_initial;
         codepage::Utf8Check m_check;
         // The document before the insertion, kept when the text moved to another one.

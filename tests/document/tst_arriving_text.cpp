@@ -37,12 +37,12 @@ const QByteArray pageDocument("Caf\xe9 @");
 
 // What arrives: a file's bytes, or (for the paths that carry characters) those bytes' text.
 const QByteArray utf8Text("<\xc3\xa9\xe2\x82\xac>");
-const QByteArray pageText("<\xe9\x80>"); // the same characters in a Windows-1252 file
+const QByteArray pageText("<\xe9\x80>");  // the same characters in a Windows-1252 file
 const QByteArray unfitText("<\xc4\x81>"); // a-macron: Windows-1252 has no byte for it
 const QString unfitMessage = codepage::refusalMessage(QStringLiteral("\u0101"));
 
 const QStringList filePaths = {"open", "import", "append", "load and send script"};
-const QStringList textPaths = {"paste",      "drop",      "send script",
+const QStringList textPaths = {"paste",       "drop",      "send script",
                                "send colour", "send font", "replace"};
 
 // What each path puts before the text it adds.
@@ -58,8 +58,9 @@ void TestArrivingText::oneEncodingOnEveryPath_data() {
     QTest::addColumn<QByteArray>("saved"); // empty: refused, the document stays as it was
 
     for (const QString& start : {"new", "emptied page", "utf-8", "page"}) {
-        const QByteArray document =
-            start == "utf-8" ? utf8Document : start == "page" ? pageDocument : QByteArray();
+        const QByteArray document = start == "utf-8"  ? utf8Document
+                                    : start == "page" ? pageDocument
+                                                      : QByteArray();
         for (const QString& path : filePaths + textPaths) {
             const bool replaces = path == "replace";
             if (replaces && document.isEmpty())
@@ -70,8 +71,7 @@ void TestArrivingText::oneEncodingOnEveryPath_data() {
                 document.isEmpty() && (path == "open" || path == "import" || path == "append");
             const QByteArray same = start == "page" ? pageText : utf8Text;
             const QString row = QStringLiteral("%1 document, %2, ").arg(start, path);
-            QTest::newRow(qPrintable(row + "utf-8"))
-                << start << path << utf8Text << head + same;
+            QTest::newRow(qPrintable(row + "utf-8")) << start << path << utf8Text << head + same;
             if (filePaths.contains(path))
                 QTest::newRow(qPrintable(row + "windows-1252"))
                     << start << path << pageText << head + (takesFileMode ? pageText : same);
@@ -95,7 +95,8 @@ void TestArrivingText::oneEncodingOnEveryPath() {
         box.appendBytes(pageDocument);
     if (start == "emptied page")
         m_form->menuItem(QStringLiteral("mnu_delete_all"))->trigger();
-    const QByteArray document = box.bytes();
+    QByteArray document = box.bytes();
+    document.detach(); // a view of the buffer until then
     const QString shown = box.Text();
     const Encoding mode = box.encoding();
     const QString text = QString::fromUtf8(arriving);
@@ -207,9 +208,9 @@ void TestArrivingText::pageRefusesAFileWithACharacterItHasNoByteFor() {
     m_p->dialogs->files << path("far.htm");
     m_form->menuItem(QStringLiteral("mnu_import_textfile"))->trigger();
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QVERIFY(m_p->messages->shown[0].text.endsWith(
-        codepage::refusalMessage(QStringLiteral("\u2192"))));
-    QCOMPARE(box.bytes(), pageDocument + "x");
+    QVERIFY(
+        m_p->messages->shown[0].text.endsWith(codepage::refusalMessage(QStringLiteral("\u2192"))));
+    QCOMPARE(box.bytes(), "x" + pageDocument);
     box.undo();
     QCOMPARE(box.bytes(), pageDocument);
 }
@@ -226,14 +227,15 @@ void TestArrivingText::scriptBoxLoadsIntoItsOwnMode() {
     QCOMPARE(window.se->SelStart(), window.se->textLength());
     QTest::mouseClick(window.cmd_load_script, Qt::LeftButton);
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QVERIFY(m_p->messages->shown[0].text.endsWith(
-        codepage::refusalMessage(QStringLiteral("\u2192"))));
+    QVERIFY(
+        m_p->messages->shown[0].text.endsWith(codepage::refusalMessage(QStringLiteral("\u2192"))));
     // A character typed there is refused once, as in the document.
     window.se->typeText(QStringLiteral("\u2192"));
     QCOMPARE(m_p->messages->shown.size(), 2);
     QCOMPARE(m_p->messages->shown[1].text, codepage::refusalMessage(QStringLiteral("\u2192")));
     QTest::mouseClick(window.cmd_save_script, Qt::LeftButton);
-    QCOMPARE(readBytes(path("out.vbs")), QByteArray("MsgBox \"caf\xe9\"\r\nMsgBox \"cr\xe8me\"\r\n"));
+    QCOMPARE(readBytes(path("out.vbs")),
+             QByteArray("MsgBox \"caf\xe9\"\r\nMsgBox \"cr\xe8me\"\r\n"));
 }
 
 // After a Send the end is in view even when the document is longer than the window, and what

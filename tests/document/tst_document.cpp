@@ -299,7 +299,8 @@ void TestDocument::typingGoesOnAfterAnOpenedFile() {
     m_p->dialogs->files << path("page.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     box.typeText(QStringLiteral("x"));
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9ab\xc3\xa9x"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"
+                                     "ab\xc3\xa9x"));
 }
 
 // Bytes read as Windows-1252 when the read fails: the text and its mode are as they were.
@@ -609,7 +610,9 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
         return;
     }
     QCOMPARE(m_p->messages->shown.size(), 0);
-    QCOMPARE(box.bytes(), "abc\r\nd" + file);
+    // A Windows-1252 file's letters join the UTF-8 text as UTF-8.
+    const QByteArray came = codepage::isUtf8(file) ? file : codepage::fromWindows1252(file);
+    QCOMPARE(box.bytes(), "abc\r\nd" + came);
     QCOMPARE(styled, longLineAt >= 0);
     if (longLineAt >= 0) {
         // Cut into runs of more than one style.
@@ -619,9 +622,9 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
             styles.insert(box.SendScintilla(TextBox::SCI_GETSTYLEAT, (unsigned long)pos));
         QVERIFY2(styles.size() > 1, qPrintable(QString::number(styles.size())));
     }
-    // The caret and the text after the document moved: typing goes on where it was.
+    // Typing goes on after the file.
     box.typeText(QStringLiteral("e"));
-    QCOMPARE(box.bytes().first(7), QByteArray("abc\r\nde"));
+    QCOMPARE(box.bytes(), "abc\r\nd" + came + "e");
 }
 
 // A long line pasted into a large document that came without styles moves the text into a

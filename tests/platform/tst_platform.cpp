@@ -522,10 +522,10 @@ void TestPlatform::windows1252PagesKeepTheLimits_data() {
         << QByteArray() << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9\xe9") << QByteArray();
     // Joining UTF-8 text, its characters become UTF-8: two bytes each here too.
     QTest::newRow("a Windows-1252 file that fits UTF-8 text")
-        << QByteArray("caf\xc3\xa9 a") << QByteArray("\xe9\xe9")
-        << QByteArray("caf\xc3\xa9 a\xc3\xa9\xc3\xa9");
+        << QByteArray("caf\xc3\xa9 ab") << QByteArray("\xe9\xe9")
+        << QByteArray("caf\xc3\xa9 ab\xc3\xa9\xc3\xa9");
     QTest::newRow("a Windows-1252 file too large for UTF-8 text")
-        << QByteArray("caf\xc3\xa9 ab") << QByteArray("\xe9\xe9") << QByteArray();
+        << QByteArray("caf\xc3\xa9 abc") << QByteArray("\xe9\xe9") << QByteArray();
     QTest::newRow("more of a page") << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9")
                                     << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9");
     QTest::newRow("too much more of a page")
