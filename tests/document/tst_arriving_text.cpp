@@ -24,7 +24,9 @@ private slots:
 
     void oneEncodingOnEveryPath_data();
     void oneEncodingOnEveryPath();
+    void fileThatTurnsOutNotUtf8LateIsReadWhole_data();
     void fileThatTurnsOutNotUtf8LateIsReadWhole();
+    void pageRefusesAFileWithACharacterItHasNoByteFor_data();
     void pageRefusesAFileWithACharacterItHasNoByteFor();
     void scriptBoxLoadsIntoItsOwnMode();
     void sendShowsTheEnd();
@@ -180,37 +182,54 @@ void TestArrivingText::oneEncodingOnEveryPath() {
     QCOMPARE(box.bytes(), saved);
 }
 
-// The first bytes of a large file are UTF-8; a byte far into it is not: every byte of the file
-// is then read as Windows-1252, the text before it as it was.
+// Up to 16 MB a file is read whole before it goes in; a larger one goes in block by block and
+// clears the undo history. Either way, a file whose first bytes are UTF-8 and one far into it
+// is not is read as Windows-1252 from its first byte, and the text before it stays as it was.
+void TestArrivingText::fileThatTurnsOutNotUtf8LateIsReadWhole_data() {
+    QTest::addColumn<int>("megabytes");
+    QTest::newRow("read whole") << 3;
+    QTest::newRow("block by block") << 17;
+}
+
 void TestArrivingText::fileThatTurnsOutNotUtf8LateIsReadWhole() {
+    QFETCH(int, megabytes);
     TextBox& box = *m_form->txtscript;
     box.appendBytes("\xc3\xa9 ");
-    const QByteArray file = QByteArray("\xc3\xa9") + QByteArray(3 << 20, 'a') + "\xe9";
+    const QByteArray file = QByteArray("\xc3\xa9") + QByteArray(megabytes << 20, 'a') + "\xe9";
     writeBytes(path("late.htm"), file);
-    m_p->dialogs->files << path("late.htm") << path("out.htm");
+    m_p->dialogs->files << path("late.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(box.encoding(), Encoding::Utf8);
     QVERIFY(box.Text().startsWith(QStringLiteral("é Ã©aaa")));
     QVERIFY(box.Text().endsWith(QStringLiteral("aaé")));
-    QCOMPARE(box.bytes().size(), 3 + 4 + (3 << 20) + 2);
+    QCOMPARE(box.bytes().size(), 3 + 4 + (megabytes << 20) + 2);
     QVERIFY(codepage::isUtf8(box.bytes()));
-    box.undo();
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9 "));
+    if (megabytes < 16) {
+        box.undo();
+        QCOMPARE(box.bytes(), QByteArray("\xc3\xa9 "));
+    }
 }
 
-// A UTF-8 file a page has no byte for is refused whole, however far into it the character
-// stands, with the message typing gives; the page and its history are as they were.
+// A UTF-8 file with a character a page has no byte for is refused whole, however far into it
+// the character stands, with the message typing gives; the page and its history are as they
+// were, whichever way the file was read.
+void TestArrivingText::pageRefusesAFileWithACharacterItHasNoByteFor_data() {
+    fileThatTurnsOutNotUtf8LateIsReadWhole_data();
+}
+
 void TestArrivingText::pageRefusesAFileWithACharacterItHasNoByteFor() {
+    QFETCH(int, megabytes);
     TextBox& box = *m_form->txtscript;
     box.appendBytes(pageDocument);
     box.typeText(QStringLiteral("x"));
-    writeBytes(path("far.htm"), QByteArray(3 << 20, 'a') + "\xe2\x80\x94\xe2\x86\x92");
+    writeBytes(path("far.htm"), QByteArray(megabytes << 20, 'a') + "\xe2\x80\x94\xe2\x86\x92");
     m_p->dialogs->files << path("far.htm");
     m_form->menuItem(QStringLiteral("mnu_import_textfile"))->trigger();
     QCOMPARE(m_p->messages->shown.size(), 1);
     QVERIFY(
         m_p->messages->shown[0].text.endsWith(codepage::refusalMessage(QStringLiteral("\u2192"))));
     QCOMPARE(box.bytes(), "x" + pageDocument);
+    QCOMPARE(box.encoding(), Encoding::Windows1252);
     box.undo();
     QCOMPARE(box.bytes(), pageDocument);
 }
