@@ -29,6 +29,7 @@ private slots:
     void pageRefusesAFileWithACharacterItHasNoByteFor_data();
     void pageRefusesAFileWithACharacterItHasNoByteFor();
     void scriptBoxLoadsIntoItsOwnMode();
+    void textScintillaInsertsItselfKeepsThePage();
     void sendShowsTheEnd();
 };
 
@@ -255,6 +256,29 @@ void TestArrivingText::scriptBoxLoadsIntoItsOwnMode() {
     QTest::mouseClick(window.cmd_save_script, Qt::LeftButton);
     QCOMPARE(readBytes(path("out.vbs")),
              QByteArray("MsgBox \"caf\xe9\"\r\nMsgBox \"cr\xe8me\"\r\n"));
+}
+
+namespace {
+// What the middle button pastes (the X selection) reaches the box only through fromMimeData.
+class MimeBox : public TextBox {
+public:
+    using TextBox::fromMimeData;
+};
+} // namespace
+
+void TestArrivingText::textScintillaInsertsItselfKeepsThePage() {
+    MimeBox box;
+    box.appendBytes(pageDocument);
+    QSignalSpy refused(&box, &TextBox::refused);
+    QMimeData data;
+    bool rectangular = false;
+    data.setText(QStringLiteral("é€"));
+    QCOMPARE(box.fromMimeData(&data, rectangular), QByteArray("\xc3\xa9\xe2\x82\xac"));
+    data.setText(QStringLiteral("é\u0101"));
+    QCOMPARE(box.fromMimeData(&data, rectangular), QByteArray());
+    QTRY_COMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(), unfitMessage);
+    QCOMPARE(box.bytes(), pageDocument);
 }
 
 // After a Send the end is in view even when the document is longer than the window, and what
