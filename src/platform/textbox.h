@@ -66,6 +66,8 @@ public:
     // Bytes that are UTF-8 come as their characters, others as Windows-1252 characters, one a
     // byte. An empty document takes that mode; text already there never changes how it shows,
     // and UTF-8 text that joins a Windows-1252 page must have a byte there for each character.
+    // Up to 16 MB the pieces are gathered and go in at finish(), so a refused text leaves no
+    // trace in the undo history; larger texts go in as they come, and clear the history.
     class Append {
     public:
         Append(TextBox& box, qint64 expectedBytes);
