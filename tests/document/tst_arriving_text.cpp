@@ -30,7 +30,8 @@ private slots:
     void pageRefusesAFileWithACharacterItHasNoByteFor();
     void scriptBoxLoadsIntoItsOwnMode();
     void textScintillaInsertsItselfKeepsThePage();
-    void sendShowsTheEnd();
+    void addedTextEndsInView_data();
+    void addedTextEndsInView();
 };
 
 namespace {
@@ -281,19 +282,27 @@ void TestArrivingText::textScintillaInsertsItselfKeepsThePage() {
     QCOMPARE(box.bytes(), pageDocument);
 }
 
-// After a Send the end is in view even when the document is longer than the window, and what
-// is typed next follows the sent text.
-void TestArrivingText::sendShowsTheEnd() {
+// After a Send or an Import the end is in view even when the document is longer than the
+// window, and what is typed next follows what came.
+void TestArrivingText::addedTextEndsInView_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("send font") << "send font";
+    QTest::newRow("import") << "import";
+}
+
+void TestArrivingText::addedTextEndsInView() {
+    QFETCH(QString, path);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     TextBox& box = *m_form->txtscript;
-    QByteArray lines;
-    for (int i = 0; i < 500; ++i)
-        lines += "line\r\n";
-    box.appendBytes(lines + "font-family: ");
+    box.appendBytes(QByteArray("line\r\n").repeated(500) + "font-family: ");
     box.setSelStart(0);
-    m_p->fonts->list = {QStringLiteral("Arial")};
-    {
+    if (path == "import") {
+        writeBytes(this->path("font.txt"), "Arial");
+        m_p->dialogs->files << this->path("font.txt");
+        m_form->menuItem(QStringLiteral("mnu_import_textfile"))->trigger();
+    } else {
+        m_p->fonts->list = {QStringLiteral("Arial")};
         frm_html_fonts_library window(m_form->context());
         window.List1->setCurrentRow(0);
         QTest::mouseClick(window.Command1, Qt::LeftButton);
@@ -303,7 +312,7 @@ void TestArrivingText::sendShowsTheEnd() {
     const long shown = box.SendScintilla(TextBox::SCI_LINESONSCREEN);
     QVERIFY2(first <= last && last < first + shown, qPrintable(QString::number(first)));
     box.typeText(QStringLiteral("\">"));
-    QVERIFY(box.Text().endsWith(QStringLiteral("font-family: Arial\">")));
+    QVERIFY(box.Text().endsWith(QStringLiteral("line\r\nfont-family: Arial\">")));
 }
 
 QTEST_MAIN(TestArrivingText)
