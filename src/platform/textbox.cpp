@@ -762,6 +762,8 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
         event->accept();
         return;
     }
+    std::optional<Batch> restart;
+    startOverForInsertion(restart, event->commitString());
     Batch batch(*this, false);
     QsciScintillaBase::inputMethodEvent(event);
 }
@@ -785,9 +787,9 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
     QsciScintillaBase::mousePressEvent(event);
 }
 
-// Text that Scintilla inserts itself into an emptied page: the page starts over as UTF-8, and
-// the switch and the text are one undo step (the batch, held by the caller until the
-// insertion is done).
+// Text that Scintilla inserts itself (a drop, a pasted X selection, an input method's text)
+// into an emptied page: the page starts over as UTF-8, and the switch and the text are one
+// undo step (the batch, held by the caller until the insertion is done).
 void TextBox::startOverForInsertion(std::optional<Batch>& batch, const QString& text) {
     if (text.isEmpty() || byteLength() > 0 || m_encoding == codepage::Encoding::Utf8)
         return;

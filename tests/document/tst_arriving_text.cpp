@@ -46,7 +46,7 @@ const QByteArray unfitText("<\xc4\x81>"); // a-macron: Windows-1252 has no byte 
 const QString unfitMessage = codepage::refusalMessage(QStringLiteral("\u0101"));
 
 const QStringList filePaths = {"open", "import", "append", "load and send script"};
-const QStringList textPaths = {"paste",       "drop",      "send script",
+const QStringList textPaths = {"paste",       "drop",      "input method", "send script",
                                "send colour", "send font", "replace"};
 
 // What each path puts before the text it adds.
@@ -130,6 +130,11 @@ void TestArrivingText::oneEncodingOnEveryPath() {
         QApplication::sendEvent(box.viewport(), &move);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box.viewport(), &drop);
+    } else if (path == "input method") {
+        box.setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&box, &commit);
     } else if (path.endsWith("send script")) {
         frm_script_debugger window(m_form->context());
         if (path == "send script")
