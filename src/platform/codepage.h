@@ -30,7 +30,8 @@ QByteArray toWindows1252(QByteArrayView utf8);
 QString firstUnfit(QStringView text);
 // The same for valid UTF-8; runs of ASCII are passed over a word at a time.
 QString firstUnfitUtf8(QByteArrayView utf8);
-// What the user is told when such a character is typed or pasted into a Windows-1252 page.
+// What the user is told when such a character is typed or pasted into a Windows-1252 page (or a
+// file or a tool's text holding it would join one).
 QString refusalMessage(const QString& character);
 
 // Checks UTF-8 that arrives in pieces: a sequence may be split between two pieces.

@@ -28,6 +28,7 @@ private slots:
     void fileThatTurnsOutNotUtf8LateIsReadWhole();
     void pageRefusesAFileWithACharacterItHasNoByteFor_data();
     void pageRefusesAFileWithACharacterItHasNoByteFor();
+    void byteOrderMarkJoinsOnlyUtf8Text();
     void scriptBoxLoadsIntoItsOwnMode();
     void textScintillaInsertsItselfKeepsThePage();
     void addedTextEndsInView_data();
@@ -239,6 +240,26 @@ void TestArrivingText::pageRefusesAFileWithACharacterItHasNoByteFor() {
     QCOMPARE(box.encoding(), Encoding::Windows1252);
     box.undo();
     QCOMPARE(box.bytes(), pageDocument);
+}
+
+// A UTF-8 file's byte-order mark is a character like any other when it joins text: UTF-8 text
+// keeps it, and a page, which has no byte for it, refuses the file with a message naming it.
+void TestArrivingText::byteOrderMarkJoinsOnlyUtf8Text() {
+    TextBox& box = *m_form->txtscript;
+    writeBytes(path("bom.js"), "\xef\xbb\xbfvar x;");
+    box.appendBytes(utf8Document);
+    m_p->dialogs->files << path("bom.js");
+    m_form->menuItem(QStringLiteral("mnu_import_java_script"))->trigger();
+    QCOMPARE(box.bytes(), utf8Document + "\xef\xbb\xbfvar x;");
+    m_form->menuItem(QStringLiteral("mnunew"))->trigger();
+    box.appendBytes(pageDocument);
+    m_p->dialogs->files << path("bom.js");
+    m_form->menuItem(QStringLiteral("mnu_import_java_script"))->trigger();
+    QCOMPARE(box.bytes(), pageDocument);
+    QCOMPARE(m_p->messages->shown.size(), 1);
+    QVERIFY2(m_p->messages->shown[0].text.endsWith(
+                 QStringLiteral("which has no \"U+FEFF\".  The character was not added.")),
+             qPrintable(m_p->messages->shown[0].text));
 }
 
 // Load Script adds to what the script box holds in the box's own mode, as Import does.
