@@ -1,5 +1,8 @@
 #include "command_line.h"
 
+#include "version.h"
+#include "window_rules.h"
+
 #include <QFileInfo>
 #include <QUrl>
 #include <cstdio>
@@ -33,11 +36,8 @@ QString helpText() {
 }
 
 QString versionText() {
-    return QStringLiteral("%1 %2.%3.%4\nQuorvel Lumetta HTML Editor 3.0\n")
-        .arg(program)
-        .arg(HTML_EDITOR_VERSION_MAJOR)
-        .arg(HTML_EDITOR_VERSION_MINOR)
-        .arg(HTML_EDITOR_VERSION_PATCH);
+    return QStringLiteral("%1 %2\n%3\n")
+        .arg(program, QStringLiteral(HTML_EDITOR_VERSION), window_rules::productName);
 }
 
 void print(FILE* stream, const QString& text) {

@@ -5,6 +5,7 @@
 #include "platform/app_resources.h"
 #include "platform/platform.h"
 #include "platform/screenfonts.h"
+#include "version.h"
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
     initAppResources();
     useNarrowSubstitutes();
     QApplication::setApplicationName(QStringLiteral("HTML Editor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(HTML_EDITOR_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
 
     const std::unique_ptr<Platform> platform = Platform::makeQt();

@@ -87,9 +87,10 @@ bool ScriptedClipboard::setText(const QString& text) {
     return true;
 }
 
-int ScriptedShell::openUrl(const QString& url) {
+void ScriptedShell::openUrl(const QString& url, std::function<void(int error)> failed) {
     opened << url;
-    return error;
+    if (error != 0)
+        failed(error);
 }
 
 int ScriptedShell::startProgram(const QString& path) {

@@ -85,7 +85,7 @@ public:
     QStringList started; // programs started
     int startError = 0;  // returned for every start
 
-    int openUrl(const QString& url) override;
+    void openUrl(const QString& url, std::function<void(int error)> failed) override;
     int startProgram(const QString& path) override;
 };
 
