@@ -4,6 +4,7 @@
 #include "app/frmsplash.h"
 #include "platform/app_resources.h"
 #include "platform/platform.h"
+#include "platform/screen_fit.h"
 #include "platform/screenfonts.h"
 #include "version.h"
 #include <QApplication>
@@ -34,8 +35,10 @@ int main(int argc, char* argv[]) {
         return command_line::report(request);
     initAppResources();
     useNarrowSubstitutes();
+    screen_fit::keepWindowsOnScreen();
     QApplication::setApplicationName(QStringLiteral("HTML Editor"));
     QApplication::setApplicationVersion(QStringLiteral(HTML_EDITOR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("html-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
 
     const std::unique_ptr<Platform> platform = Platform::makeQt();
