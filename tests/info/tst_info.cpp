@@ -99,7 +99,7 @@ void TestInfo::aboutLabels_data() {
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("revision");
     QTest::addColumn<QString>("version");
-    QTest::newRow("build's record") << -1 << -1 << -1 << "Version 1.0.0";
+    QTest::newRow("build's record") << -1 << -1 << -1 << "Version 3.0.0";
     QTest::newRow("other record") << 2 << 10 << 7 << "Version 2.10.7";
 }
 
