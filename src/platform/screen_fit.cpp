@@ -86,27 +86,28 @@ void fit(QWidget& window) {
     auto* area =
         window.findChild<QScrollArea*>(QLatin1String(scrollName), Qt::FindDirectChildrenOnly);
     const bool fixedSize = isFixedSize(window);
-    // A window with a layout sizes its own content; only one placed by hand gets scroll bars.
+    // Only a window whose controls are placed by hand gets scroll bars; one with a layout
+    // (the toolkit's own dialogs) keeps the size its layout needs.
     const bool canScroll = fixedSize && !window.layout();
     QRect client = window.geometry();
     if (area)
         client.setSize(area->widget()->size());
+    const bool placed = window.testAttribute(Qt::WA_Moved);
     const Placement placement =
-        place(client, expectedFrame(window), window.testAttribute(Qt::WA_Moved), canScroll,
-              screen->availableGeometry());
+        place(client, expectedFrame(window), placed, canScroll, screen->availableGeometry());
     if (placement.client.size() != window.size()) {
-        if (placement.scroll && !area)
-            area = scrollContent(window);
-        if (fixedSize)
+        if (canScroll) {
+            if (placement.scroll && !area)
+                area = scrollContent(window);
             window.setFixedSize(placement.client.size());
-        else
+        } else if (!fixedSize) {
             window.resize(placement.client.size());
+        }
     }
     if (area)
         area->setGeometry(window.rect());
-    // The client area's place, so the frame goes around it within the screen.
-    if (window.testAttribute(Qt::WA_Moved) &&
-        placement.client.topLeft() != window.geometry().topLeft())
+    // The client area's place, so that the frame goes around it within the screen.
+    if (placed && placement.client.topLeft() != window.geometry().topLeft())
         window.setGeometry(QRect(placement.client.topLeft(), window.size()));
 }
 
