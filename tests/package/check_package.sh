@@ -3,7 +3,7 @@
 # desktop-file-validate report no error or warning; the package holds the icons at every size,
 # the manual page, copyright and changelog; its version is the program's; Installed-Size is
 # what it installs; the program is built hardened. Usage: check_package.sh BUILD_DIR PROGRAM
-set -uo pipefail
+set -u
 build=$1
 program=$2
 work=$(mktemp -d)
@@ -33,7 +33,7 @@ deb=$(ls "$work"/out/html-editor_*_amd64.deb 2>/dev/null | head -n 1)
 echo "package: $(basename "$deb")"
 
 # lintian: no error and no warning; the informational tags are listed for the record.
-lintian --info --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1
+lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1
 status=$?
 sed 's/^/lintian: /' "$work/lintian.log"
 if [ $status -ne 0 ] || grep -qE '^[EW]: ' "$work/lintian.log"; then
@@ -108,8 +108,9 @@ version=$(dpkg-deb -f "$deb" Version)
 zcat "$root/usr/share/man/man1/html-editor.1.gz" | grep -q "^\.TH .*html-editor $version\"" ||
     fault "the manual page does not name version $version"
 
-# Installed-Size as dpkg counts it: every file's size in whole KiB, and 1 KiB for each other
-# entry (folders, links).
+# Installed-Size: about what the package installs. dpkg-gencontrol counts every file's size in
+# whole KiB and 1 KiB for each folder; CPack counts a folder as 4 KiB, which is what it takes
+# on disk. Within a tenth of each other (a file counted twice would be far off).
 counted=0
 while IFS= read -r -d '' path; do
     if [ -f "$path" ] && [ ! -L "$path" ]; then
@@ -119,8 +120,8 @@ while IFS= read -r -d '' path; do
     fi
 done < <(find "$root" -mindepth 1 -print0)
 declared=$(dpkg-deb -f "$deb" Installed-Size)
-# dpkg-gencontrol counts the same way; allow for the top folders it leaves out.
-if [ $((declared - counted)) -gt 8 ] || [ $((counted - declared)) -gt 8 ]; then
+difference=$((declared > counted ? declared - counted : counted - declared))
+if [ $((difference * 10)) -gt "$counted" ]; then
     fault "Installed-Size is $declared KiB, the package installs $counted KiB"
 fi
 echo "Installed-Size: $declared KiB (counted $counted KiB)"
@@ -131,11 +132,15 @@ maintainer=$(dpkg-deb -f "$deb" Maintainer)
 # Hardening: position-independent, relocations read-only and bound at start-up, checked
 # string and memory calls, stack protector.
 binary=$root/usr/lib/html-editor/html-editor
-readelf -h "$binary" | grep -q 'Type:.*DYN' || fault "the program is not position-independent"
-readelf -lW "$binary" | grep -q GNU_RELRO || fault "the program has no read-only relocations"
-readelf -dW "$binary" | grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' || fault "the program is not bound now"
-readelf --dyn-syms -W "$binary" | grep -qE '__[a-z_]+_chk@' || fault "no fortified calls"
-readelf --dyn-syms -W "$binary" | grep -q '__stack_chk_fail' || fault "no stack protector"
+header=$(readelf -h "$binary")
+segments=$(readelf -lW "$binary")
+dynamic=$(readelf -dW "$binary")
+symbols=$(readelf --dyn-syms -W "$binary")
+grep -q 'Type:.*DYN' <<<"$header" || fault "the program is not position-independent"
+grep -q GNU_RELRO <<<"$segments" || fault "the program has no read-only relocations"
+grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$dynamic" || fault "the program is not bound at start-up"
+grep -qE '__[a-z_]+_chk@' <<<"$symbols" || fault "the program makes no fortified calls"
+grep -q '__stack_chk_fail' <<<"$symbols" || fault "the program has no stack protector"
 
 [ $faults -eq 0 ] || { echo "$faults fault(s)" >&2; exit 1; }
 echo "package checks passed"
