@@ -321,7 +321,7 @@ QStringList poorContrast(const QWidget& window, double minimum, const QStringLis
     const QWidget* surface = &window;
     if (auto* canvas = window.findChild<QWidget*>(QStringLiteral("qt_screen_fit_canvas")))
         surface = canvas;
-    const QImage image = surface->grab().toImage();
+    const QImage image = const_cast<QWidget*>(surface)->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     for (const QWidget* w : controls(window)) {
         const auto [text, place] = textAndPlace(w);
