@@ -12,9 +12,11 @@ if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null; then
     exit 0
 fi
 build=$(cd "$(dirname "$EDITOR_BIN")/.." && pwd)
-cmake --build "$build" --target package >"$WORK/package.log" 2>&1 || fail "package: $(tail -5 "$WORK/package.log")"
-deb=$(ls "$build"/html-editor_*_amd64.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || fail "no html-editor_<version>_amd64.deb in $build"
+# As `cmake --build build --target package` makes it, from the finished build.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$WORK/package" >"$WORK/package.log" 2>&1 ||
+    fail "package: $(tail -5 "$WORK/package.log")"
+deb=$(ls "$WORK"/package/html-editor_*_amd64.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no html-editor_<version>_amd64.deb made"
 
 installed_before=$(dpkg-query -W -f='${Status}' html-editor 2>/dev/null | grep -c "install ok installed")
 if [ "$installed_before" = 0 ]; then
