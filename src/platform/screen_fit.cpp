@@ -23,9 +23,12 @@ Placement place(const QRect& client, const QMargins& frame, bool placed, bool fi
         const int top = available.top() + frame.top();
         const int right = available.left() + available.width() - frame.right();
         const int bottom = available.top() + available.height() - frame.bottom();
+        // Kept from the far edges first, then from the near ones, which win on a screen
+        // smaller than the frame itself.
         placement.client.moveLeft(
-            std::clamp(client.left(), left, right - placement.client.width()));
-        placement.client.moveTop(std::clamp(client.top(), top, bottom - placement.client.height()));
+            std::max(left, std::min(client.left(), right - placement.client.width())));
+        placement.client.moveTop(
+            std::max(top, std::min(client.top(), bottom - placement.client.height())));
     }
     return placement;
 }
