@@ -549,40 +549,47 @@ void TestPlatform::windows1252PagesKeepTheLimits() {
         QCOMPARE(box.encoding(), mode);
 }
 
-// Where a window goes on a screen whose free area is 512 x 384 from 0, 20 (a panel above),
-// with a frame of 4 px and a 20 px title bar.
+// Where a window goes on a screen's free area (512 x 384 from 0, 20, below a panel, unless a
+// row says otherwise), with a frame of 4 px and a 20 px title bar.
 void TestPlatform::windowWithinScreen_data() {
     QTest::addColumn<QRect>("client");
     QTest::addColumn<bool>("placed");
     QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<QRect>("available");
     QTest::addColumn<QRect>("expected");
     QTest::addColumn<bool>("scroll");
+    const QRect screen(0, 20, 512, 384);
     QTest::newRow("fits, left where it is")
-        << QRect(0, 0, 300, 200) << false << true << QRect(0, 0, 300, 200) << false;
-    QTest::newRow("fits exactly") << QRect(4, 44, 504, 356) << true << true
+        << QRect(0, 0, 300, 200) << false << true << screen << QRect(0, 0, 300, 200) << false;
+    QTest::newRow("fits exactly") << QRect(4, 44, 504, 356) << true << true << screen
                                   << QRect(4, 44, 504, 356) << false;
     QTest::newRow("fixed, too large: scrolls")
-        << QRect(0, 0, 1172, 740) << false << true << QRect(0, 0, 504, 356) << true;
+        << QRect(0, 0, 1172, 740) << false << true << screen << QRect(0, 0, 504, 356) << true;
     QTest::newRow("fixed, too wide only")
-        << QRect(0, 0, 527, 300) << false << true << QRect(0, 0, 504, 300) << true;
+        << QRect(0, 0, 527, 300) << false << true << screen << QRect(0, 0, 504, 300) << true;
     QTest::newRow("sizable, too tall: smaller")
-        << QRect(0, 0, 530, 555) << false << false << QRect(0, 0, 504, 356) << false;
+        << QRect(0, 0, 530, 555) << false << false << screen << QRect(0, 0, 504, 356) << false;
     QTest::newRow("placed past the right edge: moved in")
-        << QRect(300, 150, 378, 240) << true << true << QRect(130, 150, 378, 240) << false;
+        << QRect(300, 150, 378, 240) << true << true << screen << QRect(130, 150, 378, 240)
+        << false;
     QTest::newRow("placed above the free area: moved down")
-        << QRect(10, 0, 100, 100) << true << true << QRect(10, 44, 100, 100) << false;
+        << QRect(10, 0, 100, 100) << true << true << screen << QRect(10, 44, 100, 100) << false;
     QTest::newRow("placed and too large: top left, scrolled")
-        << QRect(156, 129, 1172, 740) << true << true << QRect(4, 44, 504, 356) << true;
+        << QRect(156, 129, 1172, 740) << true << true << screen << QRect(4, 44, 504, 356) << true;
+    QTest::newRow("screen smaller than the frame")
+        << QRect(10, 10, 100, 100) << true << true << QRect(0, 0, 6, 20) << QRect(4, 24, 1, 1)
+        << true;
 }
 
 void TestPlatform::windowWithinScreen() {
     QFETCH(QRect, client);
     QFETCH(bool, placed);
     QFETCH(bool, fixedSize);
+    QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QFETCH(bool, scroll);
     const screen_fit::Placement placement =
-        screen_fit::place(client, QMargins(4, 24, 4, 4), placed, fixedSize, QRect(0, 20, 512, 384));
+        screen_fit::place(client, QMargins(4, 24, 4, 4), placed, fixedSize, available);
     QCOMPARE(placement.client, expected);
     QCOMPARE(placement.scroll, scroll);
 }
