@@ -66,6 +66,20 @@ std::optional<QString> chooseFileToOpen(const FileServices& services, const QStr
         return std::nullopt;
     return services.dialog.FileName;
 }
+
+// Reads the file into the box; typing then goes on after what came. A failure is shown.
+bool appendAndShow(const FileServices& services, const QString& path, TextBox& box,
+                   QByteArrayView separator) {
+    const qint64 before = box.byteLength();
+    const Document::Result read = Document::appendFileTo(box, services.files, path, separator);
+    if (!read.ok()) {
+        showReadFailure(services.messages, path, read.error);
+        return false;
+    }
+    if (box.byteLength() != before)
+        box.showEnd();
+    return true;
+}
 } // namespace
 
 bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
@@ -73,18 +87,12 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
     const auto path = chooseFileToOpen(services, filter);
     if (!path)
         return false;
-    const Document::Result read = Document::appendFileTo(box, services.files, *path, separator);
-    if (!read.ok())
-        showReadFailure(services.messages, *path, read.error);
-    return read.ok();
+    return appendAndShow(services, *path, box, separator);
 }
 
 bool appendFile(const FileServices& services, const QString& path, Document& document,
                 QByteArrayView separator) {
-    const Document::Result read = document.appendFile(path, separator);
-    if (!read.ok())
-        showReadFailure(services.messages, path, read.error);
-    return read.ok();
+    return appendAndShow(services, path, document.txtscript(), separator);
 }
 
 bool appendThroughDialog(const FileServices& services, const QString& filter, Document& document,

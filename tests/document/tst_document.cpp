@@ -30,8 +30,8 @@ private slots:
     void characterWithoutAByteIsRefused_data();
     void characterWithoutAByteIsRefused();
     void modeFollowsTheTextThatComesIn();
-    void failedReadAfterTheSwitchLeavesTextAndMode();
-    void caretStaysWhenThePageChangesItsMode();
+    void typingGoesOnAfterAnOpenedFile();
+    void failedReadAfterAConversionLeavesTheText();
     void saveFilterAndDialogState();
     void overwriteProtocol_data();
     void overwriteProtocol();
@@ -249,23 +249,26 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     box.typeText(QStringLiteral("é"));
     QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"));
 
-    // A Windows-1252 file joins UTF-8 text: all of it is read as Windows-1252, bytes kept.
+    // A Windows-1252 file joins UTF-8 text: its characters come as UTF-8, the text there
+    // shows as it did.
     m_p->dialogs->files << path("legacy.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
-    QCOMPARE(box.Text(), QStringLiteral("Ã©é€"));
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80"));
-    // Undo takes the file and the switch back; Redo brings both again.
-    box.undo();
     QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(box.Text(), QStringLiteral("éé€"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xc3\xa9\xe2\x82\xac"));
+    box.undo();
     QCOMPARE(box.Text(), QStringLiteral("é"));
     box.redo();
-    QCOMPARE(box.Text(), QStringLiteral("Ã©é€"));
+    QCOMPARE(box.Text(), QStringLiteral("éé€"));
 
-    // A UTF-8 file joins the page as its bytes.
-    m_p->dialogs->files << path("utf8.htm");
+    // A new document takes the mode of the file; a UTF-8 file then joins the page as its bytes.
+    m_form->menuItem(QStringLiteral("mnunew"))->trigger();
+    m_p->dialogs->files << path("legacy.htm") << path("utf8.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80\xc3\xa9"));
+    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(box.Text(), QStringLiteral("é€é"));
+    QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // Emptied, the document starts over as UTF-8 with what is typed next.
     m_form->menuItem(QStringLiteral("mnu_delete_all"))->trigger();
@@ -276,7 +279,7 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     box.undo();
     box.undo();
     QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80\xc3\xa9"));
+    QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // New starts over too, and a file then decides by itself.
     m_form->menuItem(QStringLiteral("mnunew"))->trigger();
@@ -287,19 +290,21 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     QVERIFY(m_p->messages->shown.isEmpty());
 }
 
-// The earlier text is read again as Windows-1252 and takes more bytes: the caret stays after
-// the same character.
-void TestDocument::caretStaysWhenThePageChangesItsMode() {
+// Open puts the caret after the file's text: what is typed next follows it.
+void TestDocument::typingGoesOnAfterAnOpenedFile() {
     TextBox& box = *m_form->txtscript;
     box.typeText(QStringLiteral("\u00e9"));
+    box.setSelStart(0);
     writeBytes(path("page.htm"), "ab\xe9");
     m_p->dialogs->files << path("page.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     box.typeText(QStringLiteral("x"));
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9xab\xe9"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"
+                                     "ab\xc3\xa9x"));
 }
 
-void TestDocument::failedReadAfterTheSwitchLeavesTextAndMode() {
+// Bytes read as Windows-1252 when the read fails: the text and its mode are as they were.
+void TestDocument::failedReadAfterAConversionLeavesTheText() {
     TextBox& box = *m_form->txtscript;
     box.typeText(QStringLiteral("é"));
     writeBytes(path("page.htm"), "ab\xe9\x80cd");
@@ -605,7 +610,9 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
         return;
     }
     QCOMPARE(m_p->messages->shown.size(), 0);
-    QCOMPARE(box.bytes(), "abc\r\nd" + file);
+    // A Windows-1252 file's letters join the UTF-8 text as UTF-8.
+    const QByteArray came = codepage::isUtf8(file) ? file : codepage::fromWindows1252(file);
+    QCOMPARE(box.bytes(), "abc\r\nd" + came);
     QCOMPARE(styled, longLineAt >= 0);
     if (longLineAt >= 0) {
         // Cut into runs of more than one style.
@@ -615,9 +622,9 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
             styles.insert(box.SendScintilla(TextBox::SCI_GETSTYLEAT, (unsigned long)pos));
         QVERIFY2(styles.size() > 1, qPrintable(QString::number(styles.size())));
     }
-    // The caret and the text after the document moved: typing goes on where it was.
+    // Typing goes on after the file.
     box.typeText(QStringLiteral("e"));
-    QCOMPARE(box.bytes().first(7), QByteArray("abc\r\nde"));
+    QCOMPARE(box.bytes(), "abc\r\nd" + came + "e");
 }
 
 // A long line pasted into a large document that came without styles moves the text into a

@@ -517,17 +517,25 @@ void TestPlatform::quotesInATypedNameAreKept() {
 void TestPlatform::windows1252PagesKeepTheLimits_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("added");
-    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QByteArray>("result"); // empty: refused
     // Read as Windows-1252, each of these bytes takes two bytes of the box's 12.
-    QTest::newRow("a page that fits") << QByteArray() << QByteArray("ab\xe9\xe9\xe9\xe9") << true;
+    QTest::newRow("a page that fits")
+        << QByteArray() << QByteArray("ab\xe9\xe9\xe9\xe9") << QByteArray("ab\xe9\xe9\xe9\xe9");
     QTest::newRow("a page that does not")
-        << QByteArray() << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9\xe9") << false;
-    QTest::newRow("UTF-8 text that becomes a page too large")
-        << QByteArray("caf\xc3\xa9 abc") << QByteArray("\xe9") << false;
-    QTest::newRow("more of a page")
-        << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9") << true;
+        << QByteArray() << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9\xe9") << QByteArray();
+    // Joining UTF-8 text, its characters become UTF-8: two bytes each here too.
+    QTest::newRow("a Windows-1252 file that fits UTF-8 text")
+        << QByteArray("caf\xc3\xa9 ab") << QByteArray("\xe9\xe9")
+        << QByteArray("caf\xc3\xa9 ab\xc3\xa9\xc3\xa9");
+    QTest::newRow("a Windows-1252 file too large for UTF-8 text")
+        << QByteArray("caf\xc3\xa9 abc") << QByteArray("\xe9\xe9") << QByteArray();
+    QTest::newRow("more of a page") << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9")
+                                    << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9");
     QTest::newRow("too much more of a page")
-        << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9\xe9") << false;
+        << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9\xe9") << QByteArray();
+    QTest::newRow("a UTF-8 file joins a page")
+        << QByteArray("\xe9\xe9\xe9\xe9\xe9") << QByteArray("\xc3\xa9")
+        << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9");
 }
 
 // The limits count the box's own bytes: a Windows-1252 page takes more of them than its file.
@@ -535,14 +543,15 @@ void TestPlatform::windows1252PagesKeepTheLimits_data() {
 void TestPlatform::windows1252PagesKeepTheLimits() {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, added);
-    QFETCH(bool, fits);
+    QFETCH(QByteArray, result);
+    const bool fits = !result.isEmpty();
     TextBox box;
     box.setLimits({12, 12});
     QVERIFY(box.appendBytes(before));
     const codepage::Encoding mode = box.encoding();
     QSignalSpy refused(&box, &TextBox::refused);
     QCOMPARE(box.appendBytes(added), fits);
-    QCOMPARE(box.bytes(), fits ? before + added : before);
+    QCOMPARE(box.bytes(), fits ? result : before);
     QVERIFY(box.byteLength() <= 12);
     QCOMPARE(refused.count(), fits ? 0 : 1);
     if (!fits)

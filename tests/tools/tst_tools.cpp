@@ -222,8 +222,9 @@ void TestTools::sendGoesToEndInOneStep() {
     clickPicture(window);
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     QCOMPARE(form.txtscript->Text(), QStringLiteral("<body bgcolor=>\r\n</body>#204080"));
-    QCOMPARE(form.txtscript->SelStart(), 3);
-    QCOMPARE(form.txtscript->SelLength(), 4);
+    // Typing goes on after the code, whatever was selected.
+    QCOMPARE(form.txtscript->SelStart(), form.txtscript->textLength());
+    QCOMPARE(form.txtscript->SelLength(), 0);
     form.txtscript->undo();
     QCOMPARE(form.txtscript->Text(), QStringLiteral("<body bgcolor=>\r\n</body>"));
 }
