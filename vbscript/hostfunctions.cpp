@@ -159,9 +159,10 @@ ObjectRef createBuiltinObject(const QString& className) {
 }
 
 // A compile error of the code given to Execute or Eval, raised where that code was run, with the
-// place inside it.
+// place inside it. Err.Source tells it from a run-time error.
 static ScriptException compileErrorInExecuted(int number, const CompileError& ce) {
     ScriptException ex(number);
+    ex.source = QStringLiteral("Microsoft VBScript compilation error");
     ex.executedLine = ce.line;
     ex.executedColumn = ce.column;
     return ex;

@@ -268,6 +268,8 @@ private:
     static const Value* peekOtherVariable(const NameExpr* n, Frame& f);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
+    Value* executedLocal(const NameExpr* n, Frame& f);
+    void declareExecuted(const QString& name, Frame& f);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
 
     bool tryHeader(const Expr* e, Frame& f, Value& out);

@@ -304,13 +304,10 @@ int compareValues(const Value& ain, const Value& bin, bool textCompare) {
             const int c = s.stringValue().isEmpty() ? 0 : 1;
             return a.isString() ? c : -c;
         }
-        // A number (or Boolean, or date) against text is compared as its text: "10" > 5
-        // is False. Numeric literals are the exception, handled by the interpreter.
-        if (isNumberLike(o) || o.type() == Type::Boolean) {
-            const int c = a.isString() ? a.stringValue().compare(toString(b))
-                                       : toString(a).compare(b.stringValue());
-            return c < 0 ? -1 : c > 0 ? 1 : 0;
-        }
+        // Text is greater than any number, Boolean or date, whatever it holds. Literals
+        // written in the code are the exceptions (compareAsWritten).
+        if (isNumberLike(o))
+            return a.isString() ? 1 : -1;
         raise(err::TypeMismatch);
     }
     if ((a.isEmpty() || isNumberLike(a)) && (b.isEmpty() || isNumberLike(b))) {
@@ -327,6 +324,32 @@ int compareValues(const Value& ain, const Value& bin, bool textCompare) {
         return sign(toDouble(a) - toDouble(b));
     }
     raise(err::TypeMismatch);
+}
+
+Value compareAsWritten(BinaryOp op, const Value& ain, bool aLiteral, const Value& bin,
+                       bool bLiteral) {
+    const Value a = resolveDefault(ain);
+    const Value b = resolveDefault(bin);
+    if (a.isString() == b.isString() || !isNumberLike(a.isString() ? b : a))
+        return binaryOp(op, a, b);
+    const bool textFirst = a.isString();
+    const Value& text = textFirst ? a : b;
+    const Value& other = textFirst ? b : a;
+    const bool textLiteral = textFirst ? aLiteral : bLiteral;
+    const bool otherLiteral = textFirst ? bLiteral : aLiteral;
+    if (otherLiteral) {
+        // "42" = 42: the text is read as a number, or as a date against a date literal.
+        const Value read = other.type() == Type::Date ? Value::fromDate(toDate(text))
+                                                      : Value::fromDouble(toDouble(text));
+        return textFirst ? binaryOp(op, read, other) : binaryOp(op, other, read);
+    }
+    if (textLiteral) {
+        // "10" > n: the number is compared as its text ("True"/"False" for a Boolean).
+        const int c = text.stringValue().compare(toString(other));
+        const int sign = c < 0 ? -1 : c > 0 ? 1 : 0;
+        return comparisonResult(op, textFirst ? sign : -sign);
+    }
+    return binaryOp(op, a, b);
 }
 
 namespace {
