@@ -382,6 +382,8 @@ Value fnSpace(Context&, BArgs a) {
 }
 
 Value fnString(Context&, BArgs a) {
+    if (a[0].isNull())
+        return Value::null();
     const std::int32_t n = nonNegative(a[0]);
     if (a[1].isNull())
         return Value::null();
@@ -405,7 +407,7 @@ Value fnString(Context&, BArgs a) {
 
 Value fnStrReverse(Context&, BArgs a) {
     if (a[0].isNull())
-        return Value::null();
+        raise(err::InvalidUseOfNull);
     QString s = toString(a[0]);
     std::reverse(s.begin(), s.end());
     return Value(s);
@@ -454,7 +456,7 @@ Value fnChr(Context&, BArgs a) {
 Value fnChrB(Context&, BArgs a) {
     const std::int32_t n = intArg(a[0]);
     if (n < 0 || n > 255)
-        raise(err::Overflow);
+        raise(err::InvalidProcedureCall); // one byte, as Chr takes one character code
     return Value(stringOfBytes(QByteArray(1, char(n))));
 }
 

@@ -46,7 +46,7 @@ private:
 int32_t raisedNumber(int32_t number) {
     uint32_t u = uint32_t(number);
     if ((u & 0xFFFF0000u) == 0x800A0000u)
-        return int32_t(u & 0xFFFF);
+        number = int32_t(u & 0xFFFF); // &h800A0000 is number 0: invalid like Err.Raise 0
     switch (u) {
     case 0x8007000Eu: // E_OUTOFMEMORY
         return err::OutOfMemory;

@@ -542,21 +542,37 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
     return Flow::Normal;
 }
 
-Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
+// The elements a For Each header gives: false when it failed under On Error Resume Next.
+bool Interpreter::forEachItems(const ForEachStmt* s, Frame& f, std::vector<Value>& items) {
     Value coll;
-    if (!tryHeader(s->collection.get(), f, coll)) {
+    if (!tryHeader(s->collection.get(), f, coll))
+        return false;
+    try {
+        if (coll.isArray()) {
+            items = coll.array()->elements();
+        } else if (coll.isObject()) {
+            if (!coll.object())
+                raise(err::ObjectNotSet);
+            coll.object()->enumerate(items);
+        } else {
+            raise(err::NotACollection);
+        }
+    } catch (ScriptException& ex) {
+        if (!f.resumeNext)
+            throw;
+        placeError(ex, s->collection.get());
+        setErr(ex);
+        return false;
+    }
+    return true;
+}
+
+Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
+    std::vector<Value> items;
+    if (!forEachItems(s, f, items)) {
+        // Resuming after a failed header goes on inside the loop: its body runs once.
         Flow fl = execBlock(s->body, f);
         return fl == Flow::ExitFor ? Flow::Normal : fl;
-    }
-    std::vector<Value> items;
-    if (coll.isArray()) {
-        items = coll.array()->elements();
-    } else if (coll.isObject()) {
-        if (!coll.object())
-            raise(err::ObjectNotSet);
-        coll.object()->enumerate(items);
-    } else {
-        raise(err::NotACollection);
     }
     for (Value& item : items) {
         Value* ref = lvalueRef(s->var.get(), f, nullptr);
@@ -565,11 +581,14 @@ Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
         *ref = std::move(item);
         Flow fl = execBlock(s->body, f);
         if (fl == Flow::ExitFor)
-            break;
+            return Flow::Normal; // the variable keeps the element it left on
         if (fl != Flow::Normal)
             return fl;
         tick();
     }
+    // Asked for one more element, the exhausted collection gives none: the variable is Empty.
+    if (Value* ref = lvalueRef(s->var.get(), f, nullptr))
+        *ref = Value();
     return Flow::Normal;
 }
 
@@ -1277,10 +1296,12 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
 // ---- objects
 
 Value Interpreter::newObject(const NewExpr* n, const Frame& f) {
+    // The language's own classes come first: "New RegExp" is the built-in one even where the
+    // script declares a class of that name.
+    if (ObjectRef builtin = createBuiltinObject(n->className))
+        return Value::fromObject(builtin);
     Global* g = findGlobal(n->className.toLower());
     if (!g || g->kind != Global::Class) {
-        if (ObjectRef builtin = createBuiltinObject(n->className))
-            return Value::fromObject(builtin);
         // Under Option Explicit the unknown name is first of all an undefined variable.
         throw ScriptException::withName(
             f.optionExplicit ? err::VariableUndefined : err::ClassNotDefined, n->className);

@@ -285,6 +285,7 @@ private:
     }
     Flow execFor(const ForStmt* s, Frame& f);
     Flow execForEach(const ForEachStmt* s, Frame& f);
+    bool forEachItems(const ForEachStmt* s, Frame& f, std::vector<Value>& items);
     Flow execDo(const DoStmt* s, Frame& f);
     void execDim(const DimStmt* s, Frame& f);
     void execReDim(const ReDimStmt* s, Frame& f);

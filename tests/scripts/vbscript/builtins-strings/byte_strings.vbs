@@ -10,6 +10,11 @@ MsgBox LeftB("abc", 4) & "|" & RightB("abc", 2) & "|" & MidB("abcd", 3, 4)
 MsgBox AscB(ChrB(200)) & " " & TypeName(ChrB(65))
 ' expect: 200 String
 On Error Resume Next
+' A byte code outside 0..255 is an invalid argument, as for Chr.
 x = ChrB(256)
 MsgBox "ChrB(256): " & Err.Number
-' expect: ChrB(256): 6
+' expect: ChrB(256): 5
+Err.Clear
+x = ChrB(-1)
+MsgBox "ChrB(-1): " & Err.Number
+' expect: ChrB(-1): 5
