@@ -9,6 +9,14 @@ MsgBox LeftB("abc", 4) & "|" & RightB("abc", 2) & "|" & MidB("abcd", 3, 4)
 ' expect: ab|c|bc
 MsgBox AscB(ChrB(200)) & " " & TypeName(ChrB(65))
 ' expect: 200 String
+' A byte string may hold an odd number of bytes; copies keep it, Len counts whole characters.
+MsgBox LenB(ChrB(65)) & " " & Len(ChrB(65)) & " " & LenB(LeftB("abc", 3)) & " " & LenB(MidB("abc", 2, 3)) & " " & LenB(RightB(ChrB(7), 1))
+' expect: 1 0 3 3 1
+one = ChrB(200) : copy = one : held = Array(one)
+MsgBox LenB(copy) & " " & LenB(held(0)) & " " & AscB(copy) & " " & AscB(MidB(LeftB("abc", 3), 3))
+' expect: 1 1 200 98
+MsgBox InStrB(LeftB("abcb", 7), ChrB(98)) & " " & InStrB(LeftB("abcb", 7), "c") & " " & LenB(LeftB(LeftB("abc", 3), 10))
+' expect: 3 5 3
 On Error Resume Next
 ' A byte code outside 0..255 is an invalid argument, as for Chr.
 x = ChrB(256)
