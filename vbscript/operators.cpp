@@ -328,8 +328,10 @@ int compareValues(const Value& ain, const Value& bin, bool textCompare) {
 
 Value compareAsWritten(BinaryOp op, const Value& ain, bool aLiteral, const Value& bin,
                        bool bLiteral) {
-    const Value a = resolveDefault(ain);
-    const Value b = resolveDefault(bin);
+    // Objects stand for their default values; anything else is read where it is.
+    Value defaultA, defaultB;
+    const Value& a = ain.isObject() ? (defaultA = resolveDefault(ain)) : ain;
+    const Value& b = bin.isObject() ? (defaultB = resolveDefault(bin)) : bin;
     if (a.isString() == b.isString() || !isNumberLike(a.isString() ? b : a))
         return binaryOp(op, a, b);
     const bool textFirst = a.isString();
