@@ -82,38 +82,18 @@ Value fnMid(Context&, BArgs a) {
     return Value(s.mid(start - 1, length));
 }
 
-// The byte functions see a string as its UTF-16 bytes, two per character, the last one alone
-// in a byte string of an odd length (Value::hasOddBytes).
-QByteArray bytesOf(const Value& v) {
-    const QString s = toString(v);
-    QByteArray bytes(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
-    if (v.hasOddBytes())
-        bytes.chop(1);
-    return bytes;
-}
-
-Value stringOfBytes(const QByteArray& b) {
-    QByteArray even = b;
-    const bool odd = even.size() % 2 != 0;
-    if (odd)
-        even.append('\0');
-    Value v(QString(reinterpret_cast<const QChar*>(even.constData()), even.size() / 2));
-    v.setOddBytes(odd);
-    return v;
-}
-
 Value fnLeftB(Context&, BArgs a) {
     const std::int32_t n = nonNegative(a[1]);
     if (a[0].isNull())
         return Value::null();
-    return stringOfBytes(bytesOf(a[0]).left(n));
+    return textOfBytes(bytesOfText(a[0]).left(n));
 }
 
 Value fnRightB(Context&, BArgs a) {
     const std::int32_t n = nonNegative(a[1]);
     if (a[0].isNull())
         return Value::null();
-    return stringOfBytes(bytesOf(a[0]).right(n));
+    return textOfBytes(bytesOfText(a[0]).right(n));
 }
 
 Value fnMidB(Context&, BArgs a) {
@@ -123,10 +103,10 @@ Value fnMidB(Context&, BArgs a) {
     const std::int32_t length = hasArg(a, 2) ? nonNegative(a[2]) : -1;
     if (a[0].isNull())
         return Value::null();
-    const QByteArray b = bytesOf(a[0]);
+    const QByteArray b = bytesOfText(a[0]);
     if (start > b.size())
         return Value(QString());
-    return stringOfBytes(b.mid(start - 1, length));
+    return textOfBytes(b.mid(start - 1, length));
 }
 
 // InStr([start,] s1, s2[, compare]): the optional first argument shifts the others.
@@ -162,8 +142,8 @@ Value fnInStrB(Context&, BArgs a) {
     }
     if (a[first].isNull() || a[first + 1].isNull())
         return Value::null();
-    const QByteArray s1 = bytesOf(a[first]);
-    const QByteArray s2 = bytesOf(a[first + 1]);
+    const QByteArray s1 = bytesOfText(a[first]);
+    const QByteArray s2 = bytesOfText(a[first + 1]);
     if (start > s1.size())
         return Value::fromLong(0);
     if (s2.isEmpty())
@@ -468,7 +448,7 @@ Value fnChrB(Context&, BArgs a) {
     const std::int32_t n = intArg(a[0]);
     if (n < 0 || n > 255)
         raise(err::InvalidProcedureCall); // one byte, as Chr takes one character code
-    return stringOfBytes(QByteArray(1, char(n)));
+    return textOfBytes(QByteArray(1, char(n)));
 }
 
 Value fnChrW(Context&, BArgs a) {

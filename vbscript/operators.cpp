@@ -384,6 +384,12 @@ bool fastPath(BinaryOp op, const Value& a, const Value& b, Value& out) {
         return true;
     }
     if (op == BinaryOp::Concat) {
+        if (a.hasOddBytes() || b.hasOddBytes()) {
+            // Byte strings join byte by byte: ChrB(65) & ChrB(66) is two bytes.
+            auto bytes = [](const Value& v) { return v.isNull() ? QByteArray() : bytesOfText(v); };
+            out = textOfBytes(bytes(a) + bytes(b));
+            return true;
+        }
         if (a.isString() && isSmallInteger(b)) {
             out = concatWithInteger(a.stringValue(), smallIntegerOf(b), false);
             return true;

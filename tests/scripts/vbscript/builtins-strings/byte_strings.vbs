@@ -17,6 +17,15 @@ MsgBox LenB(copy) & " " & LenB(held(0)) & " " & AscB(copy) & " " & AscB(MidB(Lef
 ' expect: 1 1 200 98
 MsgBox InStrB(LeftB("abcb", 7), ChrB(98)) & " " & InStrB(LeftB("abcb", 7), "c") & " " & LenB(LeftB(LeftB("abc", 3), 10))
 ' expect: 3 5 3
+' Byte strings join byte by byte: two single bytes make one character.
+s = ChrB(65) & ChrB(66)
+MsgBox LenB(s) & " " & Len(s) & " " & AscW(s) & " " & LenB(ChrB(1) & "xy") & " " & LenB(Null & ChrB(1))
+' expect: 2 1 16961 5 1
+t = ""
+For i = 65 To 69 : t = t & ChrB(i) : Next
+u = "ab" : u = u & ChrB(1) & "c"
+MsgBox LenB(t) & " " & AscB(MidB(t, 5, 1)) & " " & LenB(u) & " " & AscB(MidB(u, 5))
+' expect: 5 69 7 1
 On Error Resume Next
 ' A byte code outside 0..255 is an invalid argument, as for Chr.
 x = ChrB(256)
