@@ -383,7 +383,7 @@ bool fastPath(BinaryOp op, const Value& a, const Value& b, Value& out) {
         out = fastNumeric(op, a, b);
         return true;
     }
-    if (op == BinaryOp::Concat) {
+    if (op == BinaryOp::Concat || (op == BinaryOp::Add && a.isString() && b.isString())) {
         if (a.hasOddBytes() || b.hasOddBytes()) {
             // Byte strings join byte by byte: ChrB(65) & ChrB(66) is two bytes.
             auto bytes = [](const Value& v) { return v.isNull() ? QByteArray() : bytesOfText(v); };

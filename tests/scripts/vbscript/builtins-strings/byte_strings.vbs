@@ -19,8 +19,8 @@ MsgBox InStrB(LeftB("abcb", 7), ChrB(98)) & " " & InStrB(LeftB("abcb", 7), "c") 
 ' expect: 3 5 3
 ' Byte strings join byte by byte: two single bytes make one character.
 s = ChrB(65) & ChrB(66)
-MsgBox LenB(s) & " " & Len(s) & " " & AscW(s) & " " & LenB(ChrB(1) & "xy") & " " & LenB(Null & ChrB(1))
-' expect: 2 1 16961 5 1
+MsgBox LenB(s) & " " & Len(s) & " " & AscW(s) & " " & LenB(ChrB(1) & "xy") & " " & LenB(Null & ChrB(1)) & " " & LenB(ChrB(1) + ChrB(2))
+' expect: 2 1 16961 5 1 2
 t = ""
 For i = 65 To 69 : t = t & ChrB(i) : Next
 u = "ab" : u = u & ChrB(1) & "c"
