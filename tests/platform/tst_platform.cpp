@@ -329,7 +329,7 @@ void TestPlatform::atomicWriteKeepsOldFileOnFailure() {
     writeBytes(path, "old content");
     ScriptedFiles files;
     files.failWriteAfter = 3;
-    const QString error = files.writeAtomic(path, {QByteArrayView("new content"), "\r\n"});
+    const QString error = files.writeAtomic(path, {QByteArrayView("new content"), "\r\n"}).error;
     QVERIFY(!error.isEmpty());
     QCOMPARE(readBytes(path), QByteArray("old content"));
     // No temporary file is left beside it.
@@ -340,7 +340,7 @@ void TestPlatform::writeIntoMissingFolderFails() {
     QTemporaryDir dir;
     Files files;
     const QString error =
-        files.writeAtomic(dir.filePath(QStringLiteral("no/such/folder/a.txt")), {"x"});
+        files.writeAtomic(dir.filePath(QStringLiteral("no/such/folder/a.txt")), {"x"}).error;
     QVERIFY(!error.isEmpty());
 }
 
