@@ -1,7 +1,6 @@
 #include "command_line.h"
 
-#include <QFileInfo>
-#include <QUrl>
+#include "platform/file_names.h"
 #include <cstdio>
 
 namespace command_line {
@@ -10,12 +9,7 @@ namespace {
 const QString program = QStringLiteral("html-editor");
 
 QString localPath(const QString& argument) {
-    if (argument.startsWith(QLatin1String("file:"))) {
-        const QUrl url(argument);
-        if (url.isLocalFile())
-            return QFileInfo(url.toLocalFile()).absoluteFilePath();
-    }
-    return QFileInfo(argument).absoluteFilePath();
+    return file_names::absoluteFromArgument(file_names::toBytes(argument));
 }
 
 QString helpText() {
@@ -46,6 +40,13 @@ void print(FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 } // namespace
+
+QStringList arguments(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 1; i < argc; ++i)
+        list << file_names::fromBytes(argv[i]);
+    return list;
+}
 
 Request parse(const QStringList& arguments) {
     Request request;
