@@ -65,8 +65,12 @@ Request parse(const QStringList& arguments) {
             if (request.error.isEmpty())
                 request.error = QStringLiteral("%1: unknown option '%2'\nTry '%1 --help'.\n")
                                     .arg(program, argument);
-        } else {
-            request.files << localPath(argument);
+        } else if (const QString path = localPath(argument); !path.isEmpty()) {
+            request.files << path;
+        } else if (request.error.isEmpty()) {
+            request.error = QStringLiteral("%1: cannot open '%2': the current folder cannot be "
+                                           "found; name the file by its full path.\n")
+                                .arg(program, file_names::shown(argument));
         }
     }
     if (help)

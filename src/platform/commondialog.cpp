@@ -1,12 +1,14 @@
 #include "commondialog.h"
 
 #include "colors.h"
+#include "file_names.h"
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <sys/stat.h>
 
 namespace {
 // "*.js;*.vbs" or " *.js  *.vbs" -> "*.js *.vbs".
@@ -102,6 +104,14 @@ public:
     }
 };
 
+// True when the folder of the path is one the dialog can show.
+bool folderExists(const QString& path) {
+    QByteArray folder = file_names::toBytes(path);
+    folder.truncate(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
+    struct stat status {};
+    return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QStringList& filters,
                                      const QString& fileName) {
     OneFileDialog dialog(QApplication::activeWindow());
@@ -112,8 +122,16 @@ std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QString
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(filters);
-    if (!fileName.isEmpty())
+    if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
+        // Qt shows a name whose folder it cannot show (renamed or removed since, or deeper than
+        // the system's path limit) relative to the folder it shows instead, and so chooses
+        // "/w/Site/w/site/page.htm" for "/w/site/page.htm", or "/w/Site/page.htm" beside a gone
+        // "/w/site": such a name is shown whole, and a save to it fails with a message naming it.
+        if (fileName.startsWith(QLatin1Char('/')) && !folderExists(fileName))
+            if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(fileName);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     if (dialog.typedPath)

@@ -97,9 +97,10 @@ QString shown(const QString& name) {
 namespace {
 QString currentFolder() {
     std::vector<char> buffer(PATH_MAX);
+    // Qt's own answer is empty for a folder deeper than PATH_MAX; the system's is not.
     while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE)
-            return QDir::currentPath();
+            return {};
         buffer.resize(buffer.size() * 2);
     }
     return fromBytes(QByteArrayView(buffer.data()));
@@ -131,8 +132,12 @@ QByteArray localFileAddress(QByteArrayView argument) {
 QString absoluteFromArgument(QByteArrayView argument) {
     const QByteArray address = localFileAddress(argument);
     QString path = fromBytes(address.isEmpty() ? argument : QByteArrayView(address));
-    if (!path.startsWith(QLatin1Char('/')))
-        path = currentFolder() + QLatin1Char('/') + path;
+    if (!path.startsWith(QLatin1Char('/'))) {
+        const QString folder = currentFolder();
+        if (folder.isEmpty())
+            return {};
+        path = folder + QLatin1Char('/') + path;
+    }
     return QDir::cleanPath(path);
 }
 

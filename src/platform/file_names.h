@@ -18,7 +18,9 @@ QByteArray toBytes(const QString& name);
 QString shown(const QString& name);
 
 // The absolute form of a name given on the command line (a path, or a file: address),
-// relative names taken against the current folder as the system gives it.
+// relative names taken against the current folder as the system gives it (Qt gives none for
+// a folder deeper than PATH_MAX). Empty when the current folder cannot be found (removed):
+// a relative name then names nothing the program could reach.
 QString absoluteFromArgument(QByteArrayView argument);
 
 } // namespace file_names

@@ -132,6 +132,7 @@ private slots:
     void namesThatAreNotUtf8RoundTrip();
     void commandLineNames_data();
     void commandLineNames();
+    void relativeNamesInDeepOrRemovedFolders();
     void latin1NameSavesUnderItself();
 };
 
@@ -384,6 +385,31 @@ void TestFileIdentity::commandLineNames() {
     if (path.startsWith("./"))
         path = QDir::currentPath().toUtf8() + path.sliced(1);
     QCOMPARE(file_names::toBytes(file_names::absoluteFromArgument(argument)), path);
+}
+
+// A relative name given in a folder deeper than the system's path limit is that folder's file
+// (Qt knows no current folder there, and the name went to whatever folder the dialog showed);
+// in a folder removed since, it names nothing.
+void TestFileIdentity::relativeNamesInDeepOrRemovedFolders() {
+    QTemporaryDir dir;
+    const QByteArray start = bytesOf(QDir::currentPath());
+    const QByteArray part(200, 'd');
+    QVERIFY(::chdir(bytesOf(dir.path()).constData()) == 0);
+    QByteArray deep = bytesOf(dir.path());
+    for (int i = 0; i < 22; ++i) {
+        QVERIFY(::mkdir(part.constData(), 0700) == 0 && ::chdir(part.constData()) == 0);
+        deep += '/' + part;
+    }
+    QVERIFY(deep.size() > PATH_MAX);
+    const QByteArray inDeep = file_names::toBytes(file_names::absoluteFromArgument("page.htm"));
+    QVERIFY(::mkdir("gone", 0700) == 0 && ::chdir("gone") == 0 && ::rmdir("../gone") == 0);
+    const QString inGone = file_names::absoluteFromArgument("page.htm");
+    QVERIFY(::chdir(start.constData()) == 0);
+    QCOMPARE(inDeep, deep + "/page.htm");
+    QCOMPARE(inGone, QString());
+    QVERIFY(file_names::absoluteFromArgument("/tmp/page.htm") == QStringLiteral("/tmp/page.htm"));
+    // Qt cannot remove what is deeper than the limit either.
+    QVERIFY(QProcess::execute(QStringLiteral("rm"), {"-rf", dir.path()}) == 0);
 }
 
 void TestFileIdentity::latin1NameSavesUnderItself() {

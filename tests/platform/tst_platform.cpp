@@ -2,6 +2,7 @@
 // dialog's filter conversion, and the file service's atomic writes.
 
 #include "platform/commondialog.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/inputbox.h"
 #include "platform/measure_runs.h"
@@ -49,6 +50,8 @@ private slots:
     void windows1252PagesKeepTheLimits();
     void quotesInATypedNameAreKept_data();
     void quotesInATypedNameAreKept();
+    void aProposedNameStaysWhole_data();
+    void aProposedNameStaysWhole();
 };
 
 namespace {
@@ -509,6 +512,40 @@ void TestPlatform::quotesInATypedNameAreKept() {
         backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("x")));
     QVERIFY(typedIn);
     QCOMPARE(result.value_or(QStringLiteral("<cancelled>")), dir.filePath(chosen));
+}
+
+void TestPlatform::aProposedNameStaysWhole_data() {
+    QTest::addColumn<QString>("proposed"); // in a fresh folder that holds "Site"
+    QTest::newRow("a folder renamed since") << "site/page.htm";
+    QTest::newRow("a name that is not UTF-8") << file_names::fromBytes("Site/caf\xe9.html");
+    QTest::newRow("deeper than the path limit")
+        << QString(QString(200, QLatin1Char('d')) + QLatin1Char('/')).repeated(22) + "page.htm";
+}
+
+// Qt's save dialog, the name proposed and Return: the name chosen is the one proposed, even
+// where the dialog cannot show its folder and shows another ("Site" beside a gone "site").
+void TestPlatform::aProposedNameStaysWhole() {
+    QFETCH(QString, proposed);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Site"));
+    QtDialogBackend backend;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject(); // not accepted: the test fails below, without hanging
+    });
+    poll.start();
+    // The dialog was last in "Site".
+    backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("Site/x")));
+    const auto result = backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(proposed));
+    QCOMPARE(result.value_or(QStringLiteral("<cancelled>")), dir.filePath(proposed));
 }
 
 void TestPlatform::windows1252PagesKeepTheLimits_data() {
