@@ -120,6 +120,7 @@ class TestFileIdentity : public QObject {
     Q_OBJECT
 private slots:
     void hardLinksSeeTheNewText();
+    void aLinkStaysALink();
     void anotherOwnersFileKeepsOwnerAclAndAttributes();
     void processesThatAreNotRootKeepTheFile_data();
     void processesThatAreNotRootKeepTheFile();
@@ -152,6 +153,24 @@ void TestFileIdentity::hardLinksSeeTheNewText() {
     QCOMPARE(statusOf(page).st_nlink, nlink_t(2));
     // The copy of the old text is gone once the new text is on disk.
     QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{"other.htm", "page.htm"}));
+}
+
+// Saving through a symbolic link writes the file it names; the link stays a link.
+void TestFileIdentity::aLinkStaysALink() {
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("site/page.htm"));
+    const QString link = dir.filePath(QStringLiteral("page.htm"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("site")));
+    putContent(page, "old text\r\n");
+    QCOMPARE(::symlink("site/page.htm", bytesOf(link).constData()), 0);
+    Files files;
+    const WriteResult result = files.writeAtomic(link, {"new text", "\r\n"});
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    struct stat status {};
+    QCOMPARE(::lstat(bytesOf(link).constData(), &status), 0);
+    QVERIFY(S_ISLNK(status.st_mode));
+    QCOMPARE(contentOf(page), QByteArray("new text\r\n"));
+    QCOMPARE(namesIn(dir.filePath(QStringLiteral("site"))), QList<QByteArray>{"page.htm"});
 }
 
 void TestFileIdentity::anotherOwnersFileKeepsOwnerAclAndAttributes() {
