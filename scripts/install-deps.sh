@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-declarative-dev libqscintilla2-qt6-dev libgl-dev qt6-qpa-plugins
     xvfb xauth xdotool x11-utils openbox imagemagick xclip fonts-dejavu-core fonts-liberation2
     hardinfo
-    acl
+    acl attr
 )
 missing=()
 for p in "${packages[@]}"; do
