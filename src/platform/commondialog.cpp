@@ -92,6 +92,16 @@ public:
     void accept() override {
         const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const QString typed = edit ? edit->text() : QString();
+        // A file Qt cannot list opens by its name as its Latin-1 system wrote it.
+        if (acceptMode() == AcceptOpen && !typed.isEmpty() && !typed.contains(QLatin1Char('"')))
+            if (QString legacy = file_names::legacyNamed(typed.startsWith(QLatin1Char('/'))
+                                                             ? typed
+                                                             : directory().absoluteFilePath(typed));
+                !legacy.isEmpty()) {
+                typedPath = legacy;
+                QDialog::accept();
+                return;
+            }
         if (typed.contains(QLatin1Char('"'))) {
             const QString path = directory().absoluteFilePath(typedFileName(typed));
             if (!QFileInfo(path).isDir()) {

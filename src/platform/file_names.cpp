@@ -1,8 +1,12 @@
 #include "file_names.h"
 
+#include "codepage.h"
+
 #include <QDir>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -139,6 +143,34 @@ QString absoluteFromArgument(QByteArrayView argument) {
         path = folder + QLatin1Char('/') + path;
     }
     return QDir::cleanPath(path);
+}
+
+QString legacyNamed(const QString& path) {
+    const QByteArray bytes = toBytes(path);
+    const qsizetype slash = bytes.lastIndexOf('/');
+    struct stat status {};
+    if (slash < 0 || ::lstat(bytes.constData(), &status) == 0)
+        return {};
+    const QByteArray folder = slash == 0 ? QByteArray("/") : bytes.first(slash);
+    const QString wanted = path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return {};
+    QByteArray found;
+    int matches = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (QString::fromUtf8(name).toUtf8() == name)
+            continue; // Qt lists it
+        if (QString::fromUtf8(codepage::fromWindows1252(name)) == wanted) {
+            found = name.toByteArray();
+            ++matches;
+        }
+    }
+    ::closedir(dir);
+    if (matches != 1)
+        return {};
+    return fromBytes(folder == "/" ? "/" + found : folder + '/' + found);
 }
 
 } // namespace file_names

@@ -23,4 +23,10 @@ QString shown(const QString& name);
 // a relative name then names nothing the program could reach.
 QString absoluteFromArgument(QByteArrayView argument);
 
+// Qt's file dialog lists no file whose name is not UTF-8. When nothing has the name at `path`,
+// the one file of its folder whose name, read as Windows-1252 (as a Western Windows or Latin-1
+// system wrote it), is that name: "caf\xE9.html" for "café.html". Empty when there is none, or
+// more than one.
+QString legacyNamed(const QString& path);
+
 } // namespace file_names

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <unistd.h>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -52,6 +53,7 @@ private slots:
     void quotesInATypedNameAreKept();
     void aProposedNameStaysWhole_data();
     void aProposedNameStaysWhole();
+    void aLatin1NameOpensByItsText();
 };
 
 namespace {
@@ -546,6 +548,41 @@ void TestPlatform::aProposedNameStaysWhole() {
     backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("Site/x")));
     const auto result = backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(proposed));
     QCOMPARE(result.value_or(QStringLiteral("<cancelled>")), dir.filePath(proposed));
+}
+
+// Qt's open dialog lists no "caf\xE9.html"; typing "café.html" opens it, where no file has that
+// UTF-8 name. The save dialog takes a typed name as it is.
+void TestPlatform::aLatin1NameOpensByItsText() {
+    QTemporaryDir dir;
+    const QString latin1 = dir.filePath(file_names::fromBytes("caf\xe9.html"));
+    QVERIFY(Files().writeAtomic(latin1, {"x"}).ok()); // QFile would write "caf\uFFFD.html"
+    QtDialogBackend backend;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("caf\u00e9.html"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject(); // not accepted: the test fails below, without hanging
+    });
+    poll.start();
+    const QString start = dir.filePath(QStringLiteral("x"));
+    const QString utf8 = dir.filePath(QStringLiteral("caf\u00e9.html"));
+    QCOMPARE(backend.openFile({QStringLiteral("All Files (*)")}, start).value_or("<cancelled>"),
+             latin1);
+    QCOMPARE(backend.saveFile({QStringLiteral("All Files (*)")}, start).value_or("<cancelled>"),
+             utf8);
+    // Where a file has the UTF-8 name, that one opens.
+    writeBytes(utf8, "y");
+    QCOMPARE(backend.openFile({QStringLiteral("All Files (*)")}, start).value_or("<cancelled>"),
+             utf8);
+    QFile::remove(utf8);
+    ::unlink(file_names::toBytes(latin1).constData());
 }
 
 void TestPlatform::windows1252PagesKeepTheLimits_data() {
