@@ -17,7 +17,9 @@ std::optional<QString> QtInputBox::show(const QString& prompt, const QString& ti
     // The prompt is plain text, as in every box (the dialog's label would guess markup).
     if (auto* label = box.findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    // A script's default text is kept whole, as what the user types or pastes is.
+    // A script's default text is kept whole, as what the user types or pastes is. The dialog
+    // makes its box when it is first given a text.
+    box.setTextValue(QString());
     if (auto* edit = box.findChild<QLineEdit*>())
         line_box::takeAnyLength(*edit);
     box.setTextValue(defaultText);

@@ -54,6 +54,7 @@ private slots:
     void aProposedNameStaysWhole_data();
     void aProposedNameStaysWhole();
     void aLatin1NameOpensByItsText();
+    void inputBoxKeepsALongDefaultText();
 };
 
 namespace {
@@ -583,6 +584,22 @@ void TestPlatform::aLatin1NameOpensByItsText() {
              utf8);
     QFile::remove(utf8);
     ::unlink(file_names::toBytes(latin1).constData());
+}
+
+// A script's InputBox with a default text of 40,000 characters, accepted as it stands, gives
+// back all of it.
+void TestPlatform::inputBoxKeepsALongDefaultText() {
+    const QString text(40000, QLatin1Char('t'));
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    poll.start();
+    QtInputBox box(QStringLiteral("HTML Editor"));
+    QCOMPARE(box.show(QStringLiteral("Name:"), QString(), text).value_or(QString()).size(),
+             text.size());
 }
 
 void TestPlatform::windows1252PagesKeepTheLimits_data() {
