@@ -114,12 +114,14 @@ public:
     }
 };
 
-// True when the folder of the path is one the dialog can show.
-bool folderExists(const QString& path) {
+// True when the folder of the path is one the dialog can show: it exists, and its name is
+// UTF-8 (Qt cannot reach any other).
+bool folderShown(const QString& path) {
     QByteArray folder = file_names::toBytes(path);
     folder.truncate(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
     struct stat status {};
-    return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+    return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           QString::fromUtf8(folder).toUtf8() == folder;
 }
 
 std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QStringList& filters,
@@ -134,11 +136,12 @@ std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QString
     dialog.setNameFilters(filters);
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
-        // Qt shows a name whose folder it cannot show (renamed or removed since, or deeper than
-        // the system's path limit) relative to the folder it shows instead, and so chooses
+        // Qt shows a name whose folder it cannot show (renamed or removed since, deeper than the
+        // system's path limit, or not named in UTF-8) relative to the folder it shows instead, and
+        // so chooses
         // "/w/Site/w/site/page.htm" for "/w/site/page.htm", or "/w/Site/page.htm" beside a gone
         // "/w/site": such a name is shown whole, and a save to it fails with a message naming it.
-        if (fileName.startsWith(QLatin1Char('/')) && !folderExists(fileName))
+        if (fileName.startsWith(QLatin1Char('/')) && !folderShown(fileName))
             if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 edit->setText(fileName);
     }

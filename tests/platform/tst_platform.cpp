@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestPlatform : public QObject {
@@ -521,6 +522,8 @@ void TestPlatform::aProposedNameStaysWhole_data() {
     QTest::addColumn<QString>("proposed"); // in a fresh folder that holds "Site"
     QTest::newRow("a folder renamed since") << "site/page.htm";
     QTest::newRow("a name that is not UTF-8") << file_names::fromBytes("Site/caf\xe9.html");
+    QTest::newRow("a folder whose name is not UTF-8")
+        << file_names::fromBytes("d\xe9j\xe0/page.htm");
     QTest::newRow("deeper than the path limit")
         << QString(QString(200, QLatin1Char('d')) + QLatin1Char('/')).repeated(22) + "page.htm";
 }
@@ -531,6 +534,10 @@ void TestPlatform::aProposedNameStaysWhole() {
     QFETCH(QString, proposed);
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("Site"));
+    QCOMPARE(
+        ::mkdir(file_names::toBytes(dir.filePath(file_names::fromBytes("d\xe9j\xe0"))).constData(),
+                0700),
+        0);
     QtDialogBackend backend;
     QTimer poll;
     poll.setInterval(10);
@@ -548,6 +555,8 @@ void TestPlatform::aProposedNameStaysWhole() {
     // The dialog was last in "Site".
     backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("Site/x")));
     const auto result = backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(proposed));
+    // Qt's own clean-up does not see that folder.
+    ::rmdir(file_names::toBytes(dir.filePath(file_names::fromBytes("d\xe9j\xe0"))).constData());
     QCOMPARE(result.value_or(QStringLiteral("<cancelled>")), dir.filePath(proposed));
 }
 
