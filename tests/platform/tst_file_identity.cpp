@@ -124,6 +124,7 @@ private slots:
     void anotherOwnersFileKeepsOwnerAclAndAttributes();
     void processesThatAreNotRootKeepTheFile_data();
     void processesThatAreNotRootKeepTheFile();
+    void noPlaceForTheCopyLeavesTheFile();
     void failedWriteOverTheFileRestoresIt_data();
     void failedWriteOverTheFileRestoresIt();
     void fullDiskDuringWriteOverTheFile();
@@ -252,6 +253,30 @@ void TestFileIdentity::processesThatAreNotRootKeepTheFile() {
     QCOMPARE(namesIn(folder), QList<QByteArray>{"page.htm"});
     // The copy kept in the cache folder while the file was written is gone too.
     QCOMPARE(namesIn(cache + QStringLiteral("/html-editor")), QList<QByteArray>{});
+}
+
+// Where neither the file's folder nor the cache folder takes the copy of the old text, the file
+// is not written over: it keeps its text, and the reason says why.
+void TestFileIdentity::noPlaceForTheCopyLeavesTheFile() {
+    NEEDS_ROOT("running a save as another user");
+    QTemporaryDir top;
+    QVERIFY(::chmod(bytesOf(top.path()).constData(), 0755) == 0);
+    const QString folder = top.filePath(QStringLiteral("site"));
+    const QString cache = top.filePath(QStringLiteral("cache")); // root's: takes nothing
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(cache));
+    const QString page = folder + QStringLiteral("/page.htm");
+    putContent(page, "old text\r\n");
+    QCOMPARE(::chmod(bytesOf(page).constData(), 0666), 0);
+    qputenv("XDG_CACHE_HOME", bytesOf(cache));
+    const QString answer = runAs(someUser, someGroup, [&] {
+        Files files;
+        const WriteResult result = files.writeAtomic(page, {"new text", "\r\n"});
+        return result.ok() ? QStringLiteral("saved") : result.error + result.oldTextIn;
+    });
+    qunsetenv("XDG_CACHE_HOME");
+    QVERIFY2(answer.startsWith(QStringLiteral("The folder takes no new file")), qPrintable(answer));
+    QCOMPARE(contentOf(page), QByteArray("old text\r\n"));
+    QCOMPARE(namesIn(folder), QList<QByteArray>{"page.htm"});
 }
 
 // A write that fails half way over the file itself puts the old text back.
