@@ -8,6 +8,7 @@ packages=(
     hardinfo xdg-utils
     # the Debian package and its checks: icons drawn from the SVG, lintian, the validators
     librsvg2-bin lintian appstream desktop-file-utils
+    acl attr
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,10 +14,7 @@
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before the toolkit starts: they need no display.
-    QStringList rawArguments;
-    for (int i = 1; i < argc; ++i)
-        rawArguments << QFile::decodeName(argv[i]);
-    const command_line::Request early = command_line::parse(rawArguments);
+    const command_line::Request early = command_line::parse(command_line::arguments(argc, argv));
     if (early.action == command_line::Action::Help || early.action == command_line::Action::Version)
         return command_line::report(early);
     const QString noDisplay =
@@ -30,7 +27,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     // The toolkit has taken its own options (-platform, -display, ...) off the line by now.
-    const command_line::Request request = command_line::parse(QApplication::arguments().mid(1));
+    const command_line::Request request = command_line::parse(command_line::arguments(argc, argv));
     if (request.action != command_line::Action::Run)
         return command_line::report(request);
     initAppResources();

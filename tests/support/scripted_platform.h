@@ -63,7 +63,7 @@ public:
     QString readBlocks(const QString& path, const BlockSink& sink) override;
 
 protected:
-    qint64 writeBlock(QIODevice& device, const char* data, qint64 size) override;
+    qint64 writeBlock(int fd, const char* data, qint64 size) override;
 
 private:
     qint64 m_written = 0;
