@@ -23,6 +23,7 @@ public:
     // An operation's outcome: an empty error means it succeeded.
     struct Result {
         QString error;
+        QString oldTextIn; // after a failed write over a file: the copy holding its old text
         bool ok() const { return error.isEmpty(); }
     };
 

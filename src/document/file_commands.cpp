@@ -1,12 +1,12 @@
 #include "file_commands.h"
 
-#include <QDir>
+#include "platform/file_names.h"
 
 namespace document {
 
 namespace {
 QString shownName(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return file_names::shown(path);
 }
 
 void showReadFailure(MessageBox& messages, const QString& path, const QString& reason) {
@@ -33,11 +33,15 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
 
 bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text) {
     const bool existed = files.exists(path);
-    const QString error = Document::writeText(files, path, text).error;
+    const Document::Result written = Document::writeText(files, path, text);
+    const QString& error = written.error;
     if (error.isEmpty())
         return true;
-    const QString outcome = existed ? QStringLiteral("The file was left as it was")
-                                    : QStringLiteral("No file was made");
+    QString outcome = existed ? QStringLiteral("The file was left as it was")
+                              : QStringLiteral("No file was made");
+    if (!written.oldTextIn.isEmpty())
+        outcome =
+            QStringLiteral("Its old text is kept in \"%1\"").arg(shownName(written.oldTextIn));
     messages.show(QStringLiteral("Could not save the file \"%1\".\n%2\n%3; the text is still in "
                                  "the editor.")
                       .arg(shownName(path), error, outcome),

@@ -1,6 +1,7 @@
 // Open, Save and Save As through the main window with scripted dialogs: the bytes on disk,
 // the overwrite protocol, and the failures that must leave the text and the old file alone.
 
+#include "document/file_commands.h"
 #include "edit/frm_replace.h"
 #include "edit/search_rule.h"
 #include "editor_test.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <unistd.h>
 
 class TestDocument : public EditorTest {
     Q_OBJECT
@@ -44,6 +46,7 @@ private slots:
     void failedWriteKeepsOldFile();
     void saveOntoAFullDiskKeepsOldFile_data();
     void saveOntoAFullDiskKeepsOldFile();
+    void failedWriteSaysWhereTheOldTextIs();
     void largeFileOpens();
     void largeFileTakesStylesOnlyForLongLines_data();
     void largeFileTakesStylesOnlyForLongLines();
@@ -505,11 +508,16 @@ void TestDocument::failedWriteKeepsOldFile() {
 void TestDocument::saveOntoAFullDiskKeepsOldFile_data() {
     QTest::addColumn<qint64>("textSize");
     QTest::addColumn<qint64>("room");
+    QTest::addColumn<bool>("hardLinked"); // then the text goes over the file itself
     // Qt keeps the last 16 KB of a write in its buffer until the file is closed.
-    QTest::newRow("small text, no room") << qint64(100) << qint64(0);
-    QTest::newRow("text over the buffer, no room") << qint64(40 << 10) << qint64(0);
-    QTest::newRow("text over the buffer, some room") << qint64(40 << 10) << qint64(16 << 10);
-    QTest::newRow("1 MB text, some room") << qint64(1 << 20) << qint64(64 << 10);
+    QTest::newRow("small text, no room") << qint64(100) << qint64(0) << false;
+    QTest::newRow("text over the buffer, no room") << qint64(40 << 10) << qint64(0) << false;
+    QTest::newRow("text over the buffer, some room")
+        << qint64(40 << 10) << qint64(16 << 10) << false;
+    QTest::newRow("1 MB text, some room") << qint64(1 << 20) << qint64(64 << 10) << false;
+    QTest::newRow("hard-linked, no room for a copy") << qint64(100) << qint64(0) << true;
+    QTest::newRow("hard-linked, room for a copy only")
+        << qint64(40 << 10) << qint64(8 << 10) << true;
 }
 
 // On a file system that is really full, the save fails with a message naming the file and
@@ -517,11 +525,16 @@ void TestDocument::saveOntoAFullDiskKeepsOldFile_data() {
 void TestDocument::saveOntoAFullDiskKeepsOldFile() {
     QFETCH(qint64, textSize);
     QFETCH(qint64, room);
+    QFETCH(bool, hardLinked);
     MOUNT_FULL_FILESYSTEM(disk);
     const QString target = disk.path(QStringLiteral("page.htm"));
+    const QString link = disk.path(QStringLiteral("link.htm"));
     QByteArray old(3000, 'o');
     old.append("\r\nold end\r\n");
     writeBytes(target, old);
+    if (hardLinked)
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+                 0);
     disk.fill(room);
     const QByteArray text(textSize, 'n');
     m_form->txtscript->appendBytes(text);
@@ -535,8 +548,29 @@ void TestDocument::saveOntoAFullDiskKeepsOldFile() {
     QVERIFY2(shown.contains(QDir::toNativeSeparators(target)), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("No space left on device")), qPrintable(shown));
     QCOMPARE(m_p->messages->shown[1].style, 0x10);
-    const QStringList left = QDir(disk.path(QString())).entryList(QDir::Files);
+    QVERIFY2(shown.contains(QStringLiteral("The file was left as it was")), qPrintable(shown));
+    if (hardLinked)
+        QCOMPARE(readBytes(link), old);
+    QStringList left = QDir(disk.path(QString())).entryList(QDir::Files);
+    left.removeOne(QStringLiteral("link.htm"));
     QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
+}
+
+// When the old text could not be put back after a failed write over the file itself, the
+// message says which copy holds it.
+void TestDocument::failedWriteSaysWhereTheOldTextIs() {
+    struct KeptCopy : Files {
+        WriteResult writeAtomic(const QString&, std::initializer_list<QByteArrayView>) override {
+            return {QStringLiteral("Input/output error"),
+                    QStringLiteral("/site/page.htm.old-Ab12Cd")};
+        }
+    } files;
+    ScriptedMessageBox messages;
+    QVERIFY(!document::writeTextFile(messages, files, QStringLiteral("/site/page.htm"), "x"));
+    QCOMPARE(messages.texts(),
+             QStringList{QStringLiteral("Could not save the file \"/site/page.htm\".\nInput/output "
+                                        "error\nIts old text is kept in \"/site/page.htm.old-"
+                                        "Ab12Cd\"; the text is still in the editor.")});
 }
 
 void TestDocument::largeFileOpens() {
