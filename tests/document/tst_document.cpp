@@ -310,7 +310,8 @@ void TestDocument::typingGoesOnAfterAnOpenedFile() {
 void TestDocument::failedReadAfterAConversionLeavesTheText() {
     TextBox& box = *m_form->txtscript;
     box.typeText(QStringLiteral("é"));
-    writeBytes(path("page.htm"), "ab\xe9\x80cd");
+    writeBytes(path("page.htm"), "ab\xe9\x80"
+                                 "cd");
     m_p->files->failReadAfter = 4;
     m_p->dialogs->files << path("page.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();

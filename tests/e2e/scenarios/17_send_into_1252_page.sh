@@ -22,7 +22,7 @@ key alt+F4
 wait_window_gone "^Script Debugger$"
 focus "$editor"
 type_text "z"
-shot 15-sent-into-page
+shot 17-sent-into-page
 key ctrl+s
 dialog=$(wait_window "Save") || exit 1
 focus "$dialog"
