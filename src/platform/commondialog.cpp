@@ -1,6 +1,7 @@
 #include "commondialog.h"
 
 #include "colors.h"
+#include "proposed_name.h"
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -49,8 +50,9 @@ bool CommonDialog::ShowOpen() {
     return true;
 }
 
-bool CommonDialog::ShowSave() {
-    auto chosen = m_backend->saveFile(qtNameFilters(Filter), FileName);
+bool CommonDialog::ShowSave(const QString& preferredExtension) {
+    auto chosen = m_backend->saveFile(qtNameFilters(Filter),
+                                      proposed_name::forSave(FileName, Filter, preferredExtension));
     if (!chosen)
         return false;
     FileName = *chosen;

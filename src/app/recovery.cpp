@@ -1,0 +1,52 @@
+#include "recovery.h"
+
+#include "document/document.h"
+#include "document/document_commands.h"
+#include "document/editor_context.h"
+#include "platform/platform.h"
+#include "platform/recovery_store.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+RecoveryKeeper::RecoveryKeeper(const Document& document, const QString& folder)
+    : m_document(document),
+      m_path(QFile::encodeName(
+          QDir(folder).absoluteFilePath(recovery_store::copyName(
+              QDateTime::currentDateTime(), QCoreApplication::applicationPid())))) {}
+
+QString RecoveryKeeper::keep() const {
+    if (!m_document.hasUnsavedText())
+        return QString();
+    return recovery_store::writeAtomically(m_path, m_document.txtscript().bytes());
+}
+
+namespace recovery {
+
+bool offer(const EditorContext& editor, const QString& folder) {
+    const QStringList kept = recovery_store::copies(folder);
+    if (kept.isEmpty())
+        return false;
+    const QString path = kept.constFirst();
+    const QString when =
+        QLocale::system().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);
+    const int answer = editor.platform.messages->show(
+        QStringLiteral("The editor was ended on %1 while a document was not saved; its text "
+                       "was kept in\n%2\n\nDo you want to open it? No discards it, Cancel "
+                       "keeps it for the next start.")
+            .arg(when, QDir::toNativeSeparators(path)),
+        msgbox::YesNoCancel | msgbox::Question, questionTitle);
+    if (answer == msgbox::Yes) {
+        if (!document::appendFile(document::servicesOf(editor), path, editor.document))
+            return false;
+        editor.platform.files->remove(path);
+        return true;
+    }
+    if (answer == msgbox::No)
+        editor.platform.files->remove(path);
+    return false;
+}
+
+} // namespace recovery
