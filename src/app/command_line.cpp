@@ -18,14 +18,29 @@ struct ToolkitOption {
     bool takesValue;
 };
 constexpr ToolkitOption toolkitOptions[] = {
-    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},          {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true},    {"session", true},            {"display", true},
-    {"geometry", true},        {"title", true},              {"icon", true},
-    {"name", true},            {"style", true},              {"stylesheet", true},
-    {"qmljsdebugger", true},   {"dialogs", true},            {"fontengine", true},
-    {"reverse", false},        {"widgetcount", false},       {"sync", false},
-    {"nograb", false},         {"dograb", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"dialogs", true},
+    {"fontengine", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"sync", false},
+    {"nograb", false},
+    {"dograb", false},
 };
 
 QString localPath(const QString& argument) {
@@ -58,8 +73,9 @@ QString helpText() {
                "$XDG_STATE_HOME/html-editor/ (~/.local/state/html-editor/ when it is not set),\n"
                "and the next start offers to open it.\n"
                "\n"
-               "Exit status: 0 when the editor was closed, 1 without a display, 2 for a\n"
-               "wrong command line; 128 + the signal's number when ended by a signal.\n")
+               "Exit status: 0 when the editor was closed, 1 without a display or when it\n"
+               "is lost, 2 for a wrong command line, 128 + the signal's number when ended\n"
+               "by a signal.\n")
         .arg(program);
 }
 
@@ -101,7 +117,8 @@ Request parse(const QStringList& arguments) {
     request.splash = !parser.isSet(noSplash);
     for (const ToolkitOption& option : toolkitOptions) {
         const QString name = QString::fromLatin1(option.name);
-        if (!parser.isSet(name))
+        // The session names this process alone.
+        if (!parser.isSet(name) || name == QLatin1String("session"))
             continue;
         if (!option.takesValue) {
             request.toolkitOptions << QLatin1Char('-') + name;
@@ -141,8 +158,8 @@ int report(const Request& request) {
 }
 
 QStringList argumentsForWindowOf(const Request& request, const QString& file) {
-    return request.toolkitOptions + QStringList{QStringLiteral("--no-splash"), QStringLiteral("--"),
-                                                file};
+    return request.toolkitOptions +
+           QStringList{QStringLiteral("--no-splash"), QStringLiteral("--"), file};
 }
 
 } // namespace command_line

@@ -14,7 +14,7 @@ struct Request {
     Action action = Action::Run;
     QStringList files;          // absolute paths, in the order given
     bool splash = true;         // false with --no-splash
-    QStringList toolkitOptions; // the toolkit's own options as given (-display :1, ...)
+    QStringList toolkitOptions; // the toolkit's own options to hand on (-display :1, ...)
     QString error;              // for Action::Error: what was wrong, and where to look
 };
 

@@ -13,13 +13,16 @@
 
 RecoveryKeeper::RecoveryKeeper(const Document& document, const QString& folder)
     : m_document(document),
-      m_path(QFile::encodeName(
-          QDir(folder).absoluteFilePath(recovery_store::copyName(
-              QDateTime::currentDateTime(), QCoreApplication::applicationPid())))) {}
+      m_path(QFile::encodeName(QDir(folder).absoluteFilePath(recovery_store::copyName(
+          QDateTime::currentDateTime(), QCoreApplication::applicationPid())))) {}
 
 QString RecoveryKeeper::keep() const {
-    if (!m_document.hasUnsavedText())
+    // Text that a Save wrote, or that the user gave up, needs no copy; an earlier one of this
+    // run goes.
+    if (!m_document.hasUnsavedText()) {
+        recovery_store::remove(m_path);
         return QString();
+    }
     return recovery_store::writeAtomically(m_path, m_document.txtscript().bytes());
 }
 

@@ -14,7 +14,8 @@ namespace {
 const QString suffix = QStringLiteral(".recovery");
 
 QString systemError(const char* step, int error) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(error)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(step),
+                                        QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // mkdir -p, each new folder for the user alone.
@@ -98,6 +99,10 @@ QString writeAtomically(const QByteArray& path, QByteArrayView bytes) {
         ::close(folderFd);
     }
     return QString();
+}
+
+void remove(const QByteArray& path) {
+    ::unlink(path.constData());
 }
 
 } // namespace recovery_store

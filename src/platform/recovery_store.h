@@ -29,5 +29,7 @@ QStringList copies(const QString& folder);
 // (readable by the user alone) when missing. Plain system calls only, no toolkit, as it also
 // runs while the process exits. An empty text means done; otherwise what failed.
 QString writeAtomically(const QByteArray& path, QByteArrayView bytes);
+// Removes a copy, if there is one; safe while the process exits too.
+void remove(const QByteArray& path);
 
 } // namespace recovery_store
