@@ -1,6 +1,5 @@
 #pragma once
-// What the editor does once its window shows: offer a recovery copy, then open the files of
-// the command line, each in a window of its own.
+// The files of the command line, once the editor's window shows: each in a window of its own.
 
 #include <QString>
 #include <QStringList>
