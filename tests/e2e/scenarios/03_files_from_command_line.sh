@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `html-editor FILE...`: one key on the one splash, and each file opens in a window of its own
 # holding that file alone; a file that cannot be read is reported in its window; Save in each
-# window proposes its own file and writes only that window's text. --help and --version answer
+# window proposes its own file and writes only that window's text. The display is given as
+# Qt's -display option alone, so the further windows can only find it by having it handed on. --help and --version answer
 # on standard output without a display, a wrong option gets the usage and status 2.
 source "$(dirname "$0")/../lib.sh"
 
@@ -18,7 +19,8 @@ grep -q "^Usage: html-editor" "$WORK/err.txt" || fail "no usage for an unknown o
 printf '<p>caf\xe9</p>\r\n' >"$WORK/one.htm"
 printf 'two' >"$WORK/two.txt"
 cd "$WORK" || fail "no work folder"
-start_app one.htm missing.htm two.txt
+display=$DISPLAY
+DISPLAY= start_app -display "$display" one.htm missing.htm two.txt
 splash=$(wait_app_window) || exit 1
 focus "$splash"
 key a
