@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 RecoveryKeeper::RecoveryKeeper(const Document& document, const QString& folder)
@@ -34,7 +33,7 @@ bool offer(const EditorContext& editor, const QString& folder) {
         return false;
     const QString path = kept.constFirst();
     const QString when =
-        QLocale::system().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);
+        QLocale::system().toString(recovery_store::keptAt(path), QLocale::ShortFormat);
     const int answer = editor.platform.messages->show(
         QStringLiteral("The editor was ended on %1 while a document was not saved; its text "
                        "was kept in\n%2\n\nDo you want to open it? No discards it, Cancel "

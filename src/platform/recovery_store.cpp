@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -70,6 +71,10 @@ QStringList copies(const QString& folder) {
          dir.entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden, QDir::Name))
         paths << dir.absoluteFilePath(name);
     return paths;
+}
+
+QDateTime keptAt(const QString& path) {
+    return QFileInfo(path).lastModified();
 }
 
 QString writeAtomically(const QByteArray& path, QByteArrayView bytes) {

@@ -23,6 +23,8 @@ QString copyName(const QDateTime& when, qint64 pid);
 
 // The copies in `folder`, oldest first, as full paths.
 QStringList copies(const QString& folder);
+// When a copy was written.
+QDateTime keptAt(const QString& path);
 
 // Writes `bytes` to `path` so that the file is either absent, as it was, or complete: a
 // temporary file beside it is written and synced, then renamed over it. Makes the folder
