@@ -16,13 +16,15 @@ RecoveryKeeper::RecoveryKeeper(const Document& document, const QString& folder)
           QDateTime::currentDateTime(), QCoreApplication::applicationPid())))) {}
 
 QString RecoveryKeeper::keep() const {
-    // Text that a Save wrote, or that the user gave up, needs no copy; an earlier one of this
-    // run goes.
-    if (!m_document.hasUnsavedText()) {
+    // Text that a Save wrote, or that the user gave up, needs no copy, nor does an emptied
+    // document; an earlier copy of this run goes.
+    const QByteArray text =
+        m_document.hasUnsavedText() ? m_document.txtscript().bytes() : QByteArray();
+    if (text.isEmpty()) {
         recovery_store::remove(m_path);
         return QString();
     }
-    return recovery_store::writeAtomically(m_path, m_document.txtscript().bytes());
+    return recovery_store::writeAtomically(m_path, text);
 }
 
 namespace recovery {

@@ -14,7 +14,8 @@ public:
     RecoveryKeeper(const Document& document, const QString& folder);
 
     // Writes the document's bytes, exactly, to this run's copy when the text holds changes
-    // that no Save wrote; otherwise writes nothing and removes a copy kept earlier in this run.
+    // that no Save wrote and is not empty; otherwise writes nothing and removes a copy kept
+    // earlier in this run.
     // Safe while the process exits. An empty text when done, else what failed.
     QString keep() const;
     const QByteArray& path() const { return m_path; }

@@ -580,6 +580,15 @@ void TestApp::recoveryCopyOnlyForUnsavedText() {
     QCOMPARE(form.modified(), VbTrue); // the close question still asks
     QCOMPARE(keeper.keep(), QString());
     QVERIFY(!QFile::exists(copy));
+
+    // An emptied document has nothing to keep.
+    form.txtscript->appendBytes(QByteArray("x"));
+    QCOMPARE(keeper.keep(), QString());
+    QVERIFY(QFile::exists(copy));
+    form.menuItem(QStringLiteral("mnu_delete_all"))->trigger();
+    QCOMPARE(form.txtscript->bytes(), QByteArray());
+    QCOMPARE(keeper.keep(), QString());
+    QVERIFY(!QFile::exists(copy));
 }
 
 void TestApp::recoveryOffer_data() {
