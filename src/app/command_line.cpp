@@ -1,8 +1,10 @@
 #include "command_line.h"
 
+#include "platform/file_names.h"
+#include "version.h"
+#include "window_rules.h"
+
 #include <QCommandLineParser>
-#include <QFileInfo>
-#include <QUrl>
 #include <cstdio>
 
 namespace command_line {
@@ -44,12 +46,7 @@ constexpr ToolkitOption toolkitOptions[] = {
 };
 
 QString localPath(const QString& argument) {
-    if (argument.startsWith(QLatin1String("file:"))) {
-        const QUrl url(argument);
-        if (url.isLocalFile())
-            return QFileInfo(url.toLocalFile()).absoluteFilePath();
-    }
-    return QFileInfo(argument).absoluteFilePath();
+    return file_names::absoluteFromArgument(file_names::toBytes(argument));
 }
 
 QString helpText() {
@@ -80,11 +77,8 @@ QString helpText() {
 }
 
 QString versionText() {
-    return QStringLiteral("%1 %2.%3.%4\nQuorvel Lumetta HTML Editor 3.0\n")
-        .arg(program)
-        .arg(HTML_EDITOR_VERSION_MAJOR)
-        .arg(HTML_EDITOR_VERSION_MINOR)
-        .arg(HTML_EDITOR_VERSION_PATCH);
+    return QStringLiteral("%1 %2\n%3\n")
+        .arg(program, QStringLiteral(HTML_EDITOR_VERSION), window_rules::productName);
 }
 
 void print(FILE* stream, const QString& text) {
@@ -93,6 +87,13 @@ void print(FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 } // namespace
+
+QStringList arguments(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 1; i < argc; ++i)
+        list << file_names::fromBytes(argv[i]);
+    return list;
+}
 
 Request parse(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -112,8 +113,13 @@ Request parse(const QStringList& arguments) {
     const bool understood = parser.parse(QStringList(program) + arguments);
 
     Request request;
-    for (const QString& file : parser.positionalArguments())
-        request.files << localPath(file);
+    QString unreachable;
+    for (const QString& file : parser.positionalArguments()) {
+        if (const QString path = localPath(file); !path.isEmpty())
+            request.files << path;
+        else if (unreachable.isEmpty())
+            unreachable = file;
+    }
     request.splash = !parser.isSet(noSplash);
     for (const ToolkitOption& option : toolkitOptions) {
         const QString name = QString::fromLatin1(option.name);
@@ -136,6 +142,11 @@ Request parse(const QStringList& arguments) {
         request.error = QStringLiteral("%1: %2\nUsage: %1 [OPTION]... [FILE]...\nTry '%1 "
                                        "--help' for more information.\n")
                             .arg(program, parser.errorText());
+    } else if (!unreachable.isEmpty()) {
+        request.action = Action::Error;
+        request.error = QStringLiteral("%1: cannot open '%2': the current folder cannot be "
+                                       "found; name the file by its full path.\n")
+                            .arg(program, file_names::shown(unreachable));
     }
     return request;
 }

@@ -25,11 +25,15 @@ struct Request {
 // addresses, as some desktops pass them, become local paths.
 Request parse(const QStringList& arguments);
 
+// argv without the program's own name, as text that turns back into each argument's bytes
+// (a file name that is not UTF-8 stays itself; Qt's own list would have lost such bytes).
+QStringList arguments(int argc, char* argv[]);
+
 // Prints the help, the version or the error and gives the program's exit status.
 int report(const Request& request);
 
 // The arguments that start the window for one further file: the toolkit's options of this
-// process (so it opens on the same display), no splash, and the file.
+// process (so it opens on the same display), no splash, and the file as a file: address.
 QStringList argumentsForWindowOf(const Request& request, const QString& file);
 
 } // namespace command_line

@@ -9,7 +9,9 @@
 #include "platform/external_end.h"
 #include "platform/platform.h"
 #include "platform/recovery_store.h"
+#include "platform/screen_fit.h"
 #include "platform/screenfonts.h"
+#include "version.h"
 #include <QApplication>
 #include <QFile>
 #include <QSessionManager>
@@ -19,10 +21,7 @@
 int main(int argc, char* argv[]) {
     // The line is read before the toolkit starts: --help, --version and a wrong option answer
     // without a display. The toolkit's own options are known and left for it to take.
-    QStringList rawArguments;
-    for (int i = 1; i < argc; ++i)
-        rawArguments << QFile::decodeName(argv[i]);
-    const command_line::Request request = command_line::parse(rawArguments);
+    const command_line::Request request = command_line::parse(command_line::arguments(argc, argv));
     if (request.action != command_line::Action::Run)
         return command_line::report(request);
     const QString noDisplay =
@@ -36,8 +35,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     initAppResources();
     useNarrowSubstitutes();
+    screen_fit::keepWindowsOnScreen();
     QApplication::setApplicationName(QStringLiteral("HTML Editor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(HTML_EDITOR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("html-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
 
     const std::unique_ptr<Platform> platform = Platform::makeQt();

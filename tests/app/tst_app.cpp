@@ -8,9 +8,12 @@
 #include "app/recovery.h"
 #include "app/window_rules.h"
 #include "key_table.h"
+#include "platform/file_names.h"
 #include "platform/recovery_store.h"
 #include "scripted_platform.h"
+#include "version.h"
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -37,6 +40,7 @@ private slots:
     void splashKeys_data();
     void splashKeys();
     void splashClicks();
+    void splashAndTitleShowTheVersion();
     void commandLine_data();
     void commandLine();
     void programAnswersItsCommandLine_data();
@@ -376,6 +380,20 @@ void TestApp::splashKeys() {
     QCOMPARE(splash.isVisible(), !opens);
 }
 
+// The build's one version: the splash shows its four numbers, the title its first two.
+void TestApp::splashAndTitleShowTheVersion() {
+    const QString version = QStringLiteral(HTML_EDITOR_VERSION);
+    QCOMPARE(version.split(QLatin1Char('.')).size(), 3);
+    frmSplash splash;
+    auto* label = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), version + QStringLiteral(".0"));
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel Lumetta HTML Editor %1-Untitled")
+                                     .arg(version.section(QLatin1Char('.'), 0, 1)));
+}
+
 void TestApp::splashClicks() {
     frmSplash splash;
     QSignalSpy open(&splash, &frmSplash::openEditor);
@@ -454,14 +472,21 @@ void TestApp::commandLine() {
         QVERIFY2(request.error.contains(QLatin1String("Usage: html-editor")),
                  qPrintable(request.error));
     // A window started for a further file gets the same toolkit options, that file alone,
-    // even one whose name looks like an option, and no splash.
-    const QString odd = QStringLiteral("/tmp/-x.htm");
-    const command_line::Request further =
-        command_line::parse(command_line::argumentsForWindowOf(request, odd));
-    QCOMPARE(int(further.action), int(command_line::Action::Run));
-    QCOMPARE(further.files, QStringList{odd});
-    QCOMPARE(further.splash, false);
-    QCOMPARE(further.toolkitOptions, handedOn);
+    // even one whose name looks like an option or is not UTF-8, and no splash.
+    for (const QString& odd : {QStringLiteral("/tmp/-x.htm"), QStringLiteral("/tmp/a b%20.htm"),
+                               file_names::fromBytes("/tmp/caf\xe9.htm")}) {
+        const QStringList started = command_line::argumentsForWindowOf(request, odd);
+        // Carried as plain ASCII, whatever the process starter does with other text.
+        for (const QString& argument : started) {
+            for (QChar c : argument)
+                QVERIFY2(c.unicode() < 0x80, qPrintable(argument));
+        }
+        const command_line::Request further = command_line::parse(started);
+        QCOMPARE(int(further.action), int(command_line::Action::Run));
+        QCOMPARE(further.files, QStringList{odd});
+        QCOMPARE(further.splash, false);
+        QCOMPARE(further.toolkitOptions, handedOn);
+    }
 }
 
 // The program itself, with and without a display: a wrong option gets the usage on standard

@@ -32,7 +32,7 @@ window_of() {
         pid=$(xdotool getwindowpid "$id" 2>/dev/null) || continue
         if [ "$pid" = "$APP_PID" ]; then
             [ "$1" = first ] && echo "$id"
-        elif tr '\0' '\n' <"/proc/$pid/cmdline" | grep -qx "$WORK/$1"; then
+        elif tr '\0' '\n' <"/proc/$pid/cmdline" | grep -qx "file://$WORK/$1"; then
             echo "$id"
         fi
     done
