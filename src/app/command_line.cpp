@@ -169,8 +169,12 @@ int report(const Request& request) {
 }
 
 QStringList argumentsForWindowOf(const Request& request, const QString& file) {
+    // As a file: address, whose percent signs carry a name's bytes exactly, whatever the
+    // process starter does with text that is not UTF-8.
+    const QString address = QStringLiteral("file://") +
+                            QString::fromLatin1(file_names::toBytes(file).toPercentEncoding("/"));
     return request.toolkitOptions +
-           QStringList{QStringLiteral("--no-splash"), QStringLiteral("--"), file};
+           QStringList{QStringLiteral("--no-splash"), QStringLiteral("--"), address};
 }
 
 } // namespace command_line
