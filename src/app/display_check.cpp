@@ -9,8 +9,10 @@ QString missingDisplayMessage(const QStringList& arguments,
             return QString();
     }
     for (const QString& argument : arguments) {
-        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
-            return QString();
+        for (const char* option : {"-platform", "--platform", "-display", "--display"}) {
+            if (argument == QLatin1String(option))
+                return QString();
+        }
     }
     return QStringLiteral("html-editor: no graphical display is set (DISPLAY or "
                           "WAYLAND_DISPLAY); the editor needs one to show its windows.");

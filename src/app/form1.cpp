@@ -116,6 +116,7 @@ void Form1::Form_Resize() {
 
 void Form1::txtscript_Change() {
     m_document->setDocmodified(VbTrue);
+    m_closeSettled = false;
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -130,7 +131,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form_QueryUnload(bool& cancel) {
-    if (m_document->docmodified() != VbTrue)
+    if (m_document->docmodified() != VbTrue || m_closeSettled)
         return;
     const int answer = m_platform.messages->show(
         QStringLiteral("The Document has been modified. Do you want to save the changes?"),
@@ -142,4 +143,18 @@ void Form1::Form_QueryUnload(bool& cancel) {
     } else if (answer != msgbox::No) {
         cancel = true;
     }
+}
+
+bool Form1::commitData(bool mayAsk) {
+    // Without leave to ask, the text is kept by the recovery copy when the session ends us.
+    if (!mayAsk)
+        return true;
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (cancel)
+        return false;
+    // Saved, or given up by No: nothing is left to keep.
+    m_document->setUnsavedText(false);
+    m_closeSettled = true;
+    return true;
 }

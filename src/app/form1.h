@@ -77,12 +77,17 @@ public:
     void mnulicense_Click();
     void mnuabout_Click();
 
-    // Files named on the command line: each is added to the document as Open adds the file it
-    // chose, and the common dialog is left holding the last one's name.
-    void openFiles(const QStringList& paths);
+    // A file named on the command line: added to the document as Open adds the file it chose,
+    // and the common dialog is left holding its name, so Save proposes it.
+    void openFile(const QString& path);
 
     // The Save command; true when the document was written to a file.
     bool saveDocument();
+
+    // The session is ending (logout, shutdown): the close question, asked while the session
+    // manager waits when `mayAsk`. False when the user cancelled the session's end. An answer
+    // given here is not asked again when the window then closes, unless the text changes.
+    bool commitData(bool mayAsk);
 
     // The Find and Replace windows: made on first use and kept while the window lives.
     frm_find& findWindow();
@@ -102,6 +107,8 @@ private:
     void buildMenus();
 
     Platform& m_platform;
+    // The close question was answered for the session's end and the text has not changed since.
+    bool m_closeSettled = false;
     std::unique_ptr<Document> m_document;
     std::unique_ptr<EditorContext> m_context;
     std::unique_ptr<SearchWindows> m_searchWindows;

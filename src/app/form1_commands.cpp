@@ -28,13 +28,15 @@ void Form1::mnuopen_Click() {
     document::appendFileFromDialog(context(), document::documentFilter);
 }
 
-void Form1::openFiles(const QStringList& paths) {
-    for (const QString& path : paths)
-        document::appendNamedFile(context(), document::documentFilter, path);
+void Form1::openFile(const QString& path) {
+    document::appendNamedFile(context(), document::documentFilter, path);
 }
 
 bool Form1::saveDocument() {
-    return document::saveTextThroughDialog(context(), document::documentFilter);
+    if (!document::saveTextThroughDialog(context(), document::documentFilter))
+        return false;
+    m_document->setUnsavedText(false);
+    return true;
 }
 
 void Form1::mnusave_Click() {
@@ -134,11 +136,11 @@ frm_replace& Form1::replaceWindow() {
 }
 
 void Form1::mnufind_Click() {
-    search_windows::present(findWindow());
+    search_windows::presentForSearch(findWindow(), *findWindow().txtfindstr);
 }
 
 void Form1::mnu_replace_Click() {
-    search_windows::present(replaceWindow());
+    search_windows::presentForSearch(replaceWindow(), *replaceWindow().txt_find_str);
 }
 
 // ---- Tools and Customize

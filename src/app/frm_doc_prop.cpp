@@ -82,8 +82,11 @@ void frm_doc_prop::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        event->accept();
+        return;
     case Qt::Key_Escape:
         event->accept();
+        reject();
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -26,7 +26,8 @@ public:
     void Command2_Click();
 
 protected:
-    // Neither Enter nor Escape closes the dialog: it has no default and no cancel button.
+    // Enter does not close the dialog: it has no default button. Escape closes it as its
+    // close box does, applying nothing.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -7,6 +7,7 @@ Document::Document(TextBox& text, Files& files, QObject* parent)
     : QObject(parent), m_text(text), m_files(files) {}
 
 void Document::setDocmodified(VbBool modified) {
+    m_unsavedText = modified == VbTrue;
     if (modified == m_docmodified)
         return;
     m_docmodified = modified;

@@ -37,6 +37,11 @@ public:
     void setDocloc(const QString& location) { m_docloc = location; }
     VbBool docmodified() const { return m_docmodified; }
     void setDocmodified(VbBool modified);
+    // Whether the text holds changes that no Save has written. Unlike docmodified, which stays
+    // set for the close question, a Save clears it: only such text needs a recovery copy when
+    // the program is ended from outside.
+    bool hasUnsavedText() const { return m_unsavedText; }
+    void setUnsavedText(bool unsaved) { m_unsavedText = unsaved; }
 
     // Adds `separator` and then the file's bytes at the end of the text as one insertion (one
     // change, one undo step), read in blocks (see TextBox::Append), taken into the text's
@@ -61,4 +66,5 @@ private:
     QString m_docname;
     QString m_docloc;
     VbBool m_docmodified = VbFalse;
+    bool m_unsavedText = false;
 };

@@ -20,10 +20,11 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
     if (files.FileExists(path) != VbTrue)
         return true;
     // The name goes below the question: the dialog may have put the file somewhere else
-    // than the user thinks.
+    // than the user thinks. No is the default, so Enter never replaces a file.
     const int answer =
         messages.show(QStringLiteral("File already exist, overwrite ?\n%1").arg(shownName(path)),
-                      msgbox::YesNo | msgbox::Question, QStringLiteral("Save scene"));
+                      msgbox::YesNo | msgbox::Question | msgbox::SecondButtonDefault,
+                      QStringLiteral("Save scene"));
     if (answer == msgbox::Yes)
         return true;
     messages.show(QStringLiteral("Aborted saving operation."), msgbox::Critical,
@@ -50,9 +51,9 @@ bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByt
 }
 
 bool saveThroughDialog(const FileServices& services, const QString& filter,
-                       const std::function<QByteArray()>& text) {
+                       const std::function<QByteArray()>& text, const QString& preferredExtension) {
     services.dialog.Filter = filter;
-    if (!services.dialog.ShowSave())
+    if (!services.dialog.ShowSave(preferredExtension))
         return false;
     const QString path = services.dialog.FileName;
     if (path.isEmpty())

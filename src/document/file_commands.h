@@ -35,9 +35,11 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path);
 bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text);
 
 // Sets the filter, shows the save dialog, runs the overwrite protocol and writes the text
-// that `text` gives at the moment of writing. True when the file was written.
+// that `text` gives at the moment of writing. True when the file was written. The dialog
+// proposes `preferredExtension` for a carried name of another type (CommonDialog::ShowSave).
 bool saveThroughDialog(const FileServices& services, const QString& filter,
-                       const std::function<QByteArray()>& text);
+                       const std::function<QByteArray()>& text,
+                       const QString& preferredExtension = {});
 
 // Sets the filter, shows the open dialog, and adds `separator` and then the chosen file's bytes
 // at the end of the box as one insertion (one change, one undo step), taken into the box's

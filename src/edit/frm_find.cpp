@@ -9,6 +9,7 @@
 #include "search_rule.h"
 #include "search_windows.h"
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,4 +73,12 @@ void frm_find::closeEvent(QCloseEvent* event) {
     // ... and with the caret in the search box, whichever button had the focus.
     txtfindstr->setFocus();
     QWidget::closeEvent(event);
+}
+
+void frm_find::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -10,6 +10,7 @@
 #include "search_rule.h"
 #include "search_windows.h"
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,4 +138,12 @@ void frm_replace::closeEvent(QCloseEvent* event) {
     // ... and with the caret in the search box, whichever button had the focus.
     txt_find_str->setFocus();
     QWidget::closeEvent(event);
+}
+
+void frm_replace::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

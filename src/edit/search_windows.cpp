@@ -5,6 +5,7 @@
 #include "frm_find.h"
 #include "frm_replace.h"
 #include "platform/platform.h"
+#include <QLineEdit>
 
 SearchWindows::SearchWindows(const EditorContext& editor) : m_editor(editor) {}
 
@@ -35,6 +36,12 @@ void present(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void presentForSearch(QWidget& window, QLineEdit& searchBox) {
+    present(window);
+    searchBox.setFocus(Qt::ShortcutFocusReason);
+    searchBox.selectAll();
 }
 
 void focusDocument(const EditorContext& editor) {

@@ -9,6 +9,7 @@
 struct EditorContext;
 class frm_find;
 class frm_replace;
+class QLineEdit;
 class QWidget;
 
 class SearchWindows {
@@ -34,6 +35,9 @@ inline const QString completed = QStringLiteral("Completed Replacements!!!");
 
 // Shows the window modeless, in front.
 void present(QWidget& window);
+// The same from the Edit menu: also when the window is already open, the focus goes to its
+// search box with the text selected, so a new word typed replaces the old one.
+void presentForSearch(QWidget& window, QLineEdit& searchBox);
 // The main window becomes active with the keyboard focus in the document.
 void focusDocument(const EditorContext& editor);
 // An OK box titled with the application title; the focus goes to the document afterwards.

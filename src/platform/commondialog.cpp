@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "file_names.h"
+#include "proposed_name.h"
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -51,8 +52,9 @@ bool CommonDialog::ShowOpen() {
     return true;
 }
 
-bool CommonDialog::ShowSave() {
-    auto chosen = m_backend->saveFile(qtNameFilters(Filter), FileName);
+bool CommonDialog::ShowSave(const QString& preferredExtension) {
+    auto chosen = m_backend->saveFile(qtNameFilters(Filter),
+                                      proposed_name::forSave(FileName, Filter, preferredExtension));
     if (!chosen)
         return false;
     FileName = *chosen;

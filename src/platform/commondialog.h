@@ -58,7 +58,9 @@ public:
     // Each returns true when the user chose, false when the dialog was cancelled. A cancelled
     // dialog leaves FileName, Color and Font as they were.
     bool ShowOpen();
-    bool ShowSave();
+    // The save dialog starts from FileName, with an extension the filter lists
+    // (proposed_name::forSave): `preferredExtension` when the filter lists it.
+    bool ShowSave(const QString& preferredExtension = {});
     bool ShowColor();
     bool ShowFont();
 

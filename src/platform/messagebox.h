@@ -14,6 +14,7 @@ enum Style : int {
     Question = 0x20,
     Exclamation = 0x30,
     Information = 0x40,
+    SecondButtonDefault = 0x100,
 };
 enum Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 } // namespace msgbox

@@ -19,6 +19,10 @@ QString languageFor(bool jscriptSelected) {
     return jscriptSelected ? QStringLiteral("Javascript") : QStringLiteral("VBScript");
 }
 
+QString extensionFor(bool jscriptSelected) {
+    return jscriptSelected ? QStringLiteral("js") : QStringLiteral("vbs");
+}
+
 QString keepWaitingQuestion(int elapsedMs) {
     return QStringLiteral("The script has been running for %1 seconds.\n\n"
                           "Yes: keep waiting for it to finish.\nNo: stop the script.")
@@ -173,9 +177,11 @@ void frm_script_debugger::cmd_load_script_Click() {
 }
 
 void frm_script_debugger::cmd_save_script_Click() {
-    Platform& platform = m_editor.platform;
+    // A name carried over from another type of file is proposed with the selected language's
+    // extension.
     document::saveThroughDialog(document::servicesOf(m_editor), script_debugger::saveFilter,
-                                [this] { return se->bytes(); });
+                                [this] { return se->bytes(); },
+                                script_debugger::extensionFor(jscript->isChecked()));
 }
 
 void frm_script_debugger::cmd_send_to_editor_Click() {

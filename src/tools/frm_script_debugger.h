@@ -21,6 +21,8 @@ inline const QString saveFilter = QStringLiteral(
 
 // The host language for the selected option button.
 QString languageFor(bool jscriptSelected);
+// The file extension of that language's scripts.
+QString extensionFor(bool jscriptSelected);
 // The question asked when a script runs longer than the time limit: Yes keeps waiting.
 QString keepWaitingQuestion(int elapsedMs);
 inline const QString keepWaitingTitle = QStringLiteral("Script still running");

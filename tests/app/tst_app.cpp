@@ -5,8 +5,11 @@
 #include "app/display_check.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
+#include "app/recovery.h"
 #include "app/window_rules.h"
 #include "key_table.h"
+#include "platform/file_names.h"
+#include "platform/recovery_store.h"
 #include "scripted_platform.h"
 #include "version.h"
 #include <QAction>
@@ -40,9 +43,16 @@ private slots:
     void splashAndTitleShowTheVersion();
     void commandLine_data();
     void commandLine();
+    void programAnswersItsCommandLine_data();
+    void programAnswersItsCommandLine();
     void withoutADisplay_data();
     void withoutADisplay();
     void programWithoutADisplaySaysSo();
+    void recoveryCopyOnlyForUnsavedText();
+    void recoveryOffer_data();
+    void recoveryOffer();
+    void sessionEndAsksTheCloseQuestion_data();
+    void sessionEndAsksTheCloseQuestion();
 };
 
 namespace {
@@ -405,33 +415,126 @@ void TestApp::commandLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("action");
     QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("splash");
+    QTest::addColumn<QStringList>("handedOn"); // the toolkit's options for further windows
     const QString here = QDir::currentPath();
-    QTest::newRow("nothing") << QStringList{} << int(Action::Run) << QStringList{};
+    const QStringList none;
+    QTest::newRow("nothing") << none << int(Action::Run) << none << true << none;
     QTest::newRow("files in order, made absolute")
         << QStringList{"b.htm", "/tmp/a b.html"} << int(Action::Run)
-        << QStringList{here + "/b.htm", "/tmp/a b.html"};
+        << QStringList{here + "/b.htm", "/tmp/a b.html"} << true << none;
     QTest::newRow("file address from a desktop")
         << QStringList{"file:///tmp/caf%C3%A9.htm"} << int(Action::Run)
-        << QStringList{QStringLiteral("/tmp/caf\u00e9.htm")};
+        << QStringList{QStringLiteral("/tmp/caf\u00e9.htm")} << true << none;
     QTest::newRow("help wins") << QStringList{"a.htm", "--bogus", "--help"} << int(Action::Help)
-                               << QStringList{here + "/a.htm"};
-    QTest::newRow("short help") << QStringList{"-h"} << int(Action::Help) << QStringList{};
-    QTest::newRow("version") << QStringList{"--version"} << int(Action::Version) << QStringList{};
-    QTest::newRow("unknown option")
-        << QStringList{"-x", "a.htm"} << int(Action::Error) << QStringList{here + "/a.htm"};
-    QTest::newRow("after -- all are files") << QStringList{"--", "--help", "-x"} << int(Action::Run)
-                                            << QStringList{here + "/--help", here + "/-x"};
+                               << QStringList{here + "/a.htm"} << true << none;
+    QTest::newRow("short help") << QStringList{"-h"} << int(Action::Help) << none << true << none;
+    QTest::newRow("version") << QStringList{"--version"} << int(Action::Version) << none << true
+                             << none;
+    QTest::newRow("unknown short option") << QStringList{"-x", "a.htm"} << int(Action::Error)
+                                          << QStringList{here + "/a.htm"} << true << none;
+    QTest::newRow("unknown long option")
+        << QStringList{"--bogus"} << int(Action::Error) << none << true << none;
+    QTest::newRow("toolkit option without its value")
+        << QStringList{"a.htm", "-display"} << int(Action::Error) << QStringList{here + "/a.htm"}
+        << true << none;
+    QTest::newRow("after -- all are files")
+        << QStringList{"--", "--help", "-x"} << int(Action::Run)
+        << QStringList{here + "/--help", here + "/-x"} << true << none;
     QTest::newRow("a lone dash is a file name")
-        << QStringList{"-"} << int(Action::Run) << QStringList{here + "/-"};
+        << QStringList{"-"} << int(Action::Run) << QStringList{here + "/-"} << true << none;
+    QTest::newRow("the toolkit's options are known, their values are no files")
+        << QStringList{"-display", ":3", "a.htm", "-reverse", "-platform", "xcb", "b.htm"}
+        << int(Action::Run) << QStringList{here + "/a.htm", here + "/b.htm"} << true
+        << QStringList{"-platform", "xcb", "-display", ":3", "-reverse"};
+    QTest::newRow("a toolkit value after =")
+        << QStringList{"-style=fusion", "a.htm"} << int(Action::Run) << QStringList{here + "/a.htm"}
+        << true << QStringList{"-style", "fusion"};
+    QTest::newRow("the session is not handed on")
+        << QStringList{"-session", "1234_5", "a.htm"} << int(Action::Run)
+        << QStringList{here + "/a.htm"} << true << none;
+    QTest::newRow("no splash") << QStringList{"--no-splash", "a.htm"} << int(Action::Run)
+                               << QStringList{here + "/a.htm"} << false << none;
 }
 
 void TestApp::commandLine() {
     QFETCH(QStringList, arguments);
     QFETCH(int, action);
     QFETCH(QStringList, files);
+    QFETCH(bool, splash);
+    QFETCH(QStringList, handedOn);
     const command_line::Request request = command_line::parse(arguments);
     QCOMPARE(int(request.action), action);
     QCOMPARE(request.files, files);
+    QCOMPARE(request.splash, splash);
+    QCOMPARE(request.toolkitOptions, handedOn);
+    if (action == int(command_line::Action::Error))
+        QVERIFY2(request.error.contains(QLatin1String("Usage: html-editor")),
+                 qPrintable(request.error));
+    // A window started for a further file gets the same toolkit options, that file alone,
+    // even one whose name looks like an option or is not UTF-8, and no splash.
+    for (const QString& odd : {QStringLiteral("/tmp/-x.htm"), QStringLiteral("/tmp/a b%20.htm"),
+                               file_names::fromBytes("/tmp/caf\xe9.htm")}) {
+        const QStringList started = command_line::argumentsForWindowOf(request, odd);
+        // Carried as plain ASCII, whatever the process starter does with other text.
+        for (const QString& argument : started) {
+            for (QChar c : argument)
+                QVERIFY2(c.unicode() < 0x80, qPrintable(argument));
+        }
+        const command_line::Request further = command_line::parse(started);
+        QCOMPARE(int(further.action), int(command_line::Action::Run));
+        QCOMPARE(further.files, QStringList{odd});
+        QCOMPARE(further.splash, false);
+        QCOMPARE(further.toolkitOptions, handedOn);
+    }
+}
+
+// The program itself, with and without a display: a wrong option gets the usage on standard
+// error and status 2 before the toolkit starts; --help and --version answer on standard output.
+void TestApp::programAnswersItsCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // the start of standard output
+    QTest::addColumn<QString>("err"); // the start of standard error
+    const QString usage = QStringLiteral("Usage: html-editor [OPTION]... [FILE]...\n");
+    const QString unknown = QStringLiteral("html-editor: Unknown option 'bogus'.\n") + usage;
+    for (bool display : {false, true}) {
+        const char* where = display ? "with a display" : "without a display";
+        QTest::addRow("unknown option, %s", where)
+            << QStringList{"a.htm", "--bogus"} << display << 2 << QString() << unknown;
+        QTest::addRow("unknown option before a toolkit option, %s", where)
+            << QStringList{"-bogus", "-platform", "offscreen"} << display << 2 << QString()
+            << unknown;
+        QTest::addRow("help, %s", where)
+            << QStringList{"--help"} << display << 0 << usage << QString();
+        QTest::addRow("version, %s", where) << QStringList{"--version"} << display << 0
+                                            << QStringLiteral("html-editor ") << QString();
+    }
+}
+
+void TestApp::programAnswersItsCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    // The offscreen platform stands for a display: it needs no X server.
+    if (display)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(HTML_EDITOR_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
+    QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
 }
 
 void TestApp::withoutADisplay_data() {
@@ -446,6 +549,8 @@ void TestApp::withoutADisplay_data() {
         << QStringList{"QT_QPA_PLATFORM"} << QStringList{"html-editor"} << false;
     QTest::newRow("platform argument")
         << QStringList() << QStringList{"html-editor", "-platform", "offscreen"} << false;
+    QTest::newRow("display argument")
+        << QStringList() << QStringList{"html-editor", "-display", ":1"} << false;
 }
 
 void TestApp::withoutADisplay() {
@@ -472,6 +577,136 @@ void TestApp::programWithoutADisplaySaysSo() {
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
              QStringLiteral("html-editor: no graphical display is set (DISPLAY or "
                             "WAYLAND_DISPLAY); the editor needs one to show its windows.\n"));
+}
+
+// A copy is written only for text that no Save wrote, holds the document's bytes exactly (a
+// Windows-1252 page stays its bytes), replaces this run's earlier copy, and goes once the text
+// is saved.
+void TestApp::recoveryCopyOnlyForUnsavedText() {
+    QTemporaryDir dir;
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    const RecoveryKeeper keeper(form.document(), dir.filePath(QStringLiteral("state")));
+    const QString copy = QFile::decodeName(keeper.path());
+    QCOMPARE(keeper.keep(), QString());
+    QVERIFY(!QFile::exists(copy));
+    QVERIFY(!QDir(dir.filePath(QStringLiteral("state"))).exists());
+
+    form.txtscript->appendBytes(QByteArray("<p>caf\xe9</p>\r\n"));
+    QCOMPARE(keeper.keep(), QString());
+    QCOMPARE(readBytes(copy), QByteArray("<p>caf\xe9</p>\r\n"));
+    form.txtscript->appendBytes(QByteArray("more"));
+    QCOMPARE(keeper.keep(), QString());
+    QCOMPARE(readBytes(copy), QByteArray("<p>caf\xe9</p>\r\nmore"));
+    QCOMPARE(recovery_store::copies(dir.filePath(QStringLiteral("state"))), QStringList{copy});
+
+    p.dialogs->files << dir.filePath(QStringLiteral("page.htm"));
+    form.menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(form.modified(), VbTrue); // the close question still asks
+    QCOMPARE(keeper.keep(), QString());
+    QVERIFY(!QFile::exists(copy));
+
+    // An emptied document has nothing to keep.
+    form.txtscript->appendBytes(QByteArray("x"));
+    QCOMPARE(keeper.keep(), QString());
+    QVERIFY(QFile::exists(copy));
+    form.menuItem(QStringLiteral("mnu_delete_all"))->trigger();
+    QCOMPARE(form.txtscript->bytes(), QByteArray());
+    QCOMPARE(keeper.keep(), QString());
+    QVERIFY(!QFile::exists(copy));
+}
+
+void TestApp::recoveryOffer_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("text");  // the document afterwards
+    QTest::addColumn<QStringList>("left"); // copies left, by name
+    QTest::newRow("Yes opens the oldest")
+        << int(msgbox::Yes) << QByteArray("old\xe9\r\n") << QStringList{"b.recovery"};
+    QTest::newRow("No discards it") << int(msgbox::No) << QByteArray() << QStringList{"b.recovery"};
+    QTest::newRow("Cancel keeps it")
+        << int(msgbox::Cancel) << QByteArray() << QStringList{"a.recovery", "b.recovery"};
+}
+
+// The next start offers one copy, the oldest: its text goes in as Open adds a file.
+void TestApp::recoveryOffer() {
+    QFETCH(int, answer);
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, left);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath(QStringLiteral("a.recovery")), "old\xe9\r\n");
+    writeBytes(dir.filePath(QStringLiteral("b.recovery")), "newer");
+    ScriptedPlatform p;
+    p.messages->answers = {answer};
+    Form1 form(*p.platform);
+    QCOMPARE(recovery::offer(form.context(), dir.path()), answer == msgbox::Yes);
+    QCOMPARE(p.messages->shown.size(), 1);
+    QCOMPARE(p.messages->shown[0].title, QStringLiteral("Recover?"));
+    QCOMPARE(p.messages->shown[0].style, int(msgbox::YesNoCancel | msgbox::Question));
+    QVERIFY2(p.messages->shown[0].text.contains(dir.filePath(QStringLiteral("a.recovery"))),
+             qPrintable(p.messages->shown[0].text));
+    QCOMPARE(form.txtscript->bytes(), text);
+    QCOMPARE(form.modified(), text.isEmpty() ? VbFalse : VbTrue);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), left);
+    // Nothing left to offer: no question.
+    QTemporaryDir empty;
+    QVERIFY(!recovery::offer(form.context(), empty.path()));
+    QCOMPARE(p.messages->shown.size(), 1);
+}
+
+void TestApp::sessionEndAsksTheCloseQuestion_data() {
+    QTest::addColumn<bool>("mayAsk");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");     // the session may end
+    QTest::addColumn<bool>("keepsCopy");  // a recovery copy would be written
+    QTest::addColumn<bool>("askedAgain"); // closing the window afterwards asks the question
+    QTest::newRow("no leave to ask") << false << 0 << true << true << true;
+    QTest::newRow("Yes saves") << true << int(msgbox::Yes) << true << false << false;
+    QTest::newRow("No gives the text up") << true << int(msgbox::No) << true << false << false;
+    QTest::newRow("Cancel stops the session's end")
+        << true << int(msgbox::Cancel) << false << true << true;
+}
+
+// A session manager's end runs the close question; an answer given then is not asked again
+// when the window closes, and text the user gave up is not kept.
+void TestApp::sessionEndAsksTheCloseQuestion() {
+    QFETCH(bool, mayAsk);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, keepsCopy);
+    QFETCH(bool, askedAgain);
+    QTemporaryDir dir;
+    ScriptedPlatform p;
+    p.messages->answers = {answer};
+    p.dialogs->files << dir.filePath(QStringLiteral("page.htm"));
+    Form1 form(*p.platform);
+    form.show();
+    form.txtscript->appendText(QStringLiteral("text"));
+    const RecoveryKeeper keeper(form.document(), dir.path());
+    QCOMPARE(form.commitData(mayAsk), goesOn);
+    QCOMPARE(p.messages->shown.size(), mayAsk ? 1 : 0);
+    if (mayAsk)
+        QCOMPARE(p.messages->shown[0].title, QStringLiteral("Save?"));
+    QCOMPARE(keeper.keep(), QString());
+    QCOMPARE(QFile::exists(QFile::decodeName(keeper.path())), keepsCopy);
+    if (answer == msgbox::Yes)
+        QCOMPARE(readBytes(dir.filePath(QStringLiteral("page.htm"))), QByteArray("text\r\n"));
+    const qsizetype before = p.messages->shown.size();
+    p.messages->answers = {msgbox::No};
+    QVERIFY(form.close());
+    QCOMPARE(p.messages->shown.size(), before + (askedAgain ? 1 : 0));
+    if (!goesOn || !mayAsk)
+        return;
+    // Typing after the session's end was settled asks again.
+    Form1 again(*p.platform);
+    again.show();
+    again.txtscript->appendText(QStringLiteral("a"));
+    p.messages->answers = {msgbox::No};
+    QVERIFY(again.commitData(true));
+    again.txtscript->appendText(QStringLiteral("b"));
+    p.messages->answers = {msgbox::No};
+    QVERIFY(again.close());
+    QCOMPARE(p.messages->shown.size(), before + 2);
+    QCOMPARE(p.messages->shown.last().title, QStringLiteral("Save?"));
 }
 
 QTEST_MAIN(TestApp)

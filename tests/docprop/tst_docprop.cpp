@@ -29,6 +29,7 @@ private slots:
     void longPastedNameIsKept();
     void keysDoNotClose_data();
     void keysDoNotClose();
+    void escapeClosesAndAppliesNothing();
     void browseSavesAndStaysOpen();
     void ctrlF1OpensModally();
 };
@@ -203,7 +204,6 @@ void TestDocProp::keysDoNotClose_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Return") << int(Qt::Key_Return);
     QTest::newRow("Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
 }
 
 void TestDocProp::keysDoNotClose() {
@@ -220,6 +220,24 @@ void TestDocProp::keysDoNotClose() {
         QVERIFY(dialog.isVisible());
     }
     QCOMPARE(m_form->document().docname(), QStringLiteral("Untitled"));
+    QCOMPARE(m_p->dialogs->calls.size(), 0);
+}
+
+// Escape closes the dialog from any of its controls, as the close box does: nothing applied.
+void TestDocProp::escapeClosesAndAppliesNothing() {
+    for (const char* name : {"txtdocname", "Command1", "Command2"}) {
+        frm_doc_prop dialog(*m_form);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.txtdocname, "changed");
+        auto* target = dialog.findChild<QWidget*>(QLatin1String(name));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY2(!dialog.isVisible(), name);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(m_form->document().docname(), QStringLiteral("Untitled"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvel Lumetta HTML Editor 3.0-Untitled"));
     QCOMPARE(m_p->dialogs->calls.size(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Open, Save and Save As through the main window with scripted dialogs: the bytes on disk,
 // the overwrite protocol, and the failures that must leave the text and the old file alone.
 
+#include "app/startup.h"
 #include "document/file_commands.h"
 #include "edit/frm_replace.h"
 #include "edit/search_rule.h"
@@ -378,7 +379,7 @@ void TestDocument::overwriteProtocol() {
     boxes[0] += QLatin1Char('\n') + QDir::toNativeSeparators(path("page.htm"));
     QCOMPARE(m_p->messages->texts(), boxes);
     QCOMPARE(m_p->messages->shown[0].title, QStringLiteral("Save scene"));
-    QCOMPARE(m_p->messages->shown[0].style, 0x24);
+    QCOMPARE(m_p->messages->shown[0].style, 0x124); // Yes, No; No the default
     if (boxes.size() > 1) {
         QCOMPARE(m_p->messages->shown[1].title, QStringLiteral("Abort"));
         QCOMPARE(m_p->messages->shown[1].style, 0x10);
@@ -770,23 +771,50 @@ void TestDocument::fileBeyondTheDocumentLimitIsRefused() {
     QCOMPARE(m_form->txtscript->Text(), QString());
 }
 
-// Files named when the program starts go in as Open adds them: in order, nothing between, an
-// unreadable one reported as Open reports it, and Save then proposes the last name.
+// Files named when the program starts never share a document: the first goes in as Open adds
+// it, and Save proposes its name; every other file opens in a window of its own, and one whose
+// window cannot be started is reported.
 void TestDocument::filesFromTheCommandLine() {
     writeBytes(path("one.htm"), "<p>caf\xe9</p>\r\n");
     writeBytes(path("two.txt"), "two");
-    m_form->openFiles({path("one.htm"), path("missing.htm"), path("two.txt")});
-    QCOMPARE(m_form->txtscript->bytes(), QByteArray("<p>caf\xe9</p>\r\ntwo"));
+    QStringList started;
+    const auto startWindow = [&](const QString& file) {
+        started << file;
+        return file.endsWith(QLatin1String("two.txt")) ? QStringLiteral("Too many processes")
+                                                       : QString();
+    };
+    startup::openFiles(*m_form, {path("one.htm"), path("missing.htm"), path("two.txt")},
+                       startWindow);
+    QCOMPARE(m_form->txtscript->bytes(), QByteArray("<p>caf\xe9</p>\r\n"));
     QCOMPARE(m_form->modified(), VbTrue);
+    QCOMPARE(started, QStringList({path("missing.htm"), path("two.txt")}));
+    QCOMPARE(m_p->messages->texts(),
+             QStringList{QStringLiteral("Could not open the file \"%1\" in a window of its "
+                                        "own.\nToo many processes")
+                             .arg(QDir::toNativeSeparators(path("two.txt")))});
+    m_p->dialogs->files << path("out.htm");
+    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(m_p->dialogs->calls.last().fileName, path("one.htm"));
+    QCOMPARE(m_p->dialogs->calls.last().filters.size(), 4);
+    QCOMPARE(readBytes(path("out.htm")), QByteArray("<p>caf\xe9</p>\r\n\r\n"));
+
+    // A first file that cannot be read is reported in its own window, as Open reports it.
+    stopEditor();
+    startEditor();
+    started.clear();
+    startup::openFiles(*m_form, {path("missing.htm")}, startWindow);
+    QVERIFY(started.isEmpty());
     QCOMPARE(m_p->messages->shown.size(), 1);
     QVERIFY(m_p->messages->shown[0].text.startsWith(
         QStringLiteral("Could not open the file \"%1\".\n")
             .arg(QDir::toNativeSeparators(path("missing.htm")))));
-    m_p->dialogs->files << path("out.htm");
-    m_form->menuItem(QStringLiteral("mnusave"))->trigger();
-    QCOMPARE(m_p->dialogs->calls.last().fileName, path("two.txt"));
-    QCOMPARE(m_p->dialogs->calls.last().filters.size(), 4);
-    QCOMPARE(readBytes(path("out.htm")), QByteArray("<p>caf\xe9</p>\r\ntwo\r\n"));
+
+    // A document that already holds text (a recovered one) sends every file elsewhere.
+    m_form->txtscript->appendText(QStringLiteral("kept"));
+    started.clear();
+    startup::openFiles(*m_form, {path("one.htm")}, startWindow);
+    QCOMPARE(started, QStringList{path("one.htm")});
+    QCOMPARE(m_form->txtscript->Text(), QStringLiteral("kept"));
 }
 
 QTEST_MAIN(TestDocument)

@@ -43,6 +43,8 @@ private slots:
     void replaceAllIsOneUndoStep();
     void closingTheEditorClosesTheWindows();
     void reopenedWindowsTypeIntoSearchBox();
+    void findAgainSelectsTheSearchText();
+    void escapeClosesTheSearchWindows();
     void longPastedSearchTextIsKept();
     void changesPastTheLimitsAreRefused_data();
     void changesPastTheLimitsAreRefused();
@@ -546,6 +548,68 @@ void TestEdit::reopenedWindowsTypeIntoSearchBox() {
         QCOMPARE(c.searchBox->text(), QStringLiteral("ab"));
         c.window->close();
     }
+}
+
+// With a window already open, its accelerator from the document brings it forward with the old
+// search text selected in its search box: a new word typed replaces it, and Space does not
+// press the button used last.
+void TestEdit::findAgainSelectsTheSearchText() {
+    Editor e(QStringLiteral("old new"));
+    QVERIFY(QTest::qWaitForWindowActive(&e.form));
+    struct Case {
+        Qt::Key key;
+        QWidget* window;
+        QPushButton* button;
+        QLineEdit* searchBox;
+    };
+    frm_find& find = e.form.findWindow();
+    frm_replace& replace = e.form.replaceWindow();
+    for (const Case& c : {Case{Qt::Key_F, &find, find.cmdfind, find.txtfindstr},
+                          Case{Qt::Key_R, &replace, replace.cmd_replace, replace.txt_find_str}}) {
+        QTest::keyClick(&e.box(), c.key, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(c.window));
+        QTest::keyClicks(c.searchBox, "old");
+        c.button->setFocus();
+        QTest::keyClick(c.button, Qt::Key_Space);
+        // The search hands the focus back to the document.
+        QVERIFY(QTest::qWaitForWindowActive(&e.form));
+        QTRY_COMPARE(QApplication::focusWidget(), &e.box());
+        QTest::keyClick(&e.box(), c.key, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(c.window));
+        QCOMPARE(QApplication::focusWidget(), c.searchBox);
+        QCOMPARE(c.searchBox->selectedText(), QStringLiteral("old"));
+        QTest::keyClicks(QApplication::focusWidget(), "new");
+        QCOMPARE(c.searchBox->text(), QStringLiteral("new"));
+        c.window->close();
+        e.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.form));
+    }
+}
+
+// Escape closes either window from any of its controls, as the close box does: the next
+// opening starts with an empty search box.
+void TestEdit::escapeClosesTheSearchWindows() {
+    Editor e(QStringLiteral("abc"));
+    frm_find& find = e.form.findWindow();
+    frm_replace& replace = e.form.replaceWindow();
+    const QList<QPair<const char*, QWidget*>> cases = {{"mnufind", find.txtfindstr},
+                                                       {"mnufind", find.cmd_find_next},
+                                                       {"mnu_replace", replace.txt_find_str},
+                                                       {"mnu_replace", replace.txt_repl_str},
+                                                       {"mnu_replace", replace.cmd_replace_all}};
+    for (const auto& [item, control] : cases) {
+        e.trigger(item);
+        QWidget* window = control->window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClicks(window == &find ? find.txtfindstr : replace.txt_find_str, "abc");
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        QVERIFY2(!window->isVisible(), control->objectName().toLatin1());
+        e.trigger(item);
+        QCOMPARE((window == &find ? find.txtfindstr : replace.txt_find_str)->text(), QString());
+        window->close();
+    }
+    QCOMPARE(e.box().Text(), QStringLiteral("abc"));
 }
 
 void TestEdit::windowsOpenEachOther() {

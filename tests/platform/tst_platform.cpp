@@ -41,6 +41,10 @@ private slots:
     void typingOnALongLineActsAsOnAShortOne();
     void filterConversion_data();
     void filterConversion();
+    void carriedNameTakesTheFiltersExtension_data();
+    void carriedNameTakesTheFiltersExtension();
+    void enterTakesTheDefaultButton_data();
+    void enterTakesTheDefaultButton();
     void fileExists();
     void atomicWriteKeepsOldFileOnFailure();
     void writeIntoMissingFolderFails();
@@ -90,6 +94,17 @@ void readModalBox(SeenLabel& seen) {
         if (auto* edit = box->findChild<QLineEdit*>())
             seen.input = edit->text();
         static_cast<QDialog*>(box)->reject();
+    });
+}
+// Presses a key on the modal box once it shows.
+void pressOnModalBox(Qt::Key key) {
+    QTimer::singleShot(0, [key] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            pressOnModalBox(key);
+            return;
+        }
+        QTest::keyClick(box, key);
     });
 }
 } // namespace
@@ -320,6 +335,94 @@ void TestPlatform::filterConversion() {
     QFETCH(QString, filter);
     QFETCH(QStringList, expected);
     QCOMPARE(qtNameFilters(filter), expected);
+}
+
+void TestPlatform::carriedNameTakesTheFiltersExtension_data() {
+    QTest::addColumn<QString>("carried");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("preferred");
+    QTest::addColumn<QString>("proposed");
+    const QString document = QStringLiteral(
+        "Text Files (*.txt)|*.txt|HTM Files (*.htm)|*.htm|HTML Files (*.html)|*.html|MHTML "
+        "Documents (*.mht)|*.mht");
+    const QString script = QStringLiteral(
+        "JavaScript Files (*.js)|*.js|VBScript Files (*.vbs)|*.vbs|All Files (*.*)|*.*|");
+    const QString js = QStringLiteral("JavaScript Files (*.js)|*.js|");
+    QTest::newRow("page under the script filter") << "/w/page.htm" << script << "vbs"
+                                                  << "/w/page.vbs";
+    QTest::newRow("\"All Files\" lists no extension") << "/w/page.htm" << script << ""
+                                                      << "/w/page.js";
+    QTest::newRow("page under the JavaScript export") << "/w/page.htm" << js << ""
+                                                      << "/w/page.js";
+    QTest::newRow("listed extension stays") << "/w/a.vbs" << script << "js"
+                                            << "/w/a.vbs";
+    QTest::newRow("any listed extension stays") << "/w/a.mht" << document << ""
+                                                << "/w/a.mht";
+    QTest::newRow("case aside") << "/w/PAGE.HTM" << document << ""
+                                << "/w/PAGE.HTM";
+    QTest::newRow("script under the document filter") << "/w/s.vbs" << document << ""
+                                                      << "/w/s.txt";
+    QTest::newRow("preferred not listed") << "/w/p.htm" << js << "vbs"
+                                          << "/w/p.js";
+    QTest::newRow("only the last extension") << "/w/a.tar.gz" << js << ""
+                                             << "/w/a.tar.js";
+    QTest::newRow("no extension") << "/w/notes" << js << ""
+                                  << "/w/notes";
+    QTest::newRow("a dot in the folder") << "/w.d/notes" << js << ""
+                                         << "/w.d/notes";
+    QTest::newRow("hidden file") << "/w/.profile" << js << ""
+                                 << "/w/.profile";
+    QTest::newRow("ends in a dot") << "/w/page." << js << ""
+                                   << "/w/page.";
+    QTest::newRow("no name") << "" << js << ""
+                             << "";
+    QTest::newRow("filter of wildcards only") << "/w/page.htm"
+                                              << "All Files (*.*)|*.*|"
+                                              << ""
+                                              << "/w/page.htm";
+    QTest::newRow("several patterns in one") << "/w/p.htm"
+                                             << "Scripts|*.js;*.vbs|"
+                                             << "vbs"
+                                             << "/w/p.vbs";
+}
+
+// The shared dialog proposes the last name under another filter with an extension that filter
+// lists, so Enter in a save dialog never names the file of another type.
+void TestPlatform::carriedNameTakesTheFiltersExtension() {
+    QFETCH(QString, carried);
+    QFETCH(QString, filter);
+    QFETCH(QString, preferred);
+    QFETCH(QString, proposed);
+    ScriptedDialogs dialogs;
+    CommonDialog dialog(dialogs);
+    dialog.Filter = filter;
+    dialog.FileName = carried;
+    dialogs.files << std::nullopt << std::nullopt;
+    QVERIFY(!dialog.ShowSave(preferred));
+    QCOMPARE(dialogs.calls[0].fileName, proposed);
+    // Cancelled, the dialog keeps the name it had; an open dialog proposes it unchanged.
+    QCOMPARE(dialog.FileName, carried);
+    QVERIFY(!dialog.ShowOpen());
+    QCOMPARE(dialogs.calls[1].fileName, carried);
+}
+
+void TestPlatform::enterTakesTheDefaultButton_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("overwrite question: No") << 0x124 << int(msgbox::No);
+    QTest::newRow("Yes/No: Yes") << 0x24 << int(msgbox::Yes);
+    QTest::newRow("close question: Yes") << 0x3 << int(msgbox::Yes);
+}
+
+// Enter in a real box presses its default button: the overwrite question's is No.
+void TestPlatform::enterTakesTheDefaultButton() {
+    QFETCH(int, style);
+    QFETCH(int, answer);
+    pressOnModalBox(Qt::Key_Return);
+    QtMessageBox box(QStringLiteral("HTML Editor"));
+    QCOMPARE(box.show(QStringLiteral("File already exist, overwrite ?"), style,
+                      QStringLiteral("Save scene")),
+             answer);
 }
 
 void TestPlatform::fileExists() {

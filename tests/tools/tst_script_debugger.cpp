@@ -67,6 +67,7 @@ private slots:
     void loadAppendsFile();
     void loadCancelAndUnreadable();
     void saveScript();
+    void saveScriptNeverProposesThePage();
     void saveOverExistingAsks_data();
     void saveOverExistingAsks();
     void saveFailureKeepsOldFile();
@@ -945,6 +946,32 @@ void TestScriptDebugger::saveScript() {
     QVERIFY(!QFile::exists(path));
 }
 
+// After the page was saved as page.htm, Save Script proposes the page's name with the selected
+// language's extension; Enter, Enter then makes a new script file and leaves the page alone.
+void TestScriptDebugger::saveScriptNeverProposesThePage() {
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    Window t;
+    t.form.txtscript->appendText(QStringLiteral("<p>page</p>"));
+    t.p.dialogs->files = {page};
+    t.form.menuItem(QStringLiteral("mnusave"))->trigger();
+    QCOMPARE(readBytes(page), QByteArray("<p>page</p>\r\n"));
+    t.w.se->setText(QStringLiteral("x = 1"));
+    for (bool javascript : {false, true}) {
+        if (javascript)
+            t.w.jscript->click();
+        // Enter takes the name the dialog proposes.
+        t.form.cmndlg.FileName = page;
+        const QString script = dir.filePath(javascript ? "page.js" : "page.vbs");
+        t.p.dialogs->files = {script};
+        t.w.cmd_save_script->click();
+        QCOMPARE(t.p.dialogs->calls.last().fileName, script);
+        QCOMPARE(readBytes(script), QByteArray("x = 1\r\n"));
+    }
+    QCOMPARE(readBytes(page), QByteArray("<p>page</p>\r\n"));
+    QVERIFY(t.p.messages->shown.isEmpty());
+}
+
 void TestScriptDebugger::saveOverExistingAsks_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QByteArray>("content");
@@ -971,7 +998,7 @@ void TestScriptDebugger::saveOverExistingAsks() {
     QCOMPARE(readBytes(path), content);
     boxes[0] += QLatin1Char('\n') + path;
     QCOMPARE(t.p.messages->texts(), boxes);
-    QCOMPARE(t.p.messages->shown[0].style, 0x24);
+    QCOMPARE(t.p.messages->shown[0].style, 0x124); // Yes, No; No the default
     QCOMPARE(t.p.messages->shown[0].title, QStringLiteral("Save scene"));
 }
 

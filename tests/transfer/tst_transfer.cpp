@@ -62,28 +62,33 @@ void TestTransfer::dialogOfEachCommand_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("qtFilter");
+    QTest::addColumn<QString>("proposed"); // the name the dialog starts from after before.txt
     auto row = [](const char* item, const char* caption, const char* kind, const char* filter,
-                  const char* qtFilter) {
+                  const char* qtFilter, const char* proposed) {
         QTest::newRow(item) << QString::fromLatin1(item) << QString::fromLatin1(caption)
                             << QString::fromLatin1(kind) << QString::fromLatin1(filter)
-                            << QString::fromLatin1(qtFilter);
+                            << QString::fromLatin1(qtFilter) << QString::fromLatin1(proposed);
     };
     row("mnu_import_textfile", "&Text File", "open", "Text Files (*.txt)|*.txt|",
-        "Text Files (*.txt)");
+        "Text Files (*.txt)", "before.txt");
     row("mnu_import_java_script", "&Java Script", "open", "Java Script Files (*.js)|*.js|",
-        "Java Script Files (*.js)");
-    row("mnu_import_css", "&CSS Script", "open", "CSS Files (*.css)|*.css|", "CSS Files (*.css)");
+        "Java Script Files (*.js)", "before.txt");
+    row("mnu_import_css", "&CSS Script", "open", "CSS Files (*.css)|*.css|", "CSS Files (*.css)",
+        "before.txt");
     row("mnu_import_vbscript", "&VBScript", "open", "VBScript Files (*.vbs)|*.vbs|",
-        "VBScript Files (*.vbs)");
+        "VBScript Files (*.vbs)", "before.txt");
+    // A save proposes the carried name with an extension its filter lists, so Enter never
+    // writes over the file of another type that the name came from.
     row("mnu_export_textfile", "&Text File", "save", "Text Files (*.txt)|*.txt|",
-        "Text Files (*.txt)");
+        "Text Files (*.txt)", "before.txt");
     row("mnu_export_javascript", "&Java Script", "save", "JavaScript Files (*.js)|*.js|",
-        "JavaScript Files (*.js)");
-    row("mnu_export_css", "&CSS Script", "save", "Text Files (*.css)|*.css|", "Text Files (*.css)");
+        "JavaScript Files (*.js)", "before.js");
+    row("mnu_export_css", "&CSS Script", "save", "Text Files (*.css)|*.css|", "Text Files (*.css)",
+        "before.css");
     row("mnu_export_vbscript", "&VBScript", "save", "Text Files (*.vbs)|*.vbs|",
-        "Text Files (*.vbs)");
+        "Text Files (*.vbs)", "before.vbs");
     row("mnu_append", "&Append from Webpage...", "open", "HTM Files (*.htm)|*.htm|",
-        "HTM Files (*.htm)");
+        "HTM Files (*.htm)", "before.txt");
 }
 
 void TestTransfer::dialogOfEachCommand() {
@@ -92,6 +97,7 @@ void TestTransfer::dialogOfEachCommand() {
     QFETCH(QString, kind);
     QFETCH(QString, filter);
     QFETCH(QString, qtFilter);
+    QFETCH(QString, proposed);
     QCOMPARE(m_form->menuItem(item)->text(), caption);
     // The dialog starts from the name the previous file dialog left, and keeps this one's.
     writeBytes(path("before.txt"), "x");
@@ -102,7 +108,7 @@ void TestTransfer::dialogOfEachCommand() {
     const auto& call = m_p->dialogs->calls[1];
     QCOMPARE(call.kind, kind);
     QCOMPARE(call.filters, QStringList{qtFilter});
-    QCOMPARE(call.fileName, path("before.txt"));
+    QCOMPARE(call.fileName, path(proposed));
     QCOMPARE(m_form->cmndlg.Filter, filter);
 }
 
@@ -243,7 +249,7 @@ void TestTransfer::exportOverwriteProtocol() {
         QCOMPARE(readBytes(path("style.css")), fileAfter);
         QCOMPARE(m_p->messages->texts(), boxes);
         QCOMPARE(m_p->messages->shown[0].title, QStringLiteral("Save scene"));
-        QCOMPARE(m_p->messages->shown[0].style, 0x24);
+        QCOMPARE(m_p->messages->shown[0].style, 0x124); // Yes, No; No the default
         if (boxes.size() > 1) {
             QCOMPARE(m_p->messages->shown[1].title, QStringLiteral("Abort"));
             QCOMPARE(m_p->messages->shown[1].style, 0x10);
