@@ -1,0 +1,13 @@
+#pragma once
+// What the script engine process gives up before it runs anything: see restrictProcess().
+
+#include <QtGlobal>
+
+namespace scripthost {
+
+// Closes every file descriptor but standard input, output and error, moves to the root folder,
+// ends with the editor, never gains privileges, writes no core file, and caps its address space
+// at what it has now plus `memoryLimit` and room for the engines (0: no cap).
+void restrictProcess(qint64 memoryLimit);
+
+} // namespace scripthost
