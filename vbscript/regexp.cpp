@@ -206,8 +206,19 @@ const QRegularExpression& RegExp::compiled() {
     return m_re;
 }
 
+namespace {
+// A match that backtracks past the library's limit ends with no answer, which is not "no match":
+// the script hears it as the error of a regular expression too complex to run.
+void checkRan(bool ran) {
+    if (!ran)
+        raise(err::OutOfStackSpace);
+}
+} // namespace
+
 bool RegExp::test(const QString& text) {
-    return compiled().match(text).hasMatch();
+    const QRegularExpressionMatch m = compiled().match(text);
+    checkRan(m.isValid());
+    return m.hasMatch();
 }
 
 Value RegExp::execute(const QString& text) {
@@ -228,6 +239,8 @@ Value RegExp::execute(const QString& text) {
         if (!m_global)
             break;
     }
+    // The iterator looks for the next match as it hands out one; one Execute asks no further.
+    checkRan(it.isValid() || (!m_global && !items.empty()));
     return Value::fromObject(
         ObjectRef(new ItemCollection(QStringLiteral("IMatchCollection2"), std::move(items))));
 }
@@ -287,14 +300,18 @@ QString RegExp::replace(const QString& text, const QString& replacement) {
     QString out;
     qsizetype last = 0;
     QRegularExpressionMatchIterator it = re.globalMatch(text);
+    bool matched = false;
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
+        matched = true;
         out += QStringView(text).mid(last, m.capturedStart(0) - last);
         out += expand(replacement, m, text, re.captureCount());
         last = m.capturedEnd(0);
         if (!m_global)
             break;
     }
+    // Once a match is found, one Replace asks no further.
+    checkRan(it.isValid() || (!m_global && matched));
     out += QStringView(text).mid(last);
     return out;
 }
