@@ -213,6 +213,13 @@ void checkRan(bool ran) {
     if (!ran)
         raise(err::OutOfStackSpace);
 }
+
+// An iterator also ends without an answer after an empty match at the end of the text; asking
+// again where it stopped tells the two apart.
+void checkRan(const QRegularExpressionMatchIterator& it, const QRegularExpression& re,
+              const QString& text, qsizetype stoppedAt) {
+    checkRan(it.isValid() || re.match(text, stoppedAt).isValid());
+}
 } // namespace
 
 bool RegExp::test(const QString& text) {
@@ -225,8 +232,10 @@ Value RegExp::execute(const QString& text) {
     const QRegularExpression& re = compiled();
     std::vector<Value> items;
     QRegularExpressionMatchIterator it = re.globalMatch(text);
+    qsizetype end = 0;
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
+        end = m.capturedEnd(0);
         std::vector<Value> subs;
         for (int g = 1; g <= re.captureCount(); ++g) {
             if (m.capturedStart(g) < 0)
@@ -240,7 +249,8 @@ Value RegExp::execute(const QString& text) {
             break;
     }
     // The iterator looks for the next match as it hands out one; one Execute asks no further.
-    checkRan(it.isValid() || (!m_global && !items.empty()));
+    if (m_global || items.empty())
+        checkRan(it, re, text, end);
     return Value::fromObject(
         ObjectRef(new ItemCollection(QStringLiteral("IMatchCollection2"), std::move(items))));
 }
@@ -311,7 +321,8 @@ QString RegExp::replace(const QString& text, const QString& replacement) {
             break;
     }
     // Once a match is found, one Replace asks no further.
-    checkRan(it.isValid() || (!m_global && matched));
+    if (m_global || !matched)
+        checkRan(it, re, text, last);
     out += QStringView(text).mid(last);
     return out;
 }
