@@ -2,6 +2,7 @@
 // one AddCode stay for the next. alert, confirm and prompt ask through the host's boxes.
 
 #include "language_engine.h"
+#include "regexp_check.h"
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QJSValue>
@@ -57,6 +58,16 @@ private:
     const Boxes& m_boxes;
 };
 
+// What the host's own JScript asks of the program.
+class HostChecks : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE bool regExpRanOut(const QString& source, const QString& flags, const QString& text,
+                                  int from, bool all) {
+        return scripthost::regExpRanOut(source, flags, text, from, all);
+    }
+};
+
 // The name the host's own JScript (ActiveXObject) is evaluated under; frames in it are not the
 // script's.
 const QString hostFile = QStringLiteral("host");
@@ -98,6 +109,10 @@ public:
         for (const char* name : {"alert", "confirm", "prompt"})
             global.setProperty(QLatin1String(name), functions.property(QLatin1String(name)));
         m_engine.evaluate(activeXScript(), hostFile);
+        QJSEngine::setObjectOwnership(&m_checks, QJSEngine::CppOwnership);
+        const QJSValue checks = m_engine.newQObject(&m_checks);
+        m_engine.evaluate(regExpGuardScript(), hostFile)
+            .call({checks.property(QStringLiteral("regExpRanOut"))});
     }
     ScriptHostError run(const QString& code) override {
         m_engine.setInterrupted(false);
@@ -161,6 +176,7 @@ private:
 
     QJSEngine m_engine;
     BrowserBoxes m_boxes;
+    HostChecks m_checks;
 };
 
 } // namespace
