@@ -16,8 +16,8 @@ namespace {
 
 struct Language {
     const char* name;
-    const char* first;  // the first run's script
-    const char* boxes;  // 10,000 boxes
+    const char* first; // the first run's script
+    const char* boxes; // 10,000 boxes
 };
 const Language languages[] = {
     {"VBScript", "a = 1", "For i = 1 To 10000 : MsgBox i : Next"},
@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
     }
     const int runs = args.size() > 1 ? std::max(3, args[1].toInt(&ok)) : 15;
 
-    std::printf("| language | first run, in process (first engine of the process) | first run, "
-                "in process (a later engine) | first run, engine process | MsgBox round "
-                "trip, in process | MsgBox round trip, engine process |\n|---|---|---|---|---|---|\n");
+    std::printf(
+        "| language | first run, in process (first engine of the process) | first run, "
+        "in process (a later engine) | first run, engine process | MsgBox round "
+        "trip, in process | MsgBox round trip, engine process |\n|---|---|---|---|---|---|\n");
     for (const Language& l : languages) {
         std::vector<double> firstInProcess, laterInProcess, host;
         for (int i = 0; i < runs; ++i) {
