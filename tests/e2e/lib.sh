@@ -119,7 +119,17 @@ answer() {
 shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true; }
 
 # The Script Debugger's engine process, a child of the program; empty when there is none.
-engine_pid() { pgrep -P "$APP_PID" -x script-host 2>/dev/null | head -n 1; }
+engine_pid() {
+    local stat pid comm state ppid rest
+    for stat in /proc/[0-9]*/stat; do
+        # "PID (NAME) STATE PPID ..."
+        { read -r pid comm state ppid rest <"$stat"; } 2>/dev/null || continue
+        if [ "$comm" = "(script-host)" ] && [ "$ppid" = "$APP_PID" ]; then
+            echo "$pid"
+            return 0
+        fi
+    done
+}
 
 # Waits until the engine process with this id has ended.
 wait_pid_gone() {
