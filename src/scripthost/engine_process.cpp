@@ -70,8 +70,11 @@ bool EngineProcess::start(QString& why) {
 }
 
 void EngineProcess::send(const protocol::Message& message) {
-    if (running())
-        m_process.write(protocol::encode(message));
+    if (!running())
+        return;
+    if (message.kind != protocol::Kind::Stop)
+        ++m_turns;
+    m_process.write(protocol::encode(message));
 }
 
 void EngineProcess::kill(const QString& why) {
@@ -97,6 +100,19 @@ void EngineProcess::readOutput() {
         if (!protocol::fromEngine(m.kind)) {
             error = QStringLiteral("a request only the editor makes (kind %1)").arg(int(m.kind));
             break;
+        }
+        // The engine speaks once when it starts, then once for each request or answer it gets.
+        if (m.kind == protocol::Kind::Ready) {
+            if (m_readySeen) {
+                error = QStringLiteral("started twice");
+                break;
+            }
+            m_readySeen = true;
+        } else if (m_turns == 0) {
+            error = QStringLiteral("a message out of turn");
+            break;
+        } else {
+            --m_turns;
         }
         m_queue.push_back(std::move(m));
     }

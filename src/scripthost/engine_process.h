@@ -39,7 +39,9 @@ private:
     QProcess m_process;
     protocol::FrameReader m_frames{protocol::MaxFromEngine};
     std::deque<protocol::Message> m_queue;
-    QString m_why; // set once the process has ended or is being ended
+    QString m_why;   // set once the process has ended or is being ended
+    int m_turns = 0; // messages the engine may send now
+    bool m_readySeen = false;
     bool m_killed = false;
     bool m_endQueued = false;
     bool m_endDelivered = false;

@@ -75,6 +75,13 @@ int main(int argc, char** argv) {
     } else if (mode == "negative-line") {
         put(frame(std::string(1, char(19)) + le32(1) + le32(0xFFFFFFFF) + le32(0) + le32(0) +
                   le32(0) + text("x") + text("y")));
+    } else if (mode == "flood") {
+        std::string boxes; // in one write, so they arrive together
+        for (int i = 0; i < 100; ++i)
+            boxes += msgBox;
+        put(boxes);
+    } else if (mode == "started-twice") {
+        put(ready);
     } else if (mode == "oversized") {
         put(le32(1u << 30)); // and never the bytes
     } else if (mode == "empty") {

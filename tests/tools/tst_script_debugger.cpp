@@ -861,6 +861,11 @@ void TestScriptDebugger::brokenEngineEnded_data() {
                                   "bytes, more than the 1048576 allowed";
     QTest::newRow("empty") << "empty"
                            << "it sent a message that is not valid: an empty message";
+    QTest::newRow("box after box without waiting")
+        << "flood"
+        << "it sent a message that is not valid: a message out of turn";
+    QTest::newRow("started twice") << "started-twice"
+                                   << "it sent a message that is not valid: started twice";
     QTest::newRow("truncated") << "truncated"
                                << "it ended with status 0 in the middle of a message";
     QTest::newRow("crash after a box") << "crash"
