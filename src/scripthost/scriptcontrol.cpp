@@ -169,7 +169,7 @@ bool ScriptControl::AddCode(const QString& code) {
 
 void ScriptControl::shutdown() {
     // Without a process nothing was given, or what was is gone already.
-    if (m_running || !m_engine)
+    if (m_running || !m_engine || !m_engine->running())
         return;
     m_error = {};
     Message request;
@@ -186,6 +186,9 @@ void ScriptControl::stopNow() {
 
 ScriptHostError ScriptControl::exec(const Message& request) {
     m_running = true;
+    // Ended between runs (from outside): the run goes to a fresh one.
+    if (m_engine && !m_engine->running())
+        m_engine.reset();
     if (!m_engine) {
         QStringList arguments = m_arguments;
         if (m_memoryLimit > 0)

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <unistd.h>
 
 class TestScriptDebugger : public QObject {
@@ -789,6 +790,10 @@ void TestScriptDebugger::stopNowEndsTheEngine() {
     // The process is gone, its memory with it.
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
     QVERIFY(sc.AddCode(QStringLiteral("var b = 2;")));
+    // An engine ended from outside between two runs: the next run gets a fresh one.
+    ::kill(pid_t(sc.enginePid()), SIGKILL);
+    QTest::qWait(100);
+    QVERIFY2(sc.AddCode(QStringLiteral("var c = typeof b;")), qPrintable(sc.Error().Description));
 }
 
 namespace {
