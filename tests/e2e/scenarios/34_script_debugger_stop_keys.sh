@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A loop inside a promise job: Escape stops it at once (its engine process ends) and the next
 # run works. Then an endless loop: after the time limit the question comes, and Return, its
-# default answer, stops the script; the engine and its module stay.
+# default answer, stops the script; the engine and its module stay. Last, the close box during
+# a run stops it at once and closes the window.
 source "$(dirname "$0")/../lib.sh"
 
 start_editor
@@ -50,8 +51,11 @@ focus "$box"
 key Return
 wait_window_gone "^HTML Editor$"
 focus "$debugger"
+run_script 'for (;;) {}'
+sleep 1
 key alt+F4
-wait_window_gone "^Script Debugger$"
+wait_window_gone "^Script Debugger$" 3
+wait_pid_gone "$engine" 3
 focus "$editor"
 key ctrl+s
 choose_file "Save" "$WORK/page.htm"
