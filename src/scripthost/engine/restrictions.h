@@ -6,8 +6,9 @@
 namespace scripthost {
 
 // Closes every file descriptor but standard input, output and error, moves to the root folder,
-// ends with the editor, never gains privileges, writes no core file, and caps its address space
-// at what it has now plus `memoryLimit` and room for the engines (0: no cap).
+// ends with the editor, never gains privileges, writes no core file, opens at most 64 files, and
+// caps its address space at what it has now plus `memoryLimit` and room for the engines (0: no
+// cap). (No cap on file sizes: the JScript engine trips one, it sizes a file of its own.)
 void restrictProcess(qint64 memoryLimit);
 
 } // namespace scripthost
