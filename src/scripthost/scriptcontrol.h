@@ -79,7 +79,7 @@ public:
     int Timeout() const { return m_timeout; }
 
     // Bytes of memory the scripts' process may take beyond what it held when it started; past
-    // them the process is ended. 0 or less: no cap. Takes effect when a process starts.
+    // them the process is ended, and its memory goes back to the system. 0 or less: no cap.
     void setMemoryLimit(qint64 bytes) { m_memoryLimit = bytes; }
     qint64 MemoryLimit() const { return m_memoryLimit; }
 
