@@ -332,9 +332,10 @@ ScriptHostError ScriptControl::Run::outcome() const {
             break;
         }
         if (soft && m_unanswered)
-            result.Text += QStringLiteral(". It did not end when told to, so its engine was "
-                                          "ended and started afresh: what earlier runs "
-                                          "defined is gone");
+            result.Text = QStringLiteral("The script engine stopped: it did not answer when told "
+                                         "to stop the script (%1)")
+                              .arg(result.Text) +
+                          moduleLost;
         else if (gone)
             result.Text += moduleLost;
     } else if (gone) {

@@ -623,9 +623,10 @@ void TestScriptDebugger::unresponsiveScriptAbandoned() {
     QVERIFY(!sc.AddCode(code));
     QVERIFY2(clock.elapsed() < 300 + ScriptControl::StopGraceMs + 2000, "waited for the script");
     const QString description = sc.Error().Description;
-    QVERIFY2(description.startsWith(QLatin1String("Script stopped by the user")),
-             qPrintable(description));
-    QVERIFY2(description.contains(QLatin1String("what earlier runs defined is gone")),
+    QVERIFY2(description.startsWith(QLatin1String(
+                 "The script engine stopped: it did not answer when told to stop the script "
+                 "(Script stopped by the user after running for ")) &&
+                 description.endsWith(QLatin1String("what earlier runs defined is gone")),
              qPrintable(description));
     // A fresh host: what the earlier run defined is gone, and scripts run again.
     QVERIFY(!sc.AddCode(QStringLiteral("alert(typeof defined === 'undefined' ? 'fresh' : 'old');"
@@ -1339,9 +1340,9 @@ void TestScriptDebugger::holdingScriptsLeaveDocumentSaved_data() {
         << QStringList({question}) << "";
     QTest::newRow("recursion with finally")
         << true << "function f(){ try { f(); } finally { f(); } } f();" << QStringList({question})
-        << "Script stopped by the user";
+        << "The script engine stopped: it did not answer";
     QTest::newRow("array bomb") << true << "new Array(1e9).fill(0);" << QStringList({question})
-                                << "Script stopped by the user";
+                                << "The script engine stopped: it did not answer";
 }
 
 // Through the menu as a person does it: run, close the window, save the document.
