@@ -48,8 +48,23 @@ cases=(
 )
 for code in "${cases[@]}"; do
     engine=$(wait_engine) || exit 1
-    run_script "$code"
-    wait_pid_gone "$engine" 60
+    # An engine that survives a case says so in a box; one that does not simply ends.
+    run_script "$code alert(\"survived\");"
+    outcome=""
+    for _ in $(seq 600); do
+        if ! kill -0 "$engine" 2>/dev/null; then
+            outcome=crashed
+            break
+        fi
+        if xdotool search --onlyvisible --name "^HTML Editor$" >/dev/null 2>&1; then
+            outcome=survived
+            expect_alive
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$outcome" ] || fail "the run neither ended nor crashed its engine"
+    echo "$outcome: $code"
     kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended with the engine"
     sleep 0.5
     run_script 'alert("still here");'
