@@ -805,7 +805,7 @@ QByteArray procFile(qint64 pid, const char* name) {
 } // namespace
 
 // The engine's process gets its pipes and nothing else of the editor's: no display, no session
-// bus, no other open file, the root folder as its working folder.
+// bus, no other open file, the root folder as its working folder, no way to more privileges.
 void TestScriptDebugger::engineKeptFromDisplayAndFiles() {
     qputenv("DISPLAY", ":99");
     qputenv("WAYLAND_DISPLAY", "wayland-9");
@@ -837,6 +837,13 @@ void TestScriptDebugger::engineKeptFromDisplayAndFiles() {
             QVERIFY2(target.contains(QLatin1String("anon_inode:")),
                      qPrintable(name + " " + target));
     }
+    // It can never gain privileges, and on this architecture the calls that reach the network,
+    // other processes or programs are refused.
+    const QByteArray status = procFile(pid, "status");
+    QVERIFY(status.contains("NoNewPrivs:\t1"));
+#if defined(__x86_64__)
+    QVERIFY(status.contains("Seccomp:\t2"));
+#endif
     QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget(),
              QStringLiteral("/"));
     ::close(leaked);

@@ -1,8 +1,13 @@
 #include "restrictions.h"
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <fcntl.h>
+#include <linux/audit.h>
 #include <linux/close_range.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -27,6 +32,36 @@ void setLimit(int resource, rlim_t value) {
     const rlimit limit{value, value};
     setrlimit(resource, &limit);
 }
+
+// The calls no script engine makes: reaching the network or another process, starting a
+// program. Refused with "operation not permitted" should anything in the process try.
+void refuseCalls() {
+#if defined(__x86_64__)
+    const unsigned refused[] = {
+        SYS_socket,  SYS_socketpair,       SYS_connect,           SYS_bind,  SYS_listen, SYS_accept,
+        SYS_accept4, SYS_execve,           SYS_execveat,          SYS_fork,  SYS_vfork,  SYS_ptrace,
+        SYS_kill,    SYS_process_vm_readv, SYS_process_vm_writev, SYS_mount,
+    };
+    constexpr unsigned count = sizeof refused / sizeof refused[0];
+    sock_filter program[6 + 2 * count + 1];
+    unsigned at = 0;
+    // Another architecture's calls have other numbers: refuse them all.
+    program[at++] = BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch));
+    program[at++] = BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0);
+    program[at++] = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
+    program[at++] = BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr));
+    // So have the x32 calls of this architecture.
+    program[at++] = BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 0x40000000, 0, 1);
+    program[at++] = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
+    for (unsigned call : refused) {
+        program[at++] = BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1);
+        program[at++] = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM);
+    }
+    program[at++] = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+    sock_fprog filter{static_cast<unsigned short>(at), program};
+    prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter);
+#endif
+}
 } // namespace
 
 void restrictProcess(qint64 memoryLimit) {
@@ -49,6 +84,7 @@ void restrictProcess(qint64 memoryLimit) {
     // space it never touches, hence the room.
     if (memoryLimit > 0)
         setLimit(RLIMIT_AS, rlim_t(addressSpace() + 2 * memoryLimit + (qint64(1) << 30)));
+    refuseCalls();
 }
 
 } // namespace scripthost
