@@ -206,16 +206,36 @@ const QRegularExpression& RegExp::compiled() {
     return m_re;
 }
 
+namespace {
+// A match that backtracks past the library's limit ends with no answer, which is not "no match":
+// the script hears it as the error of a regular expression too complex to run.
+void checkRan(bool ran) {
+    if (!ran)
+        raise(err::OutOfStackSpace);
+}
+
+// An iterator also ends without an answer after an empty match at the end of the text; asking
+// again where it stopped tells the two apart.
+void checkRan(const QRegularExpressionMatchIterator& it, const QRegularExpression& re,
+              const QString& text, qsizetype stoppedAt) {
+    checkRan(it.isValid() || re.match(text, stoppedAt).isValid());
+}
+} // namespace
+
 bool RegExp::test(const QString& text) {
-    return compiled().match(text).hasMatch();
+    const QRegularExpressionMatch m = compiled().match(text);
+    checkRan(m.isValid());
+    return m.hasMatch();
 }
 
 Value RegExp::execute(const QString& text) {
     const QRegularExpression& re = compiled();
     std::vector<Value> items;
     QRegularExpressionMatchIterator it = re.globalMatch(text);
+    qsizetype end = 0;
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
+        end = m.capturedEnd(0);
         std::vector<Value> subs;
         for (int g = 1; g <= re.captureCount(); ++g) {
             if (m.capturedStart(g) < 0)
@@ -228,6 +248,9 @@ Value RegExp::execute(const QString& text) {
         if (!m_global)
             break;
     }
+    // The iterator looks for the next match as it hands out one; one Execute asks no further.
+    if (m_global || items.empty())
+        checkRan(it, re, text, end);
     return Value::fromObject(
         ObjectRef(new ItemCollection(QStringLiteral("IMatchCollection2"), std::move(items))));
 }
@@ -295,14 +318,19 @@ QString RegExp::replace(const QString& text,
     QString out;
     qsizetype last = 0;
     QRegularExpressionMatchIterator it = re.globalMatch(text);
+    bool matched = false;
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
+        matched = true;
         out += QStringView(text).mid(last, m.capturedStart(0) - last);
         out += piece(m);
         last = m.capturedEnd(0);
         if (!m_global)
             break;
     }
+    // Once a match is found, one Replace asks no further.
+    if (m_global || !matched)
+        checkRan(it, re, text, last);
     out += QStringView(text).mid(last);
     return out;
 }

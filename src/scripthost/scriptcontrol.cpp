@@ -1,14 +1,13 @@
 #include "scriptcontrol.h"
 
-#include "scriptcontrol_engine.h"
-#include "scriptcontrol_guard.h"
+#include "engine_process.h"
+#include "memory.h"
+#include "protocol.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QThread>
+#include <QFileInfo>
 #include <QTimer>
-#include <atomic>
-#include <map>
 
 namespace scripthost {
 QString describe(const QString& text, int line, int executedLine) {
@@ -38,27 +37,35 @@ std::optional<Lang> languageOf(const QString& name) {
 QString seconds(qint64 ms) {
     return QString::number(double(ms) / 1000.0, 'f', 1);
 }
+
+using scripthost::protocol::Kind;
+using scripthost::protocol::Message;
+
+// Added to the error of a run whose engine process has gone.
+const QString moduleLost = QStringLiteral("; what earlier runs defined is gone");
 } // namespace
 
-// What a worker thread does for one Run; shared, because an abandoned thread may finish it
-// long after the Run has gone.
-struct Job {
-    ScriptHostError result;
-    std::atomic<bool> done{false};
-    QEventLoop* loop = nullptr; // the caller's thread only
-};
-
-// One AddCode or shutdown while its work runs on the worker thread; lives on the caller's thread.
+// One AddCode or shutdown while its process works: sends the request, shows the boxes it asks
+// for, keeps the time limit and the memory cap, and stops it when told to.
 class ScriptControl::Run {
 public:
-    Run(ScriptControl& host, std::function<void()> stop)
-        : m_host(host), m_stopEngine(std::move(stop)), m_deadline(host.m_timeout) {}
+    Run(ScriptControl& host, scripthost::EngineProcess& engine)
+        : m_host(host), m_engine(engine), m_deadline(host.m_timeout) {}
 
-    ScriptHostError exec(std::function<ScriptHostError()> work);
+    ScriptHostError exec(const Message& request);
+    void stopNow() { requestStop(Stop::Now); }
+    bool engineEnded() const { return m_ended.has_value(); }
+
+private:
+    enum class Stop { None, ByUser, ByLimit, OutOfMemory, Now, Quit };
+    qint64 scriptMs() const { return m_wall.elapsed() - m_boxMs; }
+    bool done() const { return m_result || m_ended; }
+    void onMessage(const Message& m);
+    void onEnded(const QString& why);
     // Shows one of the script's boxes unless the script is being stopped (then `stopped` is the
     // answer). Its time does not count as running time.
     template <typename R, typename F> R box(R stopped, F&& show) {
-        if (m_abandoned || !mayShowBox())
+        if (!mayShowBox())
             return stopped;
         ++m_boxDepth;
         QElapsedTimer box;
@@ -69,12 +76,6 @@ public:
         armWatchdog();
         return answer;
     }
-    bool abandoned() const { return m_abandoned; }
-
-private:
-    enum class Stop { None, ByUser, ByLimit, OutOfMemory, Quit };
-    qint64 scriptMs() const { return m_wall.elapsed() - m_boxMs; }
-    bool done() const { return m_job && m_job->done; }
     void armWatchdog();
     void onWatchdog();
     void onMemoryCheck();
@@ -84,94 +85,51 @@ private:
     ScriptHostError outcome() const;
 
     ScriptControl& m_host;
-    std::function<void()> m_stopEngine;
-    std::shared_ptr<Job> m_job;
+    scripthost::EngineProcess& m_engine;
+    QObject m_context; // its connections end with the run
     QElapsedTimer m_wall;
     QElapsedTimer m_sinceAnswer; // boxes included, since the start or the last "keep waiting"
     QTimer m_watchdog;
     QTimer m_memoryCheck;
     QTimer m_grace;
     QEventLoop m_loop;
+    std::optional<ScriptHostError> m_result; // the engine's report of the run
+    std::optional<QString> m_ended;          // why the engine process ended
     qint64 m_boxMs = 0;
     qint64 m_deadline;
-    qint64 m_baseline = 0;
     qint64 m_stoppedAtMs = 0;
     int m_boxDepth = 0;
     bool m_asking = false;
-    bool m_abandoned = false;
+    bool m_unanswered = false; // a stop the engine did not follow in time
     Stop m_stop = Stop::None;
 };
 
-struct ScriptControl::Worker {
-    explicit Worker(ScriptControl* owner, bool allow);
-    ~Worker();
-
-    QThread thread;
-    QObject* context = nullptr; // lives on the worker thread
-    QObject caller;             // lives on the thread that made the host
-    std::map<Lang, std::unique_ptr<scripthost::LanguageEngine>> engines;
-    std::atomic<bool> allowUI{false};
-    std::atomic<bool> freeze{false};
-    scripthost::Boxes boxes;
-    // The caller's thread only. Both are cleared when the worker is abandoned, so a thread that
-    // wakes up later reaches nobody.
-    ScriptControl* host = nullptr;
-    Run* current = nullptr;
-
-    // Runs f on the caller's thread and waits for it; the caller's thread is then waiting in
-    // the event loop of Run::exec, so this cannot block for good.
-    template <typename F> void onCaller(F&& f) {
-        QMetaObject::invokeMethod(&caller, std::forward<F>(f), Qt::BlockingQueuedConnection);
-    }
-    template <typename F> void onWorker(F&& f) {
-        QMetaObject::invokeMethod(context, std::forward<F>(f), Qt::BlockingQueuedConnection);
-    }
-};
-
-ScriptControl::Worker::Worker(ScriptControl* owner, bool allow) : allowUI(allow), host(owner) {
-    thread.setObjectName(QStringLiteral("script host"));
-    context = new QObject;
-    context->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::finished, context, &QObject::deleteLater);
-    thread.start();
-    QMetaObject::invokeMethod(context, [this] { scripthost::registerScriptThread(&freeze); });
-
-    boxes.allowUI = &allowUI;
-    boxes.msgBox = [this](const QString& prompt, int style, const QString& title) {
-        int answer = 2;
-        onCaller([&] {
-            if (!host || !current || !host->m_ui.msgBox)
-                return;
-            answer = current->box(2, [&] { return host->m_ui.msgBox(prompt, style, title); });
-        });
-        return answer;
-    };
-    boxes.inputBox = [this](const QString& prompt, const QString& title,
-                            const QString& defaultText) {
-        std::optional<QString> answer;
-        onCaller([&] {
-            if (!host || !current || !host->m_ui.inputBox)
-                return;
-            answer = current->box(std::optional<QString>(),
-                                  [&] { return host->m_ui.inputBox(prompt, title, defaultText); });
-        });
-        return answer;
-    };
-}
-
-ScriptControl::Worker::~Worker() {
-    // The engines were made on the worker thread and end there.
-    onWorker([this] { engines.clear(); });
-    thread.quit();
-    thread.wait();
-}
-
 ScriptControl::ScriptControl()
-    : m_worker(std::make_unique<Worker>(this, false)),
-      m_memoryLimit(scripthost::defaultMemoryLimit()) {}
+    : m_program(defaultEngineProgram()), m_memoryLimit(scripthost::defaultMemoryLimit()) {}
 
 ScriptControl::~ScriptControl() {
     shutdown();
+    m_engine.reset();
+}
+
+QString ScriptControl::defaultEngineProgram() {
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/script-host");
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+#ifdef SCRIPT_HOST_BUILT
+    return QStringLiteral(SCRIPT_HOST_BUILT);
+#else
+    return beside;
+#endif
+}
+
+void ScriptControl::setEngineCommand(const QString& program, const QStringList& arguments) {
+    m_program = program;
+    m_arguments = arguments;
+}
+
+qint64 ScriptControl::enginePid() const {
+    return m_engine && m_engine->running() ? m_engine->pid() : 0;
 }
 
 bool ScriptControl::setLanguage(const QString& language) {
@@ -188,7 +146,6 @@ QString ScriptControl::Language() const {
 
 void ScriptControl::setAllowUI(bool allow) {
     m_allowUI = allow;
-    m_worker->allowUI = allow;
 }
 
 bool ScriptControl::AddCode(const QString& code) {
@@ -199,72 +156,73 @@ bool ScriptControl::AddCode(const QString& code) {
         m_error.Source = QStringLiteral("Script host");
         return false;
     }
-    Worker& w = *m_worker;
-    const Lang lang = *languageOf(m_language);
-    scripthost::LanguageEngine* engine = nullptr;
-    w.onWorker([&] {
-        auto& slot = w.engines[lang];
-        if (!slot) {
-            slot = lang == Lang::VBScript ? scripthost::makeVBScriptEngine(w.boxes)
-                                          : scripthost::makeJScriptEngine(w.boxes);
-        }
-        engine = slot.get();
-    });
-
-    m_running = true;
-    Run run(*this, [engine] { engine->stop(); });
-    w.current = &run;
-    m_error = run.exec([engine, code] { return engine->run(code); });
-    w.current = nullptr;
-    if (run.abandoned())
-        abandonWorker();
-    m_running = false;
+    Message request;
+    request.kind = Kind::Run;
+    request.language = *languageOf(m_language) == Lang::JScript
+                           ? scripthost::protocol::Language::JScript
+                           : scripthost::protocol::Language::VBScript;
+    request.allowUI = m_allowUI;
+    request.code = code;
+    m_error = exec(request);
     return m_error.isEmpty();
 }
 
 void ScriptControl::shutdown() {
-    if (m_running)
-        return;
-    Worker& w = *m_worker;
-    if (w.engines.empty())
+    // Without a process nothing was given, or what was is gone already.
+    if (m_running || !m_engine || !m_engine->running())
         return;
     m_error = {};
+    Message request;
+    request.kind = Kind::Teardown;
+    request.allowUI = m_allowUI;
+    m_error = exec(request);
+    m_engine.reset();
+}
+
+void ScriptControl::stopNow() {
+    if (m_run)
+        m_run->stopNow();
+}
+
+ScriptHostError ScriptControl::exec(const Message& request) {
     m_running = true;
-    // The map does not change while the teardown runs, so stopping may walk it meanwhile.
-    auto stopAll = [&w] {
-        for (auto& entry : w.engines)
-            entry.second->stop();
-    };
-    Run run(*this, stopAll);
-    w.current = &run;
-    m_error = run.exec([&w] {
-        for (auto& entry : w.engines)
-            entry.second->teardown();
-        return ScriptHostError();
-    });
-    w.current = nullptr;
-    if (run.abandoned())
-        abandonWorker();
-    else
-        w.onWorker([&w] { w.engines.clear(); });
+    // Ended between runs (from outside): the run goes to a fresh one.
+    if (m_engine && !m_engine->running())
+        m_engine.reset();
+    if (!m_engine) {
+        QStringList arguments = m_arguments;
+        if (m_memoryLimit > 0)
+            arguments << QStringLiteral("--memory-limit") << QString::number(m_memoryLimit);
+        m_engine = std::make_unique<scripthost::EngineProcess>(m_program, arguments);
+        m_engineBaseline = 0;
+        QString why;
+        if (!m_engine->start(why)) {
+            m_engine.reset();
+            m_running = false;
+            ScriptHostError error;
+            error.Number = scripthost::EngineStopped;
+            error.Source = QStringLiteral("Script host");
+            error.Text = QStringLiteral("The script engine stopped: %1").arg(why);
+            error.Description = error.Text;
+            return error;
+        }
+    }
+    Run run(*this, *m_engine);
+    m_run = &run;
+    ScriptHostError result = run.exec(request);
+    m_run = nullptr;
+    // The next run starts a fresh process.
+    if (run.engineEnded())
+        m_engine.reset();
     m_running = false;
+    return result;
 }
 
-void ScriptControl::abandonWorker() {
-    // Left running on purpose: a thread cannot be ended from outside, and waiting for it is
-    // what must not happen. It sleeps at its next request for memory and never reaches us.
-    Worker* old = m_worker.release();
-    old->host = nullptr;
-    old->current = nullptr;
-    old->freeze = true;
-    scripthost::lowerPriority(old->thread);
-    m_worker = std::make_unique<Worker>(this, m_allowUI);
-}
-
-ScriptHostError ScriptControl::Run::exec(std::function<ScriptHostError()> work) {
-    Worker& w = *m_host.m_worker;
-    m_job = std::make_shared<Job>();
-    m_job->loop = &m_loop;
+ScriptHostError ScriptControl::Run::exec(const Message& request) {
+    QObject::connect(&m_engine, &scripthost::EngineProcess::message, &m_context,
+                     [this](const Message& m) { onMessage(m); });
+    QObject::connect(&m_engine, &scripthost::EngineProcess::ended, &m_context,
+                     [this](const QString& why) { onEnded(why); });
     m_watchdog.setSingleShot(true);
     QObject::connect(&m_watchdog, &QTimer::timeout, [this] { onWatchdog(); });
     m_grace.setSingleShot(true);
@@ -275,68 +233,91 @@ ScriptHostError ScriptControl::Run::exec(std::function<ScriptHostError()> work) 
             m_grace.start(ScriptControl::StopGraceMs);
             return;
         }
-        m_abandoned = true;
-        m_loop.quit();
+        m_unanswered = true;
+        m_engine.kill(QStringLiteral("it did not stop the script when told to"));
     });
     QObject::connect(&m_memoryCheck, &QTimer::timeout, [this] { onMemoryCheck(); });
-    m_baseline = scripthost::residentBytes();
     if (m_host.m_memoryLimit > 0)
         m_memoryCheck.start(50);
     m_wall.start();
     m_sinceAnswer.start();
     armWatchdog();
-    QObject* caller = &w.caller;
-    QMetaObject::invokeMethod(
-        w.context,
-        [job = m_job, work = std::move(work), caller] {
-            job->result = work();
-            job->done = true;
-            QMetaObject::invokeMethod(
-                caller,
-                [job] {
-                    if (job->loop)
-                        job->loop->quit();
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
-    // Keys and clicks wait until the script has ended; painting, timers and the script's own
-    // boxes go on.
-    m_loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!done() && !m_abandoned) {
-        // The application is quitting: stop the script without asking anyone, and leave it
-        // behind if it does not listen.
+    m_engine.send(request);
+    // Painting, input, timers and the script's own boxes go on while the engine works.
+    if (!done())
+        m_loop.exec();
+    if (!done()) {
+        // The application is quitting: the process ends with the script.
         requestStop(Stop::Quit);
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < ScriptControl::StopGraceMs) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-            QThread::msleep(1);
-        }
-        m_abandoned = !done();
+        m_ended = QString();
     }
-    m_job->loop = nullptr;
     m_watchdog.stop();
     m_memoryCheck.stop();
     m_grace.stop();
     return outcome();
 }
 
+void ScriptControl::Run::onMessage(const Message& m) {
+    if (done())
+        return;
+    Message reply;
+    switch (m.kind) {
+    case Kind::Ready:
+        m_host.m_engineBaseline = scripthost::residentBytes(m_engine.pid());
+        return;
+    case Kind::MsgBox:
+        reply.kind = Kind::Answer;
+        reply.button = 2;
+        if (m_host.m_ui.msgBox)
+            reply.button = box(2, [&] { return m_host.m_ui.msgBox(m.prompt, m.style, m.title); });
+        m_engine.send(reply);
+        return;
+    case Kind::InputBox:
+        reply.kind = Kind::Input;
+        if (m_host.m_ui.inputBox)
+            reply.input = box(std::optional<QString>(), [&] {
+                return m_host.m_ui.inputBox(m.prompt, m.title, m.defaultText);
+            });
+        m_engine.send(reply);
+        return;
+    case Kind::Done:
+        m_result = m.error;
+        m_loop.quit();
+        return;
+    default:
+        return;
+    }
+}
+
+void ScriptControl::Run::onEnded(const QString& why) {
+    if (m_ended)
+        return;
+    m_ended = why;
+    m_loop.quit();
+}
+
 ScriptHostError ScriptControl::Run::outcome() const {
     ScriptHostError result;
-    if (!m_abandoned)
-        result = m_job->result;
-    if (m_stop != Stop::None && (m_abandoned || !result.Text.isEmpty())) {
+    if (m_result)
+        result = *m_result;
+    const bool gone = !m_result;
+    const bool soft = m_stop == Stop::ByUser || m_stop == Stop::ByLimit;
+    const bool stopped = m_stop != Stop::None && (gone || !result.Text.isEmpty());
+    if (stopped || gone) {
         result.Source = QStringLiteral("Script host");
         result.Line = 0;
         result.Column = 0;
         result.ExecutedLine = 0;
         result.ExecutedColumn = 0;
+    }
+    if (stopped) {
         switch (m_stop) {
         case Stop::OutOfMemory:
             result.Number = scripthost::OutOfMemory;
-            result.Text = QStringLiteral("Out of memory: the script used more than %1 MB")
-                              .arg(m_host.m_memoryLimit >> 20);
+            result.Text =
+                QStringLiteral("The script engine stopped: the script used more than %1 MB of "
+                               "memory")
+                    .arg(m_host.m_memoryLimit >> 20);
             break;
         case Stop::ByLimit:
             result.Number = scripthost::TimeLimitReached;
@@ -350,22 +331,41 @@ ScriptHostError ScriptControl::Run::outcome() const {
                               .arg(seconds(m_stoppedAtMs));
             break;
         }
+        if (soft && m_unanswered)
+            result.Text = QStringLiteral("The script engine stopped: it did not answer when told "
+                                         "to stop the script (%1)")
+                              .arg(result.Text) +
+                          moduleLost;
+        else if (gone)
+            result.Text += moduleLost;
+    } else if (gone) {
+        result.Number = scripthost::EngineStopped;
+        result.Text = QStringLiteral("The script engine stopped: %1").arg(*m_ended) + moduleLost;
     }
-    if (m_abandoned)
-        result.Text += QStringLiteral(
-            ". It did not end when told to, so it was left behind and the host started afresh: "
-            "what earlier runs defined is gone");
     if (!result.Text.isEmpty())
         result.Description = scripthost::describe(result.Text, result.Line, result.ExecutedLine);
     return result;
 }
 
 void ScriptControl::Run::requestStop(Stop why) {
-    if (m_stop != Stop::None)
+    const auto atOnce = [](Stop s) {
+        return s == Stop::Now || s == Stop::Quit || s == Stop::OutOfMemory;
+    };
+    // A stop asked for already goes further only to ending the process at once.
+    if (m_stop != Stop::None && (!atOnce(why) || atOnce(m_stop)))
         return;
+    if (m_stop == Stop::None)
+        m_stoppedAtMs = scriptMs();
     m_stop = why;
     m_watchdog.stop();
-    m_stopEngine();
+    if (atOnce(why)) {
+        m_engine.kill(QStringLiteral("it was stopped"));
+        return;
+    }
+    // Told to stop, the engine ends the script with an error and keeps its module.
+    Message stop;
+    stop.kind = Kind::Stop;
+    m_engine.send(stop);
     m_grace.start(ScriptControl::StopGraceMs);
 }
 
@@ -408,8 +408,8 @@ bool ScriptControl::Run::askKeepWaiting(qint64 elapsedMs) {
     if (done() || m_stop != Stop::None)
         return false;
     if (!keep) {
-        m_stoppedAtMs = elapsedMs;
         requestStop(Stop::ByUser);
+        m_stoppedAtMs = elapsedMs;
         return false;
     }
     m_deadline = scriptMs() + m_host.m_timeout;
@@ -420,8 +420,9 @@ bool ScriptControl::Run::askKeepWaiting(qint64 elapsedMs) {
 
 void ScriptControl::Run::onMemoryCheck() {
     // A script waiting for its box allocates nothing.
-    if (done() || m_boxDepth > 0 || m_stop != Stop::None)
+    if (done() || m_boxDepth > 0 || m_stop == Stop::OutOfMemory)
         return;
-    if (scripthost::residentBytes() - m_baseline > m_host.m_memoryLimit)
+    const qint64 used = scripthost::residentBytes(m_engine.pid()) - m_host.m_engineBaseline;
+    if (used > m_host.m_memoryLimit)
         requestStop(Stop::OutOfMemory);
 }

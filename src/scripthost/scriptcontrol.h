@@ -1,15 +1,26 @@
 #pragma once
 // The script host: runs VBScript and JScript code in one global module per language, so what
-// one AddCode defines stays for the next. Scripts run on a worker thread of the host while the
-// caller's thread waits in an event loop: windows keep painting, the script's message and input
-// boxes are shown on the caller's thread, and a script that runs longer than Timeout can be
-// stopped. The host shows nothing itself; every box reaches the window through ScriptUi.
+// one AddCode defines stays for the next. Scripts run in a process of their own, the script
+// engine, started with the first AddCode and kept for the next ones; the caller's thread waits
+// in its event loop meanwhile: windows keep painting and take input, the script's message and
+// input boxes are shown on the caller's thread, and a script that runs longer than Timeout can
+// be stopped. A script that crashes, hangs or fills its process ends only that process: the
+// host reports it and starts a fresh one for the next AddCode. The host shows nothing itself;
+// every box reaches the window through ScriptUi.
 
 #include "errors.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace scripthost {
+class EngineProcess;
+namespace protocol {
+struct Message;
+}
+} // namespace scripthost
 
 // The error of the last AddCode, empty when it raised none.
 struct ScriptHostError {
@@ -26,8 +37,8 @@ struct ScriptHostError {
     bool isEmpty() const { return Description.isEmpty(); }
 };
 
-// What a running script may ask of the user. All three run on the thread that called
-// AddCode, never on the script's thread; any of them may be left empty.
+// What a running script may ask of the user. All three run on the thread that called AddCode;
+// any of them may be left empty.
 struct ScriptUi {
     // MsgBox, alert and confirm: the prompt, the box style (buttons and icon bits, as the
     // program's message boxes take them) and a title (empty: the application title).
@@ -67,8 +78,8 @@ public:
     void setTimeout(int milliseconds) { m_timeout = milliseconds; }
     int Timeout() const { return m_timeout; }
 
-    // Bytes a script may add to the program's memory before it is stopped with "Out of memory".
-    // 0 or less: no cap.
+    // Bytes of memory the scripts' process may take beyond what it held when it started; past
+    // them the process is ended, and its memory goes back to the system. 0 or less: no cap.
     void setMemoryLimit(qint64 bytes) { m_memoryLimit = bytes; }
     qint64 MemoryLimit() const { return m_memoryLimit; }
 
@@ -88,18 +99,32 @@ public:
     // True while AddCode or shutdown is running (its event loop may run other handlers).
     bool isRunning() const { return m_running; }
 
-    // A script that does not end within this many milliseconds of being stopped is abandoned:
-    // its thread is left asleep and a fresh, empty host takes its place.
+    // Ends the running script at once, with its process: what earlier runs defined is gone.
+    // For a person who wants it stopped now (Escape, the close box). Nothing when none runs.
+    void stopNow();
+
+    // A script that does not end within this many milliseconds of being stopped has its process
+    // ended; a fresh, empty one takes its place.
     static constexpr int StopGraceMs = 2000;
 
+    // The program that runs the scripts and its arguments; by default `script-host` beside the
+    // program (or in the build tree). Tests put a stand-in here.
+    void setEngineCommand(const QString& program, const QStringList& arguments = {});
+    static QString defaultEngineProgram();
+    // The running engine process's id, 0 when there is none.
+    qint64 enginePid() const;
+
 private:
-    struct Worker;
     class Run;
     friend class Run;
 
-    void abandonWorker();
+    ScriptHostError exec(const scripthost::protocol::Message& request);
 
-    std::unique_ptr<Worker> m_worker;
+    std::unique_ptr<scripthost::EngineProcess> m_engine;
+    qint64 m_engineBaseline = 0; // the engine's resident bytes when it said it was ready
+    QString m_program;
+    QStringList m_arguments;
+    Run* m_run = nullptr;
     ScriptUi m_ui;
     ScriptHostError m_error;
     QString m_language = QStringLiteral("VBScript");
@@ -114,7 +139,8 @@ namespace scripthost {
 enum : int {
     OutOfMemory = vbs::err::OutOfMemory,
     TimeLimitReached = vbs::hosterr::Timeout,
-    StoppedByUser = vbs::hosterr::Interrupted
+    StoppedByUser = vbs::hosterr::Interrupted,
+    EngineStopped = 3002 // the script engine's process crashed, was ended or broke the protocol
 };
 
 // "Expected 'End'", 3 -> "Expected 'End' (line 3)"; an unknown line (0) is left out. An error

@@ -6,6 +6,7 @@
 #include "platform/layout.h"
 #include "platform/platform.h"
 #include "platform/textbox.h"
+#include "script_run_guard.h"
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -122,15 +123,18 @@ void frm_script_debugger::buildControls() {
     document::showRefusals(*se, *platform.messages);
     ScriptUi ui;
     ui.msgBox = [&platform](const QString& prompt, int style, const QString& title) {
+        BoxCursor cursor;
         return platform.messages->show(prompt, style, title);
     };
     ui.inputBox = [&platform](const QString& prompt, const QString& title,
                               const QString& defaultText) {
+        BoxCursor cursor;
         return platform.inputs->show(prompt, title, defaultText);
     };
     ui.keepWaiting = [&platform](int elapsedMs) {
+        BoxCursor cursor;
         return platform.messages->show(script_debugger::keepWaitingQuestion(elapsedMs),
-                                       msgbox::YesNo | msgbox::Question,
+                                       script_debugger::keepWaitingStyle,
                                        script_debugger::keepWaitingTitle) == msgbox::Yes;
     };
     sc.setUi(std::move(ui));
@@ -162,13 +166,21 @@ void frm_script_debugger::vbscript_Click() {
 void frm_script_debugger::cmd_run_Click() {
     if (sc.isRunning())
         return;
-    sc.AddCode(se->Text());
+    {
+        ScriptRunGuard guard(*this, [this] { sc.stopNow(); });
+        sc.AddCode(se->Text());
+    }
     const QString description = sc.Error().Description;
     if (!description.isEmpty()) {
         List1->addItem(description);
         // The list is narrow: the whole description shows on hovering.
         List1->item(List1->count() - 1)->setToolTip(description);
         List1->scrollToBottom();
+    }
+    // The close box was used while the script ran: it stopped the script, now the window goes.
+    if (m_closeAfterRun) {
+        m_closeAfterRun = false;
+        close();
     }
 }
 
@@ -197,14 +209,21 @@ QStringList frm_script_debugger::errors() const {
 }
 
 void frm_script_debugger::closeEvent(QCloseEvent* event) {
-    // The host cannot be discarded under a running script; the keep-waiting question stops it.
+    // The close box stops a running script at once; the window closes when its run has ended.
     if (sc.isRunning()) {
+        sc.stopNow();
+        m_closeAfterRun = !m_closing;
         event->ignore();
         return;
     }
     // Objects the scripts left alive end while the window still stands, so the boxes of their
     // Class_Terminate have a window and the time limit and its question apply to them.
-    sc.shutdown();
+    m_closing = true;
+    {
+        ScriptRunGuard guard(*this, [this] { sc.stopNow(); });
+        sc.shutdown();
+    }
+    m_closing = false;
     QDialog::closeEvent(event);
 }
 

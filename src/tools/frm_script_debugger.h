@@ -1,7 +1,8 @@
 #pragma once
 // The Script Debugger: a modal window where VBScript or JScript is written or loaded, run in
 // the script host with its errors listed, saved to a file and sent to the end of the document.
-// Closing it discards everything, the host and what it was given included.
+// Closing it discards everything, the host and what it was given included. While a script runs,
+// Escape and the close box stop it at once.
 
 #include "scripthost/scriptcontrol.h"
 #include <QDialog>
@@ -26,6 +27,8 @@ QString extensionFor(bool jscriptSelected);
 // The question asked when a script runs longer than the time limit: Yes keeps waiting.
 QString keepWaitingQuestion(int elapsedMs);
 inline const QString keepWaitingTitle = QStringLiteral("Script still running");
+// Yes and No with the question icon; No, which stops the script, is the default button.
+constexpr int keepWaitingStyle = 0x4 | 0x20 | 0x100;
 } // namespace script_debugger
 
 class frm_script_debugger : public QDialog {
@@ -67,4 +70,6 @@ private:
     void languageRule();
 
     const EditorContext& m_editor;
+    bool m_closeAfterRun = false;
+    bool m_closing = false;
 };

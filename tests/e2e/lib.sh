@@ -117,3 +117,43 @@ answer() {
 }
 
 shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true; }
+
+# The Script Debugger's engine process, a child of the program; empty when there is none.
+engine_pid() {
+    local stat pid comm state ppid rest
+    for stat in /proc/[0-9]*/stat; do
+        # "PID (NAME) STATE PPID ..."
+        { read -r pid comm state ppid rest <"$stat"; } 2>/dev/null || continue
+        if [ "$comm" = "(script-host)" ] && [ "$ppid" = "$APP_PID" ]; then
+            echo "$pid"
+            return 0
+        fi
+    done
+}
+
+# Waits until the engine process with this id has ended.
+wait_pid_gone() {
+    local pid=$1 timeout=${2:-30}
+    for _ in $(seq $((timeout * 10))); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "process $pid still runs after ${timeout}s"
+}
+
+# Waits until the program has an engine process; prints its id.
+wait_engine() {
+    local pid
+    for _ in $(seq 100); do
+        pid=$(engine_pid)
+        if [ -n "$pid" ]; then
+            echo "$pid"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no script engine process"
+}
+
+# Resident memory of a process in MB.
+rss_mb() { awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$1/status"; }

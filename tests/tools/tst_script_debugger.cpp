@@ -9,7 +9,9 @@
 #include "scripthost/scriptcontrol.h"
 #include "tools/frm_script_debugger.h"
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +20,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
+#include <unistd.h>
 
 class TestScriptDebugger : public QObject {
     Q_OBJECT
@@ -50,6 +54,15 @@ private slots:
     void memoryCapped_data();
     void memoryCapped();
     void addCodeInsideABoxIsRefused();
+    void crashesEndOnlyTheEngine_data();
+    void crashesEndOnlyTheEngine();
+    void promiseJobsRunUnderTheLimit_data();
+    void promiseJobsRunUnderTheLimit();
+    void stopNowEndsTheEngine();
+    void engineKeptFromDisplayAndFiles();
+    void brokenEngineEnded_data();
+    void brokenEngineEnded();
+    void engineEndsWhileABoxIsOpen();
 
     // The window.
     void loadState();
@@ -83,6 +96,8 @@ private slots:
     void loadRefusesWhatIsNoTextFile_data();
     void loadRefusesWhatIsNoTextFile();
     void sendPastTheLimitIsRefused();
+    void runKeepsWindowPaintedAndEscapeStops();
+    void closeBoxStopsRunAndCloses();
 };
 
 namespace {
@@ -538,7 +553,7 @@ void TestScriptDebugger::stopHoldsInClassTerminate() {
     QVERIFY2(clock.elapsed() < 3000, "the stop was swallowed");
     QCOMPARE(asked, 1);
     QVERIFY(sc.Error().Description.startsWith(QLatin1String("Script stopped by the user")));
-    QVERIFY(!sc.Error().Description.contains(QLatin1String("left behind")));
+    QVERIFY(!sc.Error().Description.contains(QLatin1String("what earlier runs defined is gone")));
 }
 
 void TestScriptDebugger::teardownRunsTerminateBoxes_data() {
@@ -591,7 +606,7 @@ void TestScriptDebugger::unresponsiveScriptAbandoned_data() {
     QTest::newRow("array bomb") << "new Array(1e9).fill(0);";
 }
 
-// The JScript engine does not look at a stop inside these; the host leaves the thread behind
+// The JScript engine does not look at a stop inside these; the host ends the engine's process
 // and starts afresh instead of waiting.
 void TestScriptDebugger::unresponsiveScriptAbandoned() {
     QFETCH(QString, code);
@@ -609,9 +624,11 @@ void TestScriptDebugger::unresponsiveScriptAbandoned() {
     QVERIFY(!sc.AddCode(code));
     QVERIFY2(clock.elapsed() < 300 + ScriptControl::StopGraceMs + 2000, "waited for the script");
     const QString description = sc.Error().Description;
-    QVERIFY2(description.startsWith(QLatin1String("Script stopped by the user")),
+    QVERIFY2(description.startsWith(QLatin1String(
+                 "The script engine stopped: it did not answer when told to stop the script "
+                 "(Script stopped by the user after running for ")) &&
+                 description.endsWith(QLatin1String("what earlier runs defined is gone")),
              qPrintable(description));
-    QVERIFY2(description.contains(QLatin1String("left behind")), qPrintable(description));
     // A fresh host: what the earlier run defined is gone, and scripts run again.
     QVERIFY(!sc.AddCode(QStringLiteral("alert(typeof defined === 'undefined' ? 'fresh' : 'old');"
                                        "undefinedName;")));
@@ -644,7 +661,8 @@ void TestScriptDebugger::memoryCapped() {
     sc.setMemoryLimit(qint64(200) << 20);
     QVERIFY(!sc.AddCode(code));
     QCOMPARE(sc.Error().Number, int(scripthost::OutOfMemory));
-    QVERIFY2(sc.Error().Description.startsWith(QLatin1String("Out of memory")),
+    QVERIFY2(sc.Error().Description.startsWith(
+                 QLatin1String("The script engine stopped: the script used more than 200 MB")),
              qPrintable(sc.Error().Description));
     QVERIFY(sc.AddCode(language == QLatin1String("VBScript") ? "x = 1" : "var x = 1;"));
 }
@@ -665,6 +683,254 @@ void TestScriptDebugger::addCodeInsideABoxIsRefused() {
     QVERIFY(sc.AddCode(QStringLiteral("alert('x');")));
     QVERIFY(!innerResult);
     QCOMPARE(inner, QStringLiteral("The script host is already running a script"));
+}
+
+void TestScriptDebugger::crashesEndOnlyTheEngine_data() {
+    QTest::addColumn<QString>("code");
+    const QString nested = QStringLiteral("var a = []; for (var i = 0; i < 30000; i++) a = [a];\n");
+    QTest::newRow("deep array to text") << nested + "String(a);";
+    QTest::newRow("deep array join") << nested + "a.join();";
+    QTest::newRow("deep array toLocaleString") << nested + "a.toLocaleString();";
+    QTest::newRow("deep array flat") << nested + "a.flat(Infinity);";
+    QTest::newRow("100k Proxy chain")
+        << "var p = {}; for (var i = 0; i < 100000; i++) p = new Proxy(p, {});\np.x;";
+    QTest::newRow("RegExp with 100k nested groups")
+        << "var s = '(' .repeat(100000) + 'a' + ')'.repeat(100000);\nnew RegExp(s).test('a');";
+    QTest::newRow("1e6 promise chain")
+        << "var p = Promise.resolve(0);\n"
+           "for (var i = 0; i < 1000000; i++) p = p.then(function (v) { return v + 1; });";
+}
+
+// Scripts that take the JScript engine down: only its process ends; the host says so in the
+// program's words and the next run gets a fresh process.
+void TestScriptDebugger::crashesEndOnlyTheEngine() {
+    QFETCH(QString, code);
+    ScriptControl sc;
+    Recorder r;
+    sc.setUi(r.ui());
+    sc.setAllowUI(true);
+    sc.setLanguage(QStringLiteral("JScript"));
+    sc.setTimeout(60000);
+    QVERIFY(sc.AddCode(QStringLiteral("var defined = 1;")));
+    const qint64 first = sc.enginePid();
+    QVERIFY(first > 0);
+    // Most of these crash the engine; one that it survives on this machine must end cleanly.
+    if (sc.AddCode(code)) {
+        QCOMPARE(sc.enginePid(), first);
+        return;
+    }
+    QCOMPARE(sc.Error().Number, int(scripthost::EngineStopped));
+    QVERIFY2(
+        sc.Error().Description.startsWith(QLatin1String("The script engine stopped: it ")) &&
+            sc.Error().Description.endsWith(QLatin1String("what earlier runs defined is gone")),
+        qPrintable(sc.Error().Description));
+    QCOMPARE(sc.enginePid(), 0);
+    QVERIFY(sc.AddCode(QStringLiteral("alert(typeof defined);")));
+    QVERIFY(sc.enginePid() != first);
+    QCOMPARE(r.boxes, QStringList({"undefined"}));
+}
+
+void TestScriptDebugger::promiseJobsRunUnderTheLimit_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("a job that loops")
+        << "Promise.resolve().then(function () { for (;;) {} });" << true;
+    QTest::newRow("jobs that queue jobs for good")
+        << "function again() { Promise.resolve().then(again); } again();" << true;
+    QTest::newRow("a job that ends")
+        << "Promise.resolve(20).then(function (v) { kept = v + 1; });" << false;
+}
+
+// Promise reactions belong to the run that queued them: they run before it ends, under its time
+// limit, and a stop ends them like any loop, the module kept.
+void TestScriptDebugger::promiseJobsRunUnderTheLimit() {
+    QFETCH(QString, code);
+    QFETCH(bool, stops);
+    ScriptControl sc;
+    Recorder r;
+    ScriptUi ui = r.ui();
+    int asked = 0;
+    ui.keepWaiting = [&](int) {
+        ++asked;
+        return false;
+    };
+    sc.setUi(ui);
+    sc.setAllowUI(true);
+    sc.setLanguage(QStringLiteral("JScript"));
+    sc.setTimeout(300);
+    QVERIFY(sc.AddCode(QStringLiteral("var kept = 'module';")));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(sc.AddCode(code), !stops);
+    QVERIFY2(clock.elapsed() < 3000, "the stop took too long");
+    QCOMPARE(asked, stops ? 1 : 0);
+    if (stops)
+        QVERIFY2(sc.Error().Description.startsWith(QLatin1String("Script stopped by the user")) &&
+                     !sc.Error().Description.contains(QLatin1String("gone")),
+                 qPrintable(sc.Error().Description));
+    QVERIFY(sc.AddCode(QStringLiteral("alert(kept);")));
+    QCOMPARE(r.boxes, QStringList({stops ? "module" : "21"}));
+}
+
+// Escape and the close box: the script and its process end at once, whatever the script does.
+void TestScriptDebugger::stopNowEndsTheEngine() {
+    ScriptControl sc;
+    sc.setLanguage(QStringLiteral("JScript"));
+    sc.setTimeout(60000);
+    QVERIFY(sc.AddCode(QStringLiteral("var a = 1;")));
+    const qint64 pid = sc.enginePid();
+    QTimer::singleShot(300, [&] { sc.stopNow(); });
+    QElapsedTimer clock;
+    clock.start();
+    // A loop the engine cannot be told to leave, and the plain kind.
+    QVERIFY(!sc.AddCode(QStringLiteral("function f(){ try { f(); } finally { f(); } } f();")));
+    QVERIFY2(clock.elapsed() < 1500, "the stop was not at once");
+    QVERIFY2(
+        sc.Error().Description.startsWith(QLatin1String("Script stopped by the user")) &&
+            sc.Error().Description.endsWith(QLatin1String("what earlier runs defined is gone")),
+        qPrintable(sc.Error().Description));
+    // The process is gone, its memory with it.
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+    QVERIFY(sc.AddCode(QStringLiteral("var b = 2;")));
+    // An engine ended from outside between two runs: the next run gets a fresh one.
+    ::kill(pid_t(sc.enginePid()), SIGKILL);
+    QTest::qWait(100);
+    QVERIFY2(sc.AddCode(QStringLiteral("var c = typeof b;")), qPrintable(sc.Error().Description));
+}
+
+namespace {
+QByteArray procFile(qint64 pid, const char* name) {
+    QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// The engine's process gets its pipes and nothing else of the editor's: no display, no session
+// bus, no other open file, the root folder as its working folder, no way to more privileges.
+void TestScriptDebugger::engineKeptFromDisplayAndFiles() {
+    qputenv("DISPLAY", ":99");
+    qputenv("WAYLAND_DISPLAY", "wayland-9");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere");
+    QTemporaryDir dir;
+    QFile open(dir.filePath(QStringLiteral("held.txt"))); // an fd without close-on-exec
+    QVERIFY(open.open(QIODevice::WriteOnly));
+    const int leaked = ::dup(open.handle());
+    ScriptControl sc;
+    QVERIFY(sc.AddCode(QStringLiteral("x = 1")));
+    const qint64 pid = sc.enginePid();
+    QVERIFY(pid > 0);
+    const QList<QByteArray> environment = procFile(pid, "environ").split('\0');
+    for (const QByteArray& entry : environment) {
+        QVERIFY2(!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") &&
+                     !entry.startsWith("DBUS_SESSION_BUS_ADDRESS=") && !entry.startsWith("HOME="),
+                 entry.constData());
+    }
+    // Its standard input, output and error are pipes to the editor; anything else open is its
+    // own (the event loop's eventfd), never a file, socket or pipe the editor held.
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QStringList names = fds.entryList(QDir::NoDotAndDotDot | QDir::System);
+    QVERIFY(names.size() >= 3);
+    for (const QString& name : names) {
+        const QString target = QFile::symLinkTarget(fds.filePath(name));
+        if (name.toInt() <= 2)
+            QVERIFY2(target.contains(QLatin1String("pipe:")), qPrintable(name + " " + target));
+        else
+            QVERIFY2(target.contains(QLatin1String("anon_inode:")),
+                     qPrintable(name + " " + target));
+    }
+    // It can never gain privileges, and on this architecture the calls that reach the network,
+    // other processes or programs are refused.
+    const QByteArray status = procFile(pid, "status");
+    QVERIFY(status.contains("NoNewPrivs:\t1"));
+#if defined(__x86_64__)
+    QVERIFY(status.contains("Seccomp:\t2"));
+#endif
+    QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget(),
+             QStringLiteral("/"));
+    ::close(leaked);
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+void TestScriptDebugger::brokenEngineEnded_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("unknown kind") << "unknown-kind"
+                                  << "it sent a message that is not valid: unknown message kind 99";
+    QTest::newRow("a kind only the editor sends")
+        << "editor-kind"
+        << "it sent a message that is not valid: a request only the editor makes";
+    QTest::newRow("bytes left over") << "bytes-left-over"
+                                     << "it sent a message that is not valid: 3 bytes follow";
+    QTest::newRow("text past the end")
+        << "text-past-the-end"
+        << "it sent a message that is not valid: the message ends inside";
+    QTest::newRow("not UTF-8") << "not-utf8"
+                               << "it sent a message that is not valid: a text is not UTF-8";
+    QTest::newRow("negative line") << "negative-line"
+                                   << "it sent a message that is not valid: a count or line is";
+    QTest::newRow("oversized") << "oversized"
+                               << "it sent a message that is not valid: a message of 1073741824 "
+                                  "bytes, more than the 1048576 allowed";
+    QTest::newRow("empty") << "empty"
+                           << "it sent a message that is not valid: an empty message";
+    QTest::newRow("box after box without waiting")
+        << "flood"
+        << "it sent a message that is not valid: a message out of turn";
+    QTest::newRow("started twice") << "started-twice"
+                                   << "it sent a message that is not valid: started twice";
+    QTest::newRow("truncated") << "truncated"
+                               << "it ended with status 0 in the middle of a message";
+    QTest::newRow("crash after a box") << "crash"
+                                       << "it crashed (Segmentation fault)";
+}
+
+// An engine that breaks the protocol is ended and reported; the host and its caller go on, and
+// the next run gets a proper engine.
+void TestScriptDebugger::brokenEngineEnded() {
+    QFETCH(QString, mode);
+    QFETCH(QString, why);
+    ScriptControl sc;
+    Recorder r;
+    sc.setUi(r.ui());
+    sc.setAllowUI(true);
+    sc.setTimeout(60000);
+    sc.setEngineCommand(QStringLiteral(FAKE_SCRIPT_ENGINE), {mode});
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!sc.AddCode(QStringLiteral("x = 1")));
+    QVERIFY2(clock.elapsed() < 3000, "waited for a broken engine");
+    const QString expected = QStringLiteral("The script engine stopped: ") + why;
+    QVERIFY2(sc.Error().Description.startsWith(expected), qPrintable(sc.Error().Description));
+    QCOMPARE(sc.Error().Number, int(scripthost::EngineStopped));
+    QCOMPARE(sc.enginePid(), 0);
+    // No box shows a message the host could not read.
+    QVERIFY(r.boxes.size() <= 1);
+    sc.setEngineCommand(ScriptControl::defaultEngineProgram());
+    QVERIFY(sc.AddCode(QStringLiteral("MsgBox \"works\"")));
+    QCOMPARE(r.boxes.last(), QStringLiteral("works"));
+}
+
+// The engine ends while its box is open: the box is answered as usual, the answer reaches
+// nobody, and the run ends with the report.
+void TestScriptDebugger::engineEndsWhileABoxIsOpen() {
+    ScriptControl sc;
+    QStringList shown;
+    ScriptUi ui;
+    ui.msgBox = [&](const QString& prompt, int, const QString&) {
+        shown << prompt;
+        QTest::qWait(300); // the person reads; the engine is gone meanwhile
+        return 1;
+    };
+    sc.setUi(ui);
+    sc.setAllowUI(true);
+    sc.setEngineCommand(QStringLiteral(FAKE_SCRIPT_ENGINE), {QStringLiteral("exit-mid-box")});
+    QVERIFY(!sc.AddCode(QStringLiteral("MsgBox \"hello\"")));
+    QCOMPARE(shown, QStringList({"hello"}));
+    QCOMPARE(sc.Error().Description,
+             QStringLiteral("The script engine stopped: it ended with status 0; what earlier "
+                            "runs defined is gone"));
 }
 
 // --- the window -------------------------------------------------------------------------------
@@ -867,7 +1133,8 @@ void TestScriptDebugger::endlessScriptInWindow() {
     t.run(code);
     QCOMPARE(t.p.messages->shown.size(), 2);
     for (const auto& box : t.p.messages->shown) {
-        QCOMPARE(box.style, msgbox::YesNo | msgbox::Question);
+        // Yes and No, No (the stop) the default button: Enter never keeps a script running.
+        QCOMPARE(box.style, msgbox::YesNo | msgbox::Question | 0x100);
         QCOMPARE(box.title, QStringLiteral("Script still running"));
         QVERIFY(box.text.startsWith(QLatin1String("The script has been running for ")));
     }
@@ -1107,9 +1374,9 @@ void TestScriptDebugger::holdingScriptsLeaveDocumentSaved_data() {
         << QStringList({question}) << "";
     QTest::newRow("recursion with finally")
         << true << "function f(){ try { f(); } finally { f(); } } f();" << QStringList({question})
-        << "Script stopped by the user";
+        << "The script engine stopped: it did not answer";
     QTest::newRow("array bomb") << true << "new Array(1e9).fill(0);" << QStringList({question})
-                                << "Script stopped by the user";
+                                << "The script engine stopped: it did not answer";
 }
 
 // Through the menu as a person does it: run, close the window, save the document.
@@ -1309,6 +1576,68 @@ void TestScriptDebugger::sendPastTheLimitIsRefused() {
     t.w.se->setText(QString(100, QLatin1Char('s')));
     t.w.cmd_send_to_editor->click();
     QCOMPARE(t.form.txtscript->bytes(), document + "\r\n" + QByteArray(100, 's'));
+}
+
+// While a script runs the window paints and shows the busy cursor; typing into it changes
+// nothing, and Escape stops the script at once.
+void TestScriptDebugger::runKeepsWindowPaintedAndEscapeStops() {
+    Window t;
+    t.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w));
+    t.w.jscript->click();
+    t.w.sc.setTimeout(60000);
+    int paints = 0;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    struct PaintCounter : QObject {
+        int* count;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &paints;
+    QTimer::singleShot(200, [&] {
+        t.w.List1->installEventFilter(&counter);
+        t.w.List1->update();
+    });
+    QTimer::singleShot(400, [&] {
+        t.w.List1->update();
+        if (QApplication::overrideCursor())
+            cursor = QApplication::overrideCursor()->shape();
+        QTest::keyClicks(t.w.se, QStringLiteral("typed"));
+        QTest::keyClick(t.w.se, Qt::Key_Escape);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    t.run(QStringLiteral("for (;;) {}"));
+    QVERIFY2(clock.elapsed() < 2000, "Escape did not stop the script");
+    QVERIFY(paints >= 1);
+    QCOMPARE(cursor, Qt::BusyCursor);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(t.w.se->Text(), QStringLiteral("for (;;) {}"));
+    QCOMPARE(t.w.List1->count(), 1);
+    QVERIFY2(t.w.errors()[0].startsWith(QLatin1String("Script stopped by the user")),
+             qPrintable(t.w.errors()[0]));
+    QVERIFY(t.w.isVisible());
+    // Escape when nothing runs leaves the window alone.
+    QTest::keyClick(t.w.se, Qt::Key_Escape);
+    QVERIFY(t.w.isVisible());
+}
+
+// The close box while a script runs: the script stops at once and the window closes; the
+// document is untouched.
+void TestScriptDebugger::closeBoxStopsRunAndCloses() {
+    Window t;
+    t.form.txtscript->appendBytes(QByteArray("<p>kept</p>"));
+    t.w.sc.setTimeout(60000);
+    QTimer::singleShot(300, [&] { t.w.close(); });
+    QElapsedTimer clock;
+    clock.start();
+    t.run(QStringLiteral("Do : Loop"));
+    QVERIFY2(clock.elapsed() < 2000, "the close box did not stop the script");
+    QVERIFY(!t.w.isVisible());
+    QCOMPARE(t.form.txtscript->bytes(), QByteArray("<p>kept</p>"));
 }
 
 QTEST_MAIN(TestScriptDebugger)

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     if (files.isEmpty())
         return usage();
 
-    // The same host as the Script Debugger's: VBScript and JScript each keep one module.
+    // The same host as the Script Debugger's: the scripts run in its engine process, where
+    // VBScript and JScript each keep one module.
     ScriptControl host;
     ScriptUi ui;
     ui.msgBox = [](const QString& prompt, int buttons, const QString&) {

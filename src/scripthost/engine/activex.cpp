@@ -2,7 +2,7 @@
 // too, with the members VBScript sees, written in JScript itself. Nothing here reaches files,
 // processes or the network; any other name is refused as COM refuses an unknown class.
 
-#include "scriptcontrol_engine.h"
+#include "language_engine.h"
 
 namespace scripthost {
 

@@ -1,7 +1,7 @@
 // VBScript on the program's own engine. Its time limit is left to the host, which also knows
 // how long the script's boxes were open.
 
-#include "scriptcontrol_engine.h"
+#include "language_engine.h"
 
 #include "engine.h"
 
@@ -24,7 +24,7 @@ public:
     }
 
     ScriptHostError run(const QString& code) override {
-        m_engine.setAllowUI(m_boxes.allowUI && m_boxes.allowUI->load());
+        m_engine.setAllowUI(m_boxes.allowUI && *m_boxes.allowUI);
         ScriptHostError error;
         if (m_engine.addCode(code))
             return error;
@@ -44,7 +44,7 @@ public:
     void stop() override { m_engine.interrupt(); }
 
     void teardown() override {
-        m_engine.setAllowUI(m_boxes.allowUI && m_boxes.allowUI->load());
+        m_engine.setAllowUI(m_boxes.allowUI && *m_boxes.allowUI);
         m_engine.releaseVariables();
     }
 

@@ -1,7 +1,9 @@
 // JScript on Qt's ECMAScript engine. The global object is the module: functions and `var`s of
 // one AddCode stay for the next. alert, confirm and prompt ask through the host's boxes.
 
-#include "scriptcontrol_engine.h"
+#include "language_engine.h"
+#include "regexp_check.h"
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QObject>
@@ -45,7 +47,7 @@ private:
         return value.isUndefined() ? QString() : value.toString();
     }
     bool allowed(const QString& name) {
-        if (m_boxes.allowUI && m_boxes.allowUI->load() && m_boxes.msgBox && m_boxes.inputBox)
+        if (m_boxes.allowUI && *m_boxes.allowUI && m_boxes.msgBox && m_boxes.inputBox)
             return true;
         m_engine.throwError(QJSValue::GenericError,
                             QStringLiteral("Permission denied: '%1'").arg(name));
@@ -54,6 +56,16 @@ private:
 
     QJSEngine& m_engine;
     const Boxes& m_boxes;
+};
+
+// What the host's own JScript asks of the program.
+class HostChecks : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE bool regExpRanOut(const QString& source, const QString& flags, const QString& text,
+                                  int from, bool all) {
+        return scripthost::regExpRanOut(source, flags, text, from, all);
+    }
 };
 
 // The name the host's own JScript (ActiveXObject) is evaluated under; frames in it are not the
@@ -75,6 +87,18 @@ void positionFromTrace(QStringList trace, int& line, int& column) {
     column = std::max(0, parts[2].toInt());
 }
 
+// Counts the events delivered on this thread.
+class EventCounter : public QObject {
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++events;
+        return false;
+    }
+};
+
 class JScriptEngine : public LanguageEngine {
 public:
     explicit JScriptEngine(const Boxes& boxes) : m_boxes(m_engine, boxes) {
@@ -85,11 +109,17 @@ public:
         for (const char* name : {"alert", "confirm", "prompt"})
             global.setProperty(QLatin1String(name), functions.property(QLatin1String(name)));
         m_engine.evaluate(activeXScript(), hostFile);
+        QJSEngine::setObjectOwnership(&m_checks, QJSEngine::CppOwnership);
+        const QJSValue checks = m_engine.newQObject(&m_checks);
+        m_engine.evaluate(regExpGuardScript(), hostFile)
+            .call({checks.property(QStringLiteral("regExpRanOut"))});
     }
     ScriptHostError run(const QString& code) override {
         m_engine.setInterrupted(false);
         QStringList trace;
         const QJSValue result = m_engine.evaluate(code, QString(), 1, &trace);
+        if (!m_engine.isInterrupted())
+            runJobs();
         const bool interrupted = m_engine.isInterrupted();
         m_engine.setInterrupted(false);
         ScriptHostError error;
@@ -129,8 +159,24 @@ public:
     void stop() override { m_engine.setInterrupted(true); }
 
 private:
+    // Promise reactions come as events posted to this thread. They belong to the run that queued
+    // them, under its time limit and stops, so they run here until none is left; a stopped run
+    // drops the rest.
+    void runJobs() {
+        EventCounter counter;
+        QCoreApplication::instance()->installEventFilter(&counter);
+        do {
+            counter.events = 0;
+            QCoreApplication::sendPostedEvents();
+        } while (counter.events > 0 && !m_engine.isInterrupted());
+        QCoreApplication::instance()->removeEventFilter(&counter);
+        if (m_engine.isInterrupted())
+            QCoreApplication::removePostedEvents(nullptr);
+    }
+
     QJSEngine m_engine;
     BrowserBoxes m_boxes;
+    HostChecks m_checks;
 };
 
 } // namespace
@@ -141,4 +187,4 @@ std::unique_ptr<LanguageEngine> makeJScriptEngine(const Boxes& boxes) {
 
 } // namespace scripthost
 
-#include "scriptcontrol_jscript.moc"
+#include "jscript_engine.moc"
