@@ -48,6 +48,7 @@ Document::Result Document::appendFileTo(TextBox& box, Files& files, const QStrin
     return {};
 }
 
-Document::Result Document::writeText(Files& files, const QString& path, QByteArrayView text) {
-    return {files.writeAtomic(path, {text, document::lineEnd})};
+Document::Result Document::writeText(Files& files, const QString& path, QByteArrayView text,
+                                     QByteArrayView ending) {
+    return {files.writeAtomic(path, {text, ending})};
 }

@@ -47,8 +47,10 @@ public:
     // Writes the whole document text followed by CR LF, replacing the file only when the new
     // one is complete.
     Result writeTo(const QString& path) const { return writeText(m_files, path, m_text.bytes()); }
-    // Writes any text as the document's is written (the script debugger saves its script so).
-    static Result writeText(Files& files, const QString& path, QByteArrayView text);
+    // Writes any text as the document's is written (the script debugger saves its script so);
+    // a text in another encoding gives the line end in that encoding.
+    static Result writeText(Files& files, const QString& path, QByteArrayView text,
+                            QByteArrayView ending = lineEnd);
 
 signals:
     void modifiedChanged(bool modified);

@@ -31,9 +31,10 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
     return false;
 }
 
-bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text) {
+bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text,
+                   QByteArrayView ending) {
     const bool existed = files.exists(path);
-    const QString error = Document::writeText(files, path, text).error;
+    const QString error = Document::writeText(files, path, text, ending).error;
     if (error.isEmpty())
         return true;
     const QString outcome = existed ? QStringLiteral("The file was left as it was")
@@ -46,7 +47,7 @@ bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByt
 }
 
 bool saveThroughDialog(const FileServices& services, const QString& filter,
-                       const std::function<QByteArray()>& text) {
+                       const std::function<QByteArray()>& text, QByteArrayView ending) {
     services.dialog.Filter = filter;
     if (!services.dialog.ShowSave())
         return false;
@@ -55,7 +56,7 @@ bool saveThroughDialog(const FileServices& services, const QString& filter,
         return false;
     if (!confirmOverwrite(services.messages, services.files, path))
         return false;
-    return writeTextFile(services.messages, services.files, path, text());
+    return writeTextFile(services.messages, services.files, path, text(), ending);
 }
 
 namespace {
@@ -77,6 +78,18 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
     if (!read.ok())
         showReadFailure(services.messages, *path, read.error);
     return read.ok();
+}
+
+std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter) {
+    const auto path = chooseFileToOpen(services, filter);
+    if (!path)
+        return std::nullopt;
+    ReadResult read = services.files.readAll(*path);
+    if (!read.ok()) {
+        showReadFailure(services.messages, *path, read.error);
+        return std::nullopt;
+    }
+    return std::move(read.data);
 }
 
 bool appendFile(const FileServices& services, const QString& path, Document& document,

@@ -327,11 +327,9 @@ ScriptHostError ScriptControl::Run::outcome() const {
     if (!m_abandoned)
         result = m_job->result;
     if (m_stop != Stop::None && (m_abandoned || !result.Text.isEmpty())) {
+        // The place is the statement that was running when the script stopped; a script that
+        // never stopped has none.
         result.Source = QStringLiteral("Script host");
-        result.Line = 0;
-        result.Column = 0;
-        result.ExecutedLine = 0;
-        result.ExecutedColumn = 0;
         switch (m_stop) {
         case Stop::OutOfMemory:
             result.Number = scripthost::OutOfMemory;

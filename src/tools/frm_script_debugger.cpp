@@ -6,6 +6,7 @@
 #include "platform/layout.h"
 #include "platform/platform.h"
 #include "platform/textbox.h"
+#include "script_debugger_files.h"
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -172,13 +173,17 @@ void frm_script_debugger::cmd_run_Click() {
 }
 
 void frm_script_debugger::cmd_load_script_Click() {
-    document::appendThroughDialog(document::servicesOf(m_editor), script_debugger::loadFilter, *se);
+    const auto file =
+        document::readThroughDialog(document::servicesOf(m_editor), script_debugger::loadFilter);
+    if (file)
+        script_debugger::appendScript(*se, *file, m_scriptEncoding);
 }
 
 void frm_script_debugger::cmd_save_script_Click() {
-    Platform& platform = m_editor.platform;
-    document::saveThroughDialog(document::servicesOf(m_editor), script_debugger::saveFilter,
-                                [this] { return se->bytes(); });
+    // The line end is part of the script's bytes: in UTF-16 it takes two bytes a character.
+    document::saveThroughDialog(
+        document::servicesOf(m_editor), script_debugger::saveFilter,
+        [this] { return script_debugger::scriptFileBytes(*se, m_scriptEncoding); }, {});
 }
 
 void frm_script_debugger::cmd_send_to_editor_Click() {

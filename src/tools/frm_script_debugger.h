@@ -3,6 +3,7 @@
 // the script host with its errors listed, saved to a file and sent to the end of the document.
 // Closing it discards everything, the host and what it was given included.
 
+#include "scripthost/script_file.h"
 #include "scripthost/scriptcontrol.h"
 #include <QDialog>
 
@@ -65,4 +66,6 @@ private:
     void languageRule();
 
     const EditorContext& m_editor;
+    // The encoding of the script loaded into the empty box, kept when it is saved.
+    script_file::Encoding m_scriptEncoding = script_file::Encoding::Utf8;
 };
