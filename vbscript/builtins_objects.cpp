@@ -57,7 +57,7 @@ Value fnSetLocale(Context& c, BArgs a) {
     if (!hasArg(a, 0))
         return Value::fromLong(previous);
     const Value v = resolveDefault(a[0]);
-    std::int32_t key = -1;
+    std::int32_t key = 0;
     if (v.isString()) {
         const QString tag = v.stringValue().trimmed();
         double d;
@@ -71,7 +71,7 @@ Value fnSetLocale(Context& c, BArgs a) {
         const std::int32_t lcid = intArg(v);
         key = lcid == 0 ? userLocaleKey() : localeKeyOfNumber(lcid);
     }
-    if (key == -1)
+    if (key == 0)
         raise(447); // Object doesn't support current locale setting
     c.localeId = key;
     return Value::fromLong(previous);

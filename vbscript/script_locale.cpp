@@ -15,13 +15,15 @@ constexpr std::int32_t kEnUs = 1033;
 constexpr std::int32_t kCustomUnspecified = 0x1000;
 
 // ICU's name of a Windows locale number ("de_DE"), without keywords; empty when it has none.
+// ICU answers a number it does not have with its language's name: only an exact entry counts.
 QString icuNameOf(std::int32_t lcid) {
     if (lcid <= 0)
         return {};
     char buffer[ULOC_FULLNAME_CAPACITY];
     UErrorCode status = U_ZERO_ERROR;
     const int32_t size = uloc_getLocaleForLCID(uint32_t(lcid), buffer, sizeof buffer, &status);
-    if (U_FAILURE(status) || size <= 0 || size >= int32_t(sizeof buffer))
+    if (U_FAILURE(status) || size <= 0 || size >= int32_t(sizeof buffer) ||
+        std::int32_t(uloc_getLCID(buffer)) != lcid)
         return {};
     QString name = QString::fromLatin1(buffer, size);
     if (const qsizetype keywords = name.indexOf(QLatin1Char('@')); keywords >= 0)
@@ -184,13 +186,13 @@ std::int32_t localeKeyOfNumber(std::int32_t lcid) {
         return kEnUs;
     const QString name = icuNameOf(lcid);
     if (name.isEmpty() || !qtLocaleOf(name))
-        return -1;
+        return 0;
     return lcid;
 }
 
 std::int32_t localeKeyOfName(QStringView name) {
     const std::optional<QLocale> locale = qtLocaleOf(name);
-    return locale ? keyOf(*locale) : -1;
+    return locale ? keyOf(*locale) : 0;
 }
 
 std::int32_t reportedLcid(std::int32_t key) {

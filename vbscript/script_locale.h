@@ -31,9 +31,9 @@ bool setScriptLocale(std::int32_t lcid);
 
 // The key of the user's locale, the one scripts start in and SetLocale 0 returns to.
 std::int32_t userLocaleKey();
-// The key of a locale number, or -1 when no locale Qt knows has it.
+// The key of a locale number, or 0 when no locale Qt knows has it.
 std::int32_t localeKeyOfNumber(std::int32_t lcid);
-// The key of a locale name ("de-DE", "de_de", "fr"), or -1 when Qt knows no such locale.
+// The key of a locale name ("de-DE", "de_de", "fr"), or 0 when Qt knows no such locale.
 std::int32_t localeKeyOfName(QStringView name);
 // What GetLocale says for a key: the LCID, or 4096 for a locale without one.
 std::int32_t reportedLcid(std::int32_t key);
