@@ -50,7 +50,7 @@ public:
     // Writes any text as the document's is written (the script debugger saves its script so);
     // a text in another encoding gives the line end in that encoding.
     static Result writeText(Files& files, const QString& path, QByteArrayView text,
-                            QByteArrayView ending = lineEnd);
+                            QByteArrayView ending = document::lineEnd);
 
 signals:
     void modifiedChanged(bool modified);
