@@ -128,9 +128,7 @@ struct Unit {
 
 // Sets a variable for a scope and puts its value back when the scope ends, by an error too.
 template <typename T> struct ValueScope {
-    ValueScope(T& variable, T value) : m_variable(variable), m_saved(variable) {
-        variable = value;
-    }
+    ValueScope(T& variable, T value) : m_variable(variable), m_saved(variable) { variable = value; }
     ~ValueScope() { m_variable = m_saved; }
     ValueScope(const ValueScope&) = delete;
     ValueScope& operator=(const ValueScope&) = delete;
@@ -339,8 +337,8 @@ private:
 
     int m_line = 0;
     int m_column = 0;
-    int m_unit = 0;     // the addCode whose code runs (m_line is in it)
-    int m_addCount = 0; // addCode calls so far
+    int m_unit = 0;            // the addCode whose code runs (m_line is in it)
+    int m_addCount = 0;        // addCode calls so far
     bool m_inExecuted = false; // the running code came from Execute, ExecuteGlobal or Eval
     uint32_t m_ticks = 0;
     QElapsedTimer m_clock;

@@ -18,8 +18,8 @@ QString fromUtf16(QByteArrayView bytes, bool bigEndian) {
     qsizetype i = 0;
     for (; i + 1 < bytes.size(); i += 2) {
         const uchar first = uchar(bytes[i]), second = uchar(bytes[i + 1]);
-        text.append(QChar(bigEndian ? char16_t(first << 8 | second)
-                                    : char16_t(second << 8 | first)));
+        text.append(
+            QChar(bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first)));
     }
     if (i < bytes.size())
         text.append(QChar::ReplacementCharacter);

@@ -12,12 +12,12 @@
 #include "scripted_platform.h"
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -392,11 +392,16 @@ void TestPlatform::inputBoxAnswers_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("how");
     QTest::addColumn<std::optional<QString>>("answer");
-    QTest::newRow("OK") << "abc" << "OK" << std::optional<QString>(QStringLiteral("abc"));
-    QTest::newRow("Enter on an empty box") << "" << "Enter" << std::optional<QString>(QString());
-    QTest::newRow("Cancel") << "abc" << "Cancel" << std::optional<QString>();
-    QTest::newRow("Escape") << "abc" << "Escape" << std::optional<QString>();
-    QTest::newRow("close box") << "abc" << "close" << std::optional<QString>();
+    QTest::newRow("OK") << "abc"
+                        << "OK" << std::optional<QString>(QStringLiteral("abc"));
+    QTest::newRow("Enter on an empty box") << ""
+                                           << "Enter" << std::optional<QString>(QString());
+    QTest::newRow("Cancel") << "abc"
+                            << "Cancel" << std::optional<QString>();
+    QTest::newRow("Escape") << "abc"
+                            << "Escape" << std::optional<QString>();
+    QTest::newRow("close box") << "abc"
+                               << "close" << std::optional<QString>();
 }
 
 void TestPlatform::inputBoxAnswers() {
@@ -423,7 +428,8 @@ void TestPlatform::inputBoxAnswers() {
     };
     QTimer::singleShot(0, leave);
     QtInputBox box(QStringLiteral("HTML Editor"));
-    const std::optional<QString> got = box.show(QStringLiteral("Name?"), QString(), QStringLiteral("x"));
+    const std::optional<QString> got =
+        box.show(QStringLiteral("Name?"), QString(), QStringLiteral("x"));
     QCOMPARE(got.has_value(), answer.has_value());
     if (answer)
         QCOMPARE(*got, *answer);

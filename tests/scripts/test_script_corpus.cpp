@@ -135,10 +135,10 @@ public:
         const QString base = name.left(dot);
         const QString charmap = dot < 0 ? QStringLiteral("UTF-8") : name.mid(dot + 1);
         QProcess make;
-        make.start(QStringLiteral("localedef"),
-                   {QStringLiteral("-i"), base, QStringLiteral("-f"), charmap,
-                    m_dir.filePath(name)});
-        if (!make.waitForFinished(120000) || make.exitCode() != 0 || !QDir(m_dir.filePath(name)).exists())
+        make.start(QStringLiteral("localedef"), {QStringLiteral("-i"), base, QStringLiteral("-f"),
+                                                 charmap, m_dir.filePath(name)});
+        if (!make.waitForFinished(120000) || make.exitCode() != 0 ||
+            !QDir(m_dir.filePath(name)).exists())
             return QStringLiteral("the system has no %1 locale and localedef could not make one "
                                   "(install the package locales): %2")
                 .arg(name, QString::fromLocal8Bit(make.readAllStandardError()).trimmed());
@@ -161,9 +161,7 @@ private:
         return m_system.contains(normal(name)) || QDir(m_dir.filePath(name)).exists();
     }
     // "de_DE.UTF-8" and "de_DE.utf8" name the same locale.
-    static QString normal(QString name) {
-        return name.toLower().remove(QLatin1Char('-'));
-    }
+    static QString normal(QString name) { return name.toLower().remove(QLatin1Char('-')); }
     QTemporaryDir m_dir;
     QStringList m_system;
     bool m_listed = false;

@@ -2,9 +2,9 @@
 // program starts, as a German desktop session sets it.
 
 #include "app/form1.h"
+#include "platform/textbox.h"
 #include "scripted_platform.h"
 #include "tools/frm_script_debugger.h"
-#include "platform/textbox.h"
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,8 +27,7 @@ void TestScriptDebuggerLocale::scriptsStartInTheUsersLocale() {
         "SetLocale 0\r\nMsgBox GetLocale()"));
     w.cmd_run->click();
     QCOMPARE(w.errors(), QStringList());
-    QCOMPARE(p.messages->texts(),
-             QStringList({"1031 1,5 1.234,50 05.03.2026", "15", "1031"}));
+    QCOMPARE(p.messages->texts(), QStringList({"1031 1,5 1.234,50 05.03.2026", "15", "1031"}));
 }
 
 int main(int argc, char** argv) {

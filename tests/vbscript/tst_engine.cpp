@@ -207,7 +207,8 @@ void EngineTest::inputBoxAnswer_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("cancelled") << std::optional<QString>() << "[]Empty True 0";
     QTest::newRow("OK on an empty box") << std::optional<QString>(QString()) << "[]String False";
-    QTest::newRow("OK with text") << std::optional<QString>(QStringLiteral("7")) << "[7]String False";
+    QTest::newRow("OK with text") << std::optional<QString>(QStringLiteral("7"))
+                                  << "[7]String False";
 }
 
 void EngineTest::inputBoxAnswer() {

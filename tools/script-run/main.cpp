@@ -10,9 +10,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <QTextStream>
-#include <QHash>
 #include <cstdio>
 #include <iostream>
 #include <string>
