@@ -41,7 +41,7 @@ public:
     // change, one undo step), read in blocks straight into the text. On failure, or when the
     // text or a line would pass the box's limits, the text is as it was.
     Result appendFile(const QString& path, QByteArrayView separator = {});
-    // The same into any text box (the script debugger loads its scripts so).
+    // The same into any text box.
     static Result appendFileTo(TextBox& box, Files& files, const QString& path,
                                QByteArrayView separator = {});
     // Writes the whole document text followed by CR LF, replacing the file only when the new
