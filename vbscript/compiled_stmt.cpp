@@ -42,11 +42,12 @@ struct StmtRunners {
         in.assign(a->target.get(), std::move(v), false, f);
         return Flow::Normal;
     }
-    // `Set v = name` with no object in `name`: the error names it, as a member access does.
+    // `Set w = WScript`, a name that holds nothing (an object another host would give): the
+    // error names it, as `WScript.Echo` does.
     static Flow assignObject(Interpreter& in, const Stmt* s, Frame& f) {
         const AssignStmt* a = assignment(s);
         Value v = in.eval(a->value.get(), f);
-        if (!v.isObject() && a->value->kind == ExprKind::Name)
+        if (v.isEmpty() && a->value->kind == ExprKind::Name)
             throw ScriptException::withName(err::ObjectRequired,
                                             static_cast<const NameExpr*>(a->value.get())->name);
         in.assign(a->target.get(), std::move(v), true, f);

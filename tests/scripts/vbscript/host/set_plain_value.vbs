@@ -1,11 +1,13 @@
-' Set with a value that is no object names the variable, in a procedure too.
+' Set from a name that holds nothing names it, in a procedure too; a name holding a value that
+' is no object gives the plain message.
 Sub Keep()
   Dim n
-  n = 5
   Set o = n
 End Sub
 On Error Resume Next
-Set p = q
+Dim v
+v = 5
+Set p = v
 MsgBox Err.Number & " " & Err.Description
 On Error GoTo 0
 Keep
