@@ -142,11 +142,12 @@ public:
             return QStringLiteral("the system has no %1 locale and localedef could not make one "
                                   "(install the package locales): %2")
                 .arg(name, QString::fromLocal8Bit(make.readAllStandardError()).trimmed());
-        m_made = true;
         return {};
     }
-    // The LOCPATH the runs need, or empty.
-    QString path() const { return m_made ? m_dir.path() : QString(); }
+    // The LOCPATH a run in that locale needs (glibc then reads no other), or empty.
+    QString pathFor(const QString& name) const {
+        return QDir(m_dir.filePath(name)).exists() ? m_dir.path() : QString();
+    }
 
 private:
     bool has(const QString& name) {
@@ -165,7 +166,6 @@ private:
     QTemporaryDir m_dir;
     QStringList m_system;
     bool m_listed = false;
-    bool m_made = false;
 };
 
 Locales& locales() {
@@ -229,11 +229,11 @@ void ScriptCorpusTest::run() {
                 QSKIP(qPrintable(missing));
             if (name != QLatin1String("LC_ALL"))
                 env.remove(QStringLiteral("LC_ALL"));
+            if (const QString made = locales().pathFor(value); !made.isEmpty())
+                env.insert(QStringLiteral("LOCPATH"), made);
         }
         env.insert(name, value);
     }
-    if (!locales().path().isEmpty())
-        env.insert(QStringLiteral("LOCPATH"), locales().path());
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(SCRIPT_RUN), args);
