@@ -119,12 +119,27 @@ bool Interpreter::appendChain(const AssignStmt* a, Frame& f) {
     QString base = current->stringValue();
     QString texts[MaxPieces];
     qsizetype length = base.size();
+    bool bytes = current->hasOddBytes(); // a byte string of an odd length takes whole bytes
+    QByteArray joined = bytes ? bytesOfText(*current) : QByteArray();
     for (int i = 0; i < count; ++i) {
         QString& text = texts[i];
-        text = concatText(eval(pieces[count - 1 - i], f));
+        const Value piece = eval(pieces[count - 1 - i], f);
+        if (piece.hasOddBytes() && !bytes) {
+            bytes = true;
+            joined = bytesOfText(Value(base));
+            for (int k = 0; k < i; ++k)
+                joined += bytesOfText(Value(texts[k]));
+        }
+        if (bytes)
+            joined += piece.isNull() ? QByteArray() : bytesOfText(piece);
+        text = concatText(piece);
         length += text.size();
         if (length > kMaxStringLength)
             raise(err::OutOfMemory);
+    }
+    if (bytes) {
+        assign(target, textOfBytes(joined), false, f);
+        return true;
     }
     Value* ref = appendTarget(target, f, true);
     if (ref && ref->isString() && sameText(ref->stringValue(), base)) {

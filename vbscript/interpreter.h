@@ -273,6 +273,8 @@ private:
     static const Value* peekOtherVariable(const NameExpr* n, Frame& f);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
+    Value* executedLocal(const NameExpr* n, Frame& f);
+    void declareExecuted(const QString& name, Frame& f);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
 
     bool tryHeader(const Expr* e, Frame& f, Value& out);
@@ -288,6 +290,7 @@ private:
     }
     Flow execFor(const ForStmt* s, Frame& f);
     Flow execForEach(const ForEachStmt* s, Frame& f);
+    bool forEachItems(const ForEachStmt* s, Frame& f, std::vector<Value>& items);
     Flow execDo(const DoStmt* s, Frame& f);
     void execDim(const DimStmt* s, Frame& f);
     void execReDim(const ReDimStmt* s, Frame& f);

@@ -50,5 +50,6 @@ Document::Result Document::appendFileTo(TextBox& box, Files& files, const QStrin
 
 Document::Result Document::writeText(Files& files, const QString& path, QByteArrayView text,
                                      QByteArrayView ending) {
-    return {files.writeAtomic(path, {text, ending})};
+    const WriteResult written = files.writeAtomic(path, {text, ending});
+    return {written.error, written.oldTextIn};
 }
