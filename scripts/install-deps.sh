@@ -9,6 +9,8 @@ packages=(
     # the Debian package and its checks: icons drawn from the SVG, lintian, the validators
     librsvg2-bin lintian appstream desktop-file-utils
     acl attr
+    # scripts: Windows locale numbers (ICU), the locales the script tests run in
+    libicu-dev locales
 )
 missing=()
 for p in "${packages[@]}"; do

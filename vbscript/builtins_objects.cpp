@@ -48,33 +48,32 @@ Value fnBuild(Context&, BArgs) {
 }
 
 Value fnGetLocale(Context& c, BArgs) {
-    return Value::fromLong(c.localeId);
+    return Value::fromLong(reportedLcid(c.localeId));
 }
 
-// SetLocale takes a locale number or name; 0 or "" is the default (en-US).
+// SetLocale takes a locale number or name of any locale Qt knows; 0 or "" is the user's own.
 Value fnSetLocale(Context& c, BArgs a) {
-    const std::int32_t previous = c.localeId;
+    const std::int32_t previous = reportedLcid(c.localeId);
     if (!hasArg(a, 0))
         return Value::fromLong(previous);
     const Value v = resolveDefault(a[0]);
-    std::int32_t lcid = -1;
+    std::int32_t key = 0;
     if (v.isString()) {
         const QString tag = v.stringValue().trimmed();
         double d;
         if (tag.isEmpty())
-            lcid = 1033;
+            key = userLocaleKey();
         else if (parseNumber(tag, d))
-            lcid = toLong(v);
+            key = toLong(v) == 0 ? userLocaleKey() : localeKeyOfNumber(toLong(v));
         else
-            lcid = lcidOfName(tag);
+            key = localeKeyOfName(tag);
     } else {
-        lcid = intArg(v);
-        if (lcid == 0)
-            lcid = 1033; // the system default
+        const std::int32_t lcid = intArg(v);
+        key = lcid == 0 ? userLocaleKey() : localeKeyOfNumber(lcid);
     }
-    if (!isKnownLcid(lcid))
+    if (key == 0)
         raise(447); // Object doesn't support current locale setting
-    c.localeId = lcid;
+    c.localeId = key;
     return Value::fromLong(previous);
 }
 

@@ -42,6 +42,17 @@ struct StmtRunners {
         in.assign(a->target.get(), std::move(v), false, f);
         return Flow::Normal;
     }
+    // `Set w = WScript`, a name that holds nothing (an object another host would give): the
+    // error names it, as `WScript.Echo` does.
+    static Flow assignObject(Interpreter& in, const Stmt* s, Frame& f) {
+        const AssignStmt* a = assignment(s);
+        Value v = in.eval(a->value.get(), f);
+        if (v.isEmpty() && a->value->kind == ExprKind::Name)
+            throw ScriptException::withName(err::ObjectRequired,
+                                            static_cast<const NameExpr*>(a->value.get())->name);
+        in.assign(a->target.get(), std::move(v), true, f);
+        return Flow::Normal;
+    }
     // `s = s & a & b`: appended in place when s is a string (append_chain.cpp).
     static Flow assignAppend(Interpreter& in, const Stmt* s, Frame& f) {
         if (in.appendChain(assignment(s), f))
@@ -51,7 +62,7 @@ struct StmtRunners {
 
     static StmtRun assignRunner(const AssignStmt* a) {
         if (a->isSet)
-            return assign;
+            return a->target->kind == ExprKind::Name ? assignObject : assign;
         if (a->value->kind == ExprKind::Binary &&
             static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat)
             return assignAppend;

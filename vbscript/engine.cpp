@@ -27,6 +27,7 @@ bool Engine::addCode(const QString& text) {
         last.source = QStringLiteral("Microsoft VBScript compilation error");
         last.line = e.line;
         last.column = e.column;
+        last.unit = in.addCount();
         return false;
     } catch (const ScriptException& e) {
         last.number = e.number();
@@ -38,6 +39,7 @@ bool Engine::addCode(const QString& text) {
         // no place yet: it is the statement's.
         last.line = e.line > 0 ? e.line : in.currentLine();
         last.column = e.line > 0 ? e.column : in.currentColumn();
+        last.unit = e.line > 0 ? e.unit : in.addCount();
         last.executedLine = e.executedLine;
         last.executedColumn = e.executedColumn;
         return false;
@@ -45,6 +47,10 @@ bool Engine::addCode(const QString& text) {
         last.number = e.number;
         last.description = e.description;
         last.source = QStringLiteral("Script host");
+        last.line = in.currentLine();
+        last.column = in.currentColumn();
+        last.unit = e.unit;
+        return false;
     } catch (const std::bad_alloc&) {
         last.number = err::OutOfMemory;
         last.description = errorDescription(err::OutOfMemory);
@@ -56,6 +62,7 @@ bool Engine::addCode(const QString& text) {
     }
     last.line = in.currentLine();
     last.column = in.currentColumn();
+    last.unit = in.addCount();
     return false;
 }
 

@@ -15,6 +15,9 @@ struct ScriptError {
     QString source;      // e.g. "Microsoft VBScript runtime error" style category text
     int line = 0;        // 1-based line in the text given to addCode, 0 if unknown
     int column = 0;      // 1-based column, 0 if unknown
+    // Which addCode's text the line is in, counted from 1 over the engine's life: a procedure
+    // of earlier code that raised the error names a line of that code.
+    int unit = 0;
     // Where inside code run by Execute, ExecuteGlobal or Eval the error happened (line and
     // column are then those of the code that ran it); 0 for errors elsewhere.
     int executedLine = 0;

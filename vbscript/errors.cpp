@@ -158,14 +158,18 @@ QString ScriptException::message() const {
     if (m_name.isEmpty())
         return m_description;
     QString text = m_description + QStringLiteral(": '") + m_name + QLatin1Char('\'');
-    // A web page's objects, looked for by scripts written for one.
-    static const QStringList pageObjects = {QStringLiteral("document"), QStringLiteral("window"),
-                                            QStringLiteral("wscript"), QStringLiteral("navigator"),
-                                            QStringLiteral("location")};
+    // Objects that other hosts give their scripts (the Windows Script Host, web pages, server
+    // pages), looked for by scripts written for those hosts.
+    static const QStringList hostObjects = {
+        QStringLiteral("wscript"),  QStringLiteral("application"), QStringLiteral("session"),
+        QStringLiteral("request"),  QStringLiteral("response"),    QStringLiteral("server"),
+        QStringLiteral("document"), QStringLiteral("window"),      QStringLiteral("navigator"),
+        QStringLiteral("location")};
     if ((m_number == err::ObjectRequired || m_number == err::VariableUndefined) &&
-        pageObjects.contains(m_name.toLower()))
-        text +=
-            QStringLiteral(" (scripts run here outside a web page: there is no %1)").arg(m_name);
+        hostObjects.contains(m_name.toLower()))
+        text += QStringLiteral(" (%1 belongs to other script hosts; this one provides MsgBox and "
+                               "InputBox and no host objects)")
+                    .arg(m_name);
     return text;
 }
 

@@ -136,6 +136,8 @@ public:
     // are then where the text given to addCode ran that code.
     int executedLine = 0;
     int executedColumn = 0;
+    // Which addCode the line is in, counted from 1 (procedures keep the code they came in).
+    int unit = 0;
     bool placed() const { return line > 0 || executedLine > 0; }
     QString source;   // empty: "Microsoft VBScript runtime error" style default of the host
     QString helpFile; // Err.Raise's help arguments, kept for the Err object

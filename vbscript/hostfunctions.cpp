@@ -292,7 +292,8 @@ Value Interpreter::callHostFunction(int id, const std::vector<ExprPtr>& args, Fr
             resumeClock();
             checkStop();
         }
-        return Value(text.value_or(QString()));
+        // A cancelled box gives Empty, so scripts can tell it from OK on an empty box ("").
+        return text ? Value(*text) : Value();
     }
     }
     raise(err::SubNotDefined);

@@ -111,6 +111,7 @@ struct CallDepth {
 // ---- lifetime and top level
 
 Interpreter::Interpreter() {
+    localeId = userLocaleKey(); // a script starts in the user's locale
     m_errObject = makeErrObject(this);
     m_errValue = Value::fromObject(m_errObject);
     m_clock.start();
@@ -151,8 +152,16 @@ void Interpreter::addCode(const QString& text) {
         m_line = m_column = 0;
     }
     LocaleScope locale(localeId);
+    const int number = ++m_addCount;
     std::unique_ptr<Program> prog = parseProgram(text);
     Unit* unit = compileUnit(std::move(prog), nullptr);
+    // Procedures remember the code they came in: an error in one names that code's lines.
+    for (auto& p : unit->procs)
+        p->unit = number;
+    for (auto& c : unit->classes)
+        for (auto& p : c->procs)
+            p->unit = number;
+    ValueScope<int> runningUnit(m_unit, number);
     struct Running {
         bool& r;
         bool saved;
@@ -227,7 +236,8 @@ void Interpreter::startClock() {
 // (Class_Terminate, On Error Resume Next) can swallow it.
 void Interpreter::slowCheck() {
     if (interruptRequested.load())
-        throw AbortException{hosterr::Interrupted, QStringLiteral("The script was stopped")};
+        throw AbortException{hosterr::Interrupted, QStringLiteral("The script was stopped"),
+                             m_unit};
     if (m_timedOut)
         throw timeLimitReached();
     if (timeoutMs <= 0 || m_pauseDepth > 0)
@@ -250,7 +260,8 @@ void Interpreter::slowCheck() {
 
 AbortException Interpreter::timeLimitReached() const {
     return {hosterr::Timeout,
-            QStringLiteral("The script ran longer than its time limit of %1 ms").arg(timeoutMs)};
+            QStringLiteral("The script ran longer than its time limit of %1 ms").arg(timeoutMs),
+            m_unit};
 }
 
 void Interpreter::checkStop() {
@@ -1279,6 +1290,8 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
     {
         CallDepth depth(m_callDepth);
         FlagScope executed(m_inExecuted, p->executed);
+        // Code that Execute made is placed where it was run from.
+        ValueScope<int> unit(m_unit, p->executed ? m_unit : p->unit);
         try {
             execBlock(p->decl->body, nf);
         } catch (ScriptException& ex) {

@@ -32,6 +32,7 @@ BinaryOp toBinaryOp(Op op);
 struct AbortException {
     int number;
     QString description;
+    int unit = 0; // the addCode whose code was running (see ScriptException::unit)
 };
 
 struct Procedure {
@@ -50,6 +51,7 @@ struct Procedure {
     QHash<QString, Value> constants; // lower-case name -> value (local Const)
     QSet<int> implicitSlots;         // undeclared names: the global of that name when it exists
     bool executed = false;           // defined by code run by Execute or ExecuteGlobal
+    int unit = 0;                    // the addCode it came in, from 1 (not for executed code)
     int slotCount() const { return int(slotNames.size()); }
 };
 
@@ -124,15 +126,16 @@ struct Unit {
     int withCount = 0;
 };
 
-// Sets a flag for a scope and puts its value back when the scope ends, by an error too.
-struct FlagScope {
-    FlagScope(bool& flag, bool value) : m_flag(flag), m_saved(flag) { flag = value; }
-    ~FlagScope() { m_flag = m_saved; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-    bool& m_flag;
-    bool m_saved;
+// Sets a variable for a scope and puts its value back when the scope ends, by an error too.
+template <typename T> struct ValueScope {
+    ValueScope(T& variable, T value) : m_variable(variable), m_saved(variable) { variable = value; }
+    ~ValueScope() { m_variable = m_saved; }
+    ValueScope(const ValueScope&) = delete;
+    ValueScope& operator=(const ValueScope&) = delete;
+    T& m_variable;
+    T m_saved;
 };
+using FlagScope = ValueScope<bool>;
 
 // Where the resolver is: what names mean there.
 struct Scope {
@@ -165,6 +168,8 @@ public:
     // Position of the statement that is running (or that raised the last error).
     int currentLine() const { return m_line; }
     int currentColumn() const { return m_column; }
+    // The number of the last addCode, from 1: errors name which one holds their line.
+    int addCount() const { return m_addCount; }
 
     // Err object state
     struct ErrState {
@@ -322,6 +327,7 @@ private:
         } else if (e.line <= 0) {
             e.line = line;
             e.column = column;
+            e.unit = m_unit;
         }
     }
     void placeError(ScriptException& e, const Expr* failed) const;
@@ -334,6 +340,8 @@ private:
 
     int m_line = 0;
     int m_column = 0;
+    int m_unit = 0;            // the addCode whose code runs (m_line is in it)
+    int m_addCount = 0;        // addCode calls so far
     bool m_inExecuted = false; // the running code came from Execute, ExecuteGlobal or Eval
     uint32_t m_ticks = 0;
     QElapsedTimer m_clock;

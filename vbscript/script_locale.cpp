@@ -1,30 +1,108 @@
 #include "script_locale.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QStringList>
+#include <optional>
+#include <unicode/uloc.h>
+
 namespace vbs {
 
 namespace {
 
-struct LocaleNumber {
-    std::int32_t lcid;
-    const char* name; // BCP 47, as SetLocale accepts it and QLocale knows it
-};
+constexpr std::int32_t kEnUs = 1033;
+// What Windows reports for a locale it has no number for (LOCALE_CUSTOM_UNSPECIFIED).
+constexpr std::int32_t kCustomUnspecified = 0x1000;
 
-// Windows locale numbers of the languages scripts ask for most.
-constexpr LocaleNumber kLocales[] = {
-    {1033, "en-US"}, {2057, "en-GB"}, {3081, "en-AU"}, {4105, "en-CA"}, {1031, "de-DE"},
-    {3079, "de-AT"}, {2055, "de-CH"}, {1036, "fr-FR"}, {3084, "fr-CA"}, {2060, "fr-BE"},
-    {4108, "fr-CH"}, {1040, "it-IT"}, {1034, "es-ES"}, {3082, "es-ES"}, {2058, "es-MX"},
-    {1043, "nl-NL"}, {2067, "nl-BE"}, {1046, "pt-BR"}, {2070, "pt-PT"}, {1041, "ja-JP"},
-    {2052, "zh-CN"}, {1028, "zh-TW"}, {1042, "ko-KR"}, {1049, "ru-RU"}, {1045, "pl-PL"},
-    {1053, "sv-SE"}, {1030, "da-DK"}, {1044, "nb-NO"}, {1035, "fi-FI"}, {1029, "cs-CZ"},
-    {1038, "hu-HU"}, {1055, "tr-TR"}, {1032, "el-GR"},
-};
+// ICU's name of a Windows locale number ("de_DE"), without keywords; empty when it has none.
+// ICU answers a number it does not have with its language's name: only an exact entry counts.
+QString icuNameOf(std::int32_t lcid) {
+    if (lcid <= 0)
+        return {};
+    char buffer[ULOC_FULLNAME_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t size = uloc_getLocaleForLCID(uint32_t(lcid), buffer, sizeof buffer, &status);
+    if (U_FAILURE(status) || size <= 0 || size >= int32_t(sizeof buffer) ||
+        std::int32_t(uloc_getLCID(buffer)) != lcid)
+        return {};
+    QString name = QString::fromLatin1(buffer, size);
+    if (const qsizetype keywords = name.indexOf(QLatin1Char('@')); keywords >= 0)
+        name.truncate(keywords); // es_ES@collation=traditional: the same conventions
+    if (name.isEmpty() || name == QLatin1String("root"))
+        return {};
+    return name;
+}
 
-const char* nameOf(std::int32_t lcid) {
-    for (const LocaleNumber& l : kLocales)
-        if (l.lcid == lcid)
-            return l.name;
-    return nullptr;
+// The locale a name stands for, when Qt knows its language and, if the name gives one, its
+// territory (Qt would otherwise quietly take another).
+std::optional<QLocale> qtLocaleOf(QStringView name) {
+    QString tag = name.trimmed().toString();
+    tag.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QStringList parts = tag.split(QLatin1Char('_'));
+    if (parts.isEmpty() || parts[0].isEmpty())
+        return std::nullopt;
+    const QLocale::Language language = QLocale::codeToLanguage(parts[0].toLower());
+    if (language == QLocale::AnyLanguage || language == QLocale::C)
+        return std::nullopt;
+    QLocale::Territory territory = QLocale::AnyTerritory;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (i == 1 && parts[i].size() == 4)
+            continue; // a script: Latn, Hant, ...
+        if (i + 1 < parts.size() || territory != QLocale::AnyTerritory)
+            return std::nullopt;
+        territory = QLocale::codeToTerritory(parts[i].toUpper());
+        if (territory == QLocale::AnyTerritory)
+            return std::nullopt;
+    }
+    const QLocale locale(tag);
+    if (locale.language() != language ||
+        (territory != QLocale::AnyTerritory && locale.territory() != territory))
+        return std::nullopt;
+    return locale;
+}
+
+// The Windows number of exactly this locale, or 0. ICU falls back to the language's number
+// for a territory it has none for (en_DE gives "en"): that one does not count.
+std::int32_t numberOf(const QLocale& locale) {
+    const std::int32_t lcid = std::int32_t(uloc_getLCID(locale.name().toLatin1().constData()));
+    const QString back = icuNameOf(lcid);
+    if (back.isEmpty())
+        return 0;
+    const QLocale named(back);
+    return named.language() == locale.language() && named.territory() == locale.territory() ? lcid
+                                                                                            : 0;
+}
+
+// Locales Windows has no number for, by name; their keys are -1, -2, ... in order.
+struct Unnumbered {
+    QMutex mutex;
+    QStringList names;
+};
+Unnumbered& unnumbered() {
+    static Unnumbered u;
+    return u;
+}
+
+std::int32_t unnumberedKey(const QString& name) {
+    Unnumbered& u = unnumbered();
+    QMutexLocker lock(&u.mutex);
+    qsizetype i = u.names.indexOf(name);
+    if (i < 0) {
+        u.names << name;
+        i = u.names.size() - 1;
+    }
+    return -std::int32_t(i + 1);
+}
+
+QString unnumberedName(std::int32_t key) {
+    Unnumbered& u = unnumbered();
+    QMutexLocker lock(&u.mutex);
+    return u.names.value(-key - 1);
+}
+
+std::int32_t keyOf(const QLocale& locale) {
+    const std::int32_t lcid = numberOf(locale);
+    return lcid > 0 ? lcid : unnumberedKey(locale.name());
 }
 
 // Windows short dates show four-digit years where QLocale often has two.
@@ -43,16 +121,20 @@ QString withSeconds(QString format) {
     return format;
 }
 
-ScriptLocale make(std::int32_t lcid) {
+ScriptLocale make(std::int32_t key) {
     ScriptLocale s;
-    s.lcid = lcid;
-    s.locale = QLocale(QString::fromLatin1(nameOf(lcid)));
-    if (lcid == 1033) {
-        // The default keeps the language's own en-US text (M/D/YYYY, h:mm:ss AM).
+    s.lcid = key;
+    if (key == kEnUs) {
+        // en-US keeps the language's own text (M/D/YYYY, h:mm:ss AM).
         s.shortDate = QStringLiteral("M/d/yyyy");
         s.longTime = QStringLiteral("h:mm:ss AP");
         return s;
     }
+    // The user's own locale as the environment sets it, its parts (LC_NUMERIC, LC_TIME) included.
+    if (key == userLocaleKey())
+        s.locale = QLocale::system();
+    else
+        s.locale = QLocale(key < 0 ? unnumberedName(key) : icuNameOf(key));
     const QString dp = s.locale.decimalPoint();
     const QString gs = s.locale.groupSeparator();
     s.decimal = dp.isEmpty() ? QChar(u'.') : dp[0];
@@ -70,6 +152,8 @@ ScriptLocale make(std::int32_t lcid) {
 }
 
 thread_local ScriptLocale t_locale;
+// Made once per thread: engines of different locales may take turns on one thread.
+thread_local QHash<std::int32_t, ScriptLocale> t_made;
 
 } // namespace
 
@@ -80,21 +164,39 @@ const ScriptLocale& scriptLocale() {
 bool setScriptLocale(std::int32_t lcid) {
     if (lcid == t_locale.lcid)
         return true;
-    if (!nameOf(lcid))
-        return false;
-    t_locale = make(lcid);
+    auto made = t_made.constFind(lcid);
+    if (made == t_made.constEnd())
+        made = t_made.insert(lcid, make(lcid));
+    t_locale = *made;
     return true;
 }
 
-std::int32_t lcidOfName(QStringView name) {
-    for (const LocaleNumber& l : kLocales)
-        if (name.compare(QLatin1StringView(l.name), Qt::CaseInsensitive) == 0)
-            return l.lcid;
-    return -1;
+std::int32_t userLocaleKey() {
+    static const std::int32_t key = [] {
+        const QLocale system = QLocale::system();
+        if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
+            return kEnUs;
+        return keyOf(system);
+    }();
+    return key;
 }
 
-bool isKnownLcid(std::int32_t lcid) {
-    return nameOf(lcid) != nullptr;
+std::int32_t localeKeyOfNumber(std::int32_t lcid) {
+    if (lcid == kEnUs)
+        return kEnUs;
+    const QString name = icuNameOf(lcid);
+    if (name.isEmpty() || !qtLocaleOf(name))
+        return 0;
+    return lcid;
+}
+
+std::int32_t localeKeyOfName(QStringView name) {
+    const std::optional<QLocale> locale = qtLocaleOf(name);
+    return locale ? keyOf(*locale) : 0;
+}
+
+std::int32_t reportedLcid(std::int32_t key) {
+    return key < 0 ? kCustomUnspecified : key;
 }
 
 LocaleScope::LocaleScope(std::int32_t lcid) : m_previous(t_locale.lcid) {

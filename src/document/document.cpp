@@ -49,7 +49,8 @@ Document::Result Document::appendFileTo(TextBox& box, Files& files, const QStrin
     return {};
 }
 
-Document::Result Document::writeText(Files& files, const QString& path, QByteArrayView text) {
-    const WriteResult written = files.writeAtomic(path, {text, document::lineEnd});
+Document::Result Document::writeText(Files& files, const QString& path, QByteArrayView text,
+                                     QByteArrayView ending) {
+    const WriteResult written = files.writeAtomic(path, {text, ending});
     return {written.error, written.oldTextIn};
 }

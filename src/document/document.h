@@ -48,14 +48,16 @@ public:
     // encoding. On failure, or when the text or a line would pass the box's limits, or a
     // Windows-1252 page has no byte for one of its characters, the text is as it was.
     Result appendFile(const QString& path, QByteArrayView separator = {});
-    // The same into any text box (the script debugger loads its scripts so).
+    // The same into any text box.
     static Result appendFileTo(TextBox& box, Files& files, const QString& path,
                                QByteArrayView separator = {});
     // Writes the whole document text followed by CR LF, replacing the file only when the new
     // one is complete.
     Result writeTo(const QString& path) const { return writeText(m_files, path, m_text.bytes()); }
-    // Writes any text as the document's is written (the script debugger saves its script so).
-    static Result writeText(Files& files, const QString& path, QByteArrayView text);
+    // Writes any text as the document's is written (the script debugger saves its script so);
+    // a text in another encoding gives the line end in that encoding.
+    static Result writeText(Files& files, const QString& path, QByteArrayView text,
+                            QByteArrayView ending = document::lineEnd);
 
 signals:
     void modifiedChanged(bool modified);

@@ -32,9 +32,10 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
     return false;
 }
 
-bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text) {
+bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text,
+                   QByteArrayView ending) {
     const bool existed = files.exists(path);
-    const Document::Result written = Document::writeText(files, path, text);
+    const Document::Result written = Document::writeText(files, path, text, ending);
     const QString& error = written.error;
     if (error.isEmpty())
         return true;
@@ -51,7 +52,8 @@ bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByt
 }
 
 bool saveThroughDialog(const FileServices& services, const QString& filter,
-                       const std::function<QByteArray()>& text, const QString& preferredExtension) {
+                       const std::function<QByteArray()>& text, QByteArrayView ending,
+                       const QString& preferredExtension) {
     services.dialog.Filter = filter;
     if (!services.dialog.ShowSave(preferredExtension))
         return false;
@@ -60,7 +62,7 @@ bool saveThroughDialog(const FileServices& services, const QString& filter,
         return false;
     if (!confirmOverwrite(services.messages, services.files, path))
         return false;
-    return writeTextFile(services.messages, services.files, path, text());
+    return writeTextFile(services.messages, services.files, path, text(), ending);
 }
 
 namespace {
@@ -93,6 +95,18 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
     if (!path)
         return false;
     return appendAndShow(services, *path, box, separator);
+}
+
+std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter) {
+    const auto path = chooseFileToOpen(services, filter);
+    if (!path)
+        return std::nullopt;
+    ReadResult read = services.files.readAll(*path);
+    if (!read.ok()) {
+        showReadFailure(services.messages, *path, read.error);
+        return std::nullopt;
+    }
+    return std::move(read.data);
 }
 
 bool appendFile(const FileServices& services, const QString& path, Document& document,

@@ -30,16 +30,21 @@ struct FileServices {
 // when the write may go on; on No it shows "Aborted saving operation." and returns false.
 bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path);
 
-// Writes text followed by CR LF, replacing the file only when the new one is complete.
-// A failure is shown in a message naming the file; returns true when written.
-bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text);
+// Writes text followed by CR LF (`ending`), replacing the file only when the new one is
+// complete. A failure is shown in a message naming the file; returns true when written.
+bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text,
+                   QByteArrayView ending = lineEnd);
 
 // Sets the filter, shows the save dialog, runs the overwrite protocol and writes the text
-// that `text` gives at the moment of writing. True when the file was written. The dialog
-// proposes `preferredExtension` for a carried name of another type (CommonDialog::ShowSave).
+// that `text` gives at the moment of writing, then `ending`. True when the file was written. The
+// dialog proposes `preferredExtension` for a carried name of another type (CommonDialog::ShowSave).
 bool saveThroughDialog(const FileServices& services, const QString& filter,
-                       const std::function<QByteArray()>& text,
+                       const std::function<QByteArray()>& text, QByteArrayView ending = lineEnd,
                        const QString& preferredExtension = {});
+
+// Sets the filter, shows the open dialog and reads the chosen file whole. Nothing when the
+// dialog was cancelled or the file could not be read (the failure is shown).
+std::optional<QByteArray> readThroughDialog(const FileServices& services, const QString& filter);
 
 // Sets the filter, shows the open dialog, and adds `separator` and then the chosen file's bytes
 // at the end of the box as one insertion (one change, one undo step), taken into the box's

@@ -139,6 +139,7 @@ QByteArray encode(const Message& m) {
         w.number(m.error.Number);
         w.number(m.error.Line);
         w.number(m.error.Column);
+        w.number(m.error.Unit);
         w.number(m.error.ExecutedLine);
         w.number(m.error.ExecutedColumn);
         w.text(m.error.Text);
@@ -190,7 +191,7 @@ std::variant<Message, QString> decode(const QByteArray& payload) {
         break;
     case Kind::Done:
         ok = r.number(m.error.Number) && r.count(m.error.Line) && r.count(m.error.Column) &&
-             r.count(m.error.ExecutedLine) && r.count(m.error.ExecutedColumn) &&
+             r.count(m.error.Unit) && r.count(m.error.ExecutedLine) && r.count(m.error.ExecutedColumn) &&
              r.text(m.error.Text) && r.text(m.error.Source);
         break;
     case Kind::Stop:

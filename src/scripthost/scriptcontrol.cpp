@@ -305,10 +305,14 @@ ScriptHostError ScriptControl::Run::outcome() const {
     const bool stopped = m_stop != Stop::None && (gone || !result.Text.isEmpty());
     if (stopped || gone) {
         result.Source = QStringLiteral("Script host");
-        result.Line = 0;
-        result.Column = 0;
-        result.ExecutedLine = 0;
-        result.ExecutedColumn = 0;
+        // A stopped script's place is the statement that was running, as the engine reported
+        // it; an engine that is gone reported none.
+        if (gone) {
+            result.Line = 0;
+            result.Column = 0;
+            result.ExecutedLine = 0;
+            result.ExecutedColumn = 0;
+        }
     }
     if (stopped) {
         switch (m_stop) {

@@ -30,6 +30,9 @@ struct ScriptHostError {
     QString Source;      // "VBScript compilation error", "JScript runtime error", ...
     int Line = 0;        // 1-based line in the code given to AddCode, 0 if unknown
     int Column = 0;      // 1-based column, 0 if unknown
+    // Which code the line is in (a procedure of earlier code may raise the error): the number
+    // of that AddCode among those given to the same language, from 1; 0 if unknown.
+    int Unit = 0;
     // Where inside code run by Execute, ExecuteGlobal or Eval the error happened; Line and
     // Column are then those of the statement that ran it. 0 for errors elsewhere.
     int ExecutedLine = 0;

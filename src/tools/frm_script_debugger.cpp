@@ -6,6 +6,7 @@
 #include "platform/layout.h"
 #include "platform/platform.h"
 #include "platform/textbox.h"
+#include "script_debugger_files.h"
 #include "script_run_guard.h"
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -185,15 +186,20 @@ void frm_script_debugger::cmd_run_Click() {
 }
 
 void frm_script_debugger::cmd_load_script_Click() {
-    document::appendThroughDialog(document::servicesOf(m_editor), script_debugger::loadFilter, *se);
+    const auto file =
+        document::readThroughDialog(document::servicesOf(m_editor), script_debugger::loadFilter);
+    if (file)
+        script_debugger::appendScript(*se, *file, m_scriptEncoding);
 }
 
 void frm_script_debugger::cmd_save_script_Click() {
     // A name carried over from another type of file is proposed with the selected language's
-    // extension.
-    document::saveThroughDialog(document::servicesOf(m_editor), script_debugger::saveFilter,
-                                [this] { return se->bytes(); },
-                                script_debugger::extensionFor(jscript->isChecked()));
+    // extension. The line end is part of the script's bytes: in UTF-16 it takes two bytes a
+    // character.
+    document::saveThroughDialog(
+        document::servicesOf(m_editor), script_debugger::saveFilter,
+        [this] { return script_debugger::scriptFileBytes(*se, m_scriptEncoding); }, {},
+        script_debugger::extensionFor(jscript->isChecked()));
 }
 
 void frm_script_debugger::cmd_send_to_editor_Click() {

@@ -4,6 +4,7 @@
 // Closing it discards everything, the host and what it was given included. While a script runs,
 // Escape and the close box stop it at once.
 
+#include "scripthost/script_file.h"
 #include "scripthost/scriptcontrol.h"
 #include <QDialog>
 
@@ -72,4 +73,6 @@ private:
     const EditorContext& m_editor;
     bool m_closeAfterRun = false;
     bool m_closing = false;
+    // The encoding of the script loaded into the empty box, kept when it is saved.
+    script_file::Encoding m_scriptEncoding = script_file::Encoding::Utf8;
 };

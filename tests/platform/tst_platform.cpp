@@ -13,11 +13,13 @@
 #include "platform/textbox.h"
 #include "scripted_platform.h"
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -50,6 +52,8 @@ private slots:
     void writeIntoMissingFolderFails();
     void boxesShowPlainText_data();
     void boxesShowPlainText();
+    void inputBoxAnswers_data();
+    void inputBoxAnswers();
     void textLimits_data();
     void textLimits();
     void typingAndPastingKeepTheLimits();
@@ -493,6 +497,55 @@ void TestPlatform::boxesShowPlainText() {
     }
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.text, shown);
+}
+
+// How the input box is left decides its answer: OK gives the text, "" included; Cancel, Escape
+// and the close box give nothing, whatever was typed.
+void TestPlatform::inputBoxAnswers_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::newRow("OK") << "abc"
+                        << "OK" << std::optional<QString>(QStringLiteral("abc"));
+    QTest::newRow("Enter on an empty box") << ""
+                                           << "Enter" << std::optional<QString>(QString());
+    QTest::newRow("Cancel") << "abc"
+                            << "Cancel" << std::optional<QString>();
+    QTest::newRow("Escape") << "abc"
+                            << "Escape" << std::optional<QString>();
+    QTest::newRow("close box") << "abc"
+                               << "close" << std::optional<QString>();
+}
+
+void TestPlatform::inputBoxAnswers() {
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(std::optional<QString>, answer);
+    std::function<void()> leave = [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, leave);
+            return;
+        }
+        box->findChild<QLineEdit*>()->setText(typed);
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        if (how == QLatin1String("OK"))
+            buttons->button(QDialogButtonBox::Ok)->click();
+        else if (how == QLatin1String("Cancel"))
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        else if (how == QLatin1String("close"))
+            box->close();
+        else
+            QTest::keyClick(box->findChild<QLineEdit*>(),
+                            how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, leave);
+    QtInputBox box(QStringLiteral("HTML Editor"));
+    const std::optional<QString> got =
+        box.show(QStringLiteral("Name?"), QString(), QStringLiteral("x"));
+    QCOMPARE(got.has_value(), answer.has_value());
+    if (answer)
+        QCOMPARE(*got, *answer);
 }
 
 void TestPlatform::textLimits_data() {

@@ -5,13 +5,21 @@
 //   ' expect text: TEXT   the error's message contains TEXT
 //   ' timeout: MS         run with that time limit
 //   ' input: TEXT         one line of standard input (InputBox, prompt)
+//   ' env: NAME=VALUE     run with that environment variable (a locale's is made if missing);
+//                         otherwise the locale is C.UTF-8
+//   ' encode: ENCODING    run the script saved in UTF-8 BOM, UTF-16LE, UTF-16BE or
+//                         Windows-1252 (the test writes those bytes to a temporary folder)
+//   ' then run: FILE      a file of the same folder given to script-run after this one
+//   ' expect file: NAME   the error is reported under that file's name
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -24,6 +32,10 @@ struct Expectation {
     int errorColumn = 0;
     int timeout = 0;
     QStringList input;
+    QList<std::pair<QString, QString>> env;
+    QString encoding;
+    QStringList thenRun;
+    QString errorFile;
 };
 
 Expectation readExpectation(const QString& path) {
@@ -63,9 +75,102 @@ Expectation readExpectation(const QString& path) {
             e.timeout = after(QLatin1String("timeout:")).trimmed().toInt();
         } else if (t.startsWith(QLatin1String("input:"))) {
             e.input << after(QLatin1String("input:"));
+        } else if (t.startsWith(QLatin1String("env:"))) {
+            const QString assignment = after(QLatin1String("env:")).trimmed();
+            const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+            e.env.append({assignment.left(eq), assignment.mid(eq + 1)});
+        } else if (t.startsWith(QLatin1String("encode:"))) {
+            e.encoding = after(QLatin1String("encode:")).trimmed();
+        } else if (t.startsWith(QLatin1String("then run:"))) {
+            e.thenRun << after(QLatin1String("then run:")).trimmed();
+        } else if (t.startsWith(QLatin1String("expect file:"))) {
+            e.errorFile = after(QLatin1String("expect file:")).trimmed();
         }
     }
     return e;
+}
+
+// The script's text as a file in that encoding holds it, written here character by character
+// so that the runner's reading is checked against bytes it did not make.
+std::optional<QByteArray> encoded(const QString& text, const QString& encoding) {
+    QByteArray out;
+    auto utf16 = [&](bool bigEndian) {
+        for (QChar c : QStringLiteral("\uFEFF") + text) {
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+            out.append(bigEndian ? high : low).append(bigEndian ? low : high);
+        }
+        return out;
+    };
+    if (encoding == QLatin1String("UTF-16LE"))
+        return utf16(false);
+    if (encoding == QLatin1String("UTF-16BE"))
+        return utf16(true);
+    if (encoding == QLatin1String("UTF-8 BOM"))
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    if (encoding == QLatin1String("Windows-1252")) {
+        for (QChar c : text) {
+            if (c == QChar(0x20AC))
+                out.append('\x80'); // the euro sign; the rest used here is Latin-1
+            else if (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF))
+                out.append(char(c.unicode()));
+            else
+                return std::nullopt;
+        }
+        return out;
+    }
+    return std::nullopt;
+}
+
+// Locales the scripts ask for that the system lacks are made here, in a folder of the test's
+// own (LOCPATH), so nothing outside the test changes.
+class Locales {
+public:
+    // Empty when the locale is there or was made; otherwise why it could not be.
+    QString ensure(const QString& name) {
+        if (name.startsWith(QLatin1String("C.")) || name == QLatin1String("C") || has(name))
+            return {};
+        if (!m_dir.isValid())
+            return QStringLiteral("no temporary folder for locales");
+        const qsizetype dot = name.indexOf(QLatin1Char('.'));
+        const QString base = name.left(dot);
+        const QString charmap = dot < 0 ? QStringLiteral("UTF-8") : name.mid(dot + 1);
+        QProcess make;
+        make.start(QStringLiteral("localedef"), {QStringLiteral("-i"), base, QStringLiteral("-f"),
+                                                 charmap, m_dir.filePath(name)});
+        if (!make.waitForFinished(120000) || make.exitCode() != 0 ||
+            !QDir(m_dir.filePath(name)).exists())
+            return QStringLiteral("the system has no %1 locale and localedef could not make one "
+                                  "(install the package locales): %2")
+                .arg(name, QString::fromLocal8Bit(make.readAllStandardError()).trimmed());
+        return {};
+    }
+    // The LOCPATH a run in that locale needs (glibc then reads no other), or empty.
+    QString pathFor(const QString& name) const {
+        return QDir(m_dir.filePath(name)).exists() ? m_dir.path() : QString();
+    }
+
+private:
+    bool has(const QString& name) {
+        if (!m_listed) {
+            QProcess list;
+            list.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+            list.waitForFinished(30000);
+            for (const QByteArray& line : list.readAllStandardOutput().split('\n'))
+                m_system << normal(QString::fromLatin1(line.trimmed()));
+            m_listed = true;
+        }
+        return m_system.contains(normal(name)) || QDir(m_dir.filePath(name)).exists();
+    }
+    // "de_DE.UTF-8" and "de_DE.utf8" name the same locale.
+    static QString normal(QString name) { return name.toLower().remove(QLatin1Char('-')); }
+    QTemporaryDir m_dir;
+    QStringList m_system;
+    bool m_listed = false;
+};
+
+Locales& locales() {
+    static Locales l;
+    return l;
 }
 
 } // namespace
@@ -97,8 +202,40 @@ void ScriptCorpusTest::run() {
     QStringList args{QStringLiteral("--error-number")};
     if (e.timeout > 0)
         args << QStringLiteral("--timeout") << QString::number(e.timeout);
-    args << path;
+    QString scriptPath = path;
+    QTemporaryDir encodedDir;
+    if (!e.encoding.isEmpty()) {
+        QFile source(path);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const auto bytes = encoded(QString::fromUtf8(source.readAll()), e.encoding);
+        QVERIFY2(bytes, qPrintable(QStringLiteral("cannot write in ") + e.encoding));
+        scriptPath = encodedDir.filePath(QFileInfo(path).fileName());
+        QFile out(scriptPath);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size());
+    }
+    args << scriptPath;
+    for (const QString& next : e.thenRun)
+        args << QFileInfo(path).dir().filePath(next);
+    // The user's locale is part of what a script sees: each run states it.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANG") ||
+            name == QLatin1String("LANGUAGE"))
+            env.remove(name);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const auto& [name, value] : e.env) {
+        if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANG")) {
+            if (const QString missing = locales().ensure(value); !missing.isEmpty())
+                QSKIP(qPrintable(missing));
+            if (name != QLatin1String("LC_ALL"))
+                env.remove(QStringLiteral("LC_ALL"));
+            if (const QString made = locales().pathFor(value); !made.isEmpty())
+                env.insert(QStringLiteral("LOCPATH"), made);
+        }
+        env.insert(name, value);
+    }
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(SCRIPT_RUN), args);
     QVERIFY(p.waitForStarted());
     for (const QString& line : e.input)
@@ -132,6 +269,8 @@ void ScriptCorpusTest::run() {
     QVERIFY2(m.captured(1).toInt() == e.errorNumber, qPrintable(err));
     if (!e.errorText.isEmpty())
         QVERIFY2(err.contains(e.errorText), qPrintable(err));
+    if (!e.errorFile.isEmpty())
+        QVERIFY2(err.contains(QLatin1Char('/') + e.errorFile + QLatin1Char(':')), qPrintable(err));
     if (e.errorLine > 0) {
         static const QRegularExpression posRe(QStringLiteral(":(\\d+):(\\d+): "));
         auto pm = posRe.match(err);

@@ -98,6 +98,9 @@ private slots:
     void sendPastTheLimitIsRefused();
     void runKeepsWindowPaintedAndEscapeStops();
     void closeBoxStopsRunAndCloses();
+    void loadedScriptKeepsItsEncoding_data();
+    void loadedScriptKeepsItsEncoding();
+    void inputBoxCancelIsEmpty();
 };
 
 namespace {
@@ -1638,6 +1641,66 @@ void TestScriptDebugger::closeBoxStopsRunAndCloses() {
     QVERIFY2(clock.elapsed() < 2000, "the close box did not stop the script");
     QVERIFY(!t.w.isVisible());
     QCOMPARE(t.form.txtscript->bytes(), QByteArray("<p>kept</p>"));
+}
+
+namespace {
+// UTF-16 with its mark, written unit by unit.
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray out;
+    for (QChar c : QStringLiteral("\uFEFF") + text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        out.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return out;
+}
+} // namespace
+
+// A script is read as Windows reads script files, runs with its accented text whole, and is
+// saved in the encoding it came in: loaded and saved unchanged, it keeps its bytes (and gets the
+// line end every save adds, in that encoding).
+void TestScriptDebugger::loadedScriptKeepsItsEncoding_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("lineEnd");
+    const QString script = QStringLiteral("MsgBox \"caf\u00e9 \u20ac\"");
+    QTest::newRow("UTF-8") << script.toUtf8() << QByteArray("\r\n");
+    QTest::newRow("UTF-8 with its mark") << "\xef\xbb\xbf" + script.toUtf8() << QByteArray("\r\n");
+    QTest::newRow("UTF-16 LE") << utf16(script, false) << QByteArray("\r\0\n\0", 4);
+    QTest::newRow("UTF-16 BE") << utf16(script, true) << QByteArray("\0\r\0\n", 4);
+    QTest::newRow("Windows-1252") << QByteArray("MsgBox \"caf\xe9 \x80\"") << QByteArray("\r\n");
+}
+
+void TestScriptDebugger::loadedScriptKeepsItsEncoding() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, lineEnd);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.vbs"));
+    writeBytes(path, file);
+    Window t;
+    t.p.dialogs->files = {path};
+    t.w.cmd_load_script->click();
+    QCOMPARE(t.w.se->Text(), QStringLiteral("MsgBox \"caf\u00e9 \u20ac\""));
+    t.w.cmd_run->click();
+    QCOMPARE(t.p.messages->texts(), QStringList({QStringLiteral("caf\u00e9 \u20ac")}));
+    QCOMPARE(t.w.List1->count(), 0);
+    const QString saved = dir.filePath(QStringLiteral("saved.vbs"));
+    t.p.dialogs->files = {saved};
+    t.w.cmd_save_script->click();
+    QCOMPARE(readBytes(saved), file + lineEnd);
+}
+
+// The script's InputBox reaches the platform's input box: Cancel there (Escape and the close
+// box cancel too) gives the script Empty, OK on an empty box "".
+void TestScriptDebugger::inputBoxCancelIsEmpty() {
+    Window t;
+    t.p.inputs->answers = {QStringLiteral("typed"), QString(), std::nullopt};
+    t.run(QStringLiteral("a = InputBox(\"one\")\r\nb = InputBox(\"two\", \"T\", \"d\")\r\n"
+                         "c = InputBox(\"three\")\r\nMsgBox TypeName(a) & \" \" & TypeName(b) & "
+                         "\" \" & TypeName(c) & \" \" & IsEmpty(c) & \" \" & (c + 1)"));
+    QCOMPARE(t.w.errors(), QStringList());
+    QCOMPARE(t.p.messages->texts(), QStringList({"String String Empty True 1"}));
+    QCOMPARE(t.p.inputs->shown.size(), 3);
+    QCOMPARE(t.p.inputs->shown[1].title, QStringLiteral("T"));
+    QCOMPARE(t.p.inputs->shown[1].defaultText, QStringLiteral("d"));
 }
 
 QTEST_MAIN(TestScriptDebugger)

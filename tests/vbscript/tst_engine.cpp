@@ -19,7 +19,8 @@ private slots:
     void runtimeErrorPosition_data();
     void runtimeErrorPosition();
     void allowUIFalseRaises();
-    void inputBoxCancelGivesEmpty();
+    void inputBoxAnswer_data();
+    void inputBoxAnswer();
     void timeoutStopsLoop_data();
     void timeoutStopsLoop();
     void timeoutCallbackCanExtend();
@@ -200,24 +201,38 @@ void EngineTest::allowUIFalseRaises() {
     QVERIFY(e.lastError().number != 0);
 }
 
-void EngineTest::inputBoxCancelGivesEmpty() {
+// A cancelled box is Empty, so `IsEmpty(InputBox(...))` tells Cancel from OK on an empty box.
+void EngineTest::inputBoxAnswer_data() {
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("cancelled") << std::optional<QString>() << "[]Empty True 0";
+    QTest::newRow("OK on an empty box") << std::optional<QString>(QString()) << "[]String False";
+    QTest::newRow("OK with text") << std::optional<QString>(QStringLiteral("7"))
+                                  << "[7]String False";
+}
+
+void EngineTest::inputBoxAnswer() {
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QString, shown);
     vbs::Engine e;
     QString prompt;
     vbs::HostCallbacks cb;
-    cb.inputBox = [&](const QString& p, const QString&, const QString&) -> std::optional<QString> {
+    cb.inputBox = [&](const QString& p, const QString&, const QString&) {
         prompt = p;
-        return std::nullopt;
+        return answer;
     };
-    QString shown;
+    QString shownText;
     cb.msgBox = [&](const QString& p, int, const QString&) {
-        shown = p;
+        shownText = p;
         return 1;
     };
     e.setCallbacks(cb);
     e.setAllowUI(true);
-    QVERIFY(e.addCode("r = InputBox(\"Name?\")\nMsgBox \"[\" & r & \"]\" & TypeName(r)"));
+    // Arithmetic on a cancelled answer works as on Empty (no type mismatch).
+    QVERIFY(e.addCode("r = InputBox(\"Name?\")\nt = \"[\" & r & \"]\" & TypeName(r) & \" \" & "
+                      "IsEmpty(r)\nIf IsEmpty(r) Then t = t & \" \" & (r + 0)\nMsgBox t"));
     QCOMPARE(prompt, QStringLiteral("Name?"));
-    QCOMPARE(shown, QStringLiteral("[]String"));
+    QCOMPARE(shownText, shown);
 }
 
 void EngineTest::timeoutStopsLoop_data() {

@@ -1,13 +1,16 @@
-// Console runner: loads script files into one module and runs them. MsgBox prints its prompt
-// to standard output, InputBox reads a line from standard input, an error ends the run with
-// "FILE:LINE:COLUMN: description" on standard error and exit code 1; an error inside code run
-// by Execute adds " (at LINE:COLUMN of the executed code)".
+// Console runner: loads script files into one module and runs them. A file is read as Windows
+// reads scripts (script_file.h). MsgBox prints its prompt to standard output, InputBox reads a
+// line from standard input (its end is a Cancel), an error ends the run with
+// "FILE:LINE:COLUMN: description" on standard error and exit code 1, FILE being the file the
+// line is in; an error inside code run by Execute adds " (at LINE:COLUMN of the executed code)".
 
+#include "scripthost/script_file.h"
 #include "scripthost/scriptcontrol.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
@@ -92,6 +95,8 @@ int main(int argc, char** argv) {
     host.setAllowUI(true);
     host.setTimeout(timeout);
 
+    // The files each language was given, in order: an error names the one its line is in.
+    QHash<QString, QStringList> given;
     for (const QString& file : files) {
         QString lang = language;
         if (lang.isEmpty())
@@ -108,15 +113,18 @@ int main(int argc, char** argv) {
                          qPrintable(f.errorString()));
             return 2;
         }
-        QString text = QString::fromUtf8(f.readAll());
-        if (!host.AddCode(text)) {
+        QStringList& sameLanguage = given[host.Language()];
+        sameLanguage << file;
+        if (!host.AddCode(script_file::decode(f.readAll()).text)) {
             const ScriptHostError& e = host.Error();
+            const QString& where =
+                e.Unit > 0 && e.Unit <= sameLanguage.size() ? sameLanguage[e.Unit - 1] : file;
             QString text = e.Text;
             if (e.ExecutedLine > 0)
                 text += QStringLiteral(" (at %1:%2 of the executed code)")
                             .arg(e.ExecutedLine)
                             .arg(e.ExecutedColumn);
-            std::fprintf(stderr, "%s:%d:%d: %s\n", qPrintable(file), e.Line, e.Column,
+            std::fprintf(stderr, "%s:%d:%d: %s\n", qPrintable(where), e.Line, e.Column,
                          text.toUtf8().constData());
             if (showNumber)
                 std::fprintf(stderr, "error %d\n", e.Number);

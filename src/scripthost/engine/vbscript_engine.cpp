@@ -36,6 +36,7 @@ public:
         error.Source = raised.source;
         error.Line = raised.line;
         error.Column = raised.column;
+        error.Unit = raised.unit;
         error.ExecutedLine = raised.executedLine;
         error.ExecutedColumn = raised.executedColumn;
         return error;

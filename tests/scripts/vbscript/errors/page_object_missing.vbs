@@ -4,4 +4,4 @@ MsgBox "before"
 document.write "x"
 ' expect: before
 ' expect error 424 at 4
-' expect text: Object required: 'document' (scripts run here outside a web page
+' expect text: Object required: 'document' (document belongs to other script hosts; this one provides MsgBox and InputBox and no host objects)

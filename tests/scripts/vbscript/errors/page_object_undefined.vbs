@@ -2,4 +2,4 @@
 Option Explicit
 WScript.Echo "x"
 ' expect error 500 at 3
-' expect text: Variable is undefined: 'WScript' (scripts run here outside a web page
+' expect text: Variable is undefined: 'WScript' (WScript belongs to other script hosts; this one provides MsgBox and InputBox and no host objects)

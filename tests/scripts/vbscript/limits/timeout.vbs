@@ -3,4 +3,4 @@ On Error Resume Next
 Do
   x = x + 1
 Loop
-' expect error 3000
+' expect error 3000 at 4
