@@ -1,5 +1,5 @@
-# Bubble sort of 3,000 numbers (a fixed pseudo-random sequence)
-N = 3000
+# Bubble sort of 5,000 numbers (a fixed pseudo-random sequence): list elements
+N = 5000
 
 
 def main():
