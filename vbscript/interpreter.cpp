@@ -355,88 +355,65 @@ Flow Interpreter::execIf(const IfStmt* i, Frame& f) {
     return execBlock(i->elseBody, f);
 }
 
-// The statements without a runner of their own (compiled_stmt.cpp): declarations, the rarer
-// blocks, Exit, On Error.
-Flow Interpreter::exec(const Stmt* s, Frame& f) {
-    switch (s->kind) {
-    case StmtKind::Assign:
-    case StmtKind::Call:
-    case StmtKind::If:
-    case StmtKind::For:
-        break; // compiled_stmt.cpp
-    case StmtKind::Dim:
-        execDim(static_cast<const DimStmt*>(s), f);
-        return Flow::Normal;
-    case StmtKind::ReDim:
-        execReDim(static_cast<const ReDimStmt*>(s), f);
-        return Flow::Normal;
-    case StmtKind::Erase: {
-        Value* ref = lvalueRef(static_cast<const EraseStmt*>(s)->target.get(), f, nullptr);
-        if (!ref)
-            raise(err::TypeMismatch);
-        eraseArray(*ref);
-        return Flow::Normal;
-    }
-    case StmtKind::Const: {
-        for (const auto& item : static_cast<const ConstStmt*>(s)->items) {
-            if (item.target->binding == NameBinding::Dynamic) {
-                if (Value* ref = dynamicRef(item.name, f, true))
-                    *ref = item.target->constant;
-            }
+void Interpreter::execErase(const EraseStmt* s, Frame& f) {
+    Value* ref = lvalueRef(s->target.get(), f, nullptr);
+    if (!ref)
+        raise(err::TypeMismatch);
+    eraseArray(*ref);
+}
+
+// A Const run by Execute inside a procedure makes a variable of that procedure's; every other
+// Const was folded when the code was compiled.
+void Interpreter::execConst(const ConstStmt* s, Frame& f) {
+    for (const auto& item : s->items) {
+        if (item.target->binding == NameBinding::Dynamic) {
+            if (Value* ref = dynamicRef(item.name, f, true))
+                *ref = item.target->constant;
         }
-        return Flow::Normal;
     }
-    case StmtKind::Select: {
-        auto* sel = static_cast<const SelectStmt*>(s);
-        Value subject;
-        if (!tryHeader(sel->subject.get(), f, subject))
-            return execBlock(sel->cases.empty() ? sel->elseBody : sel->cases.front().body, f);
-        for (const SelectStmt::Case& c : sel->cases) {
-            for (const ExprPtr& e : c.values) {
-                Value v;
-                if (!tryHeader(e.get(), f, v))
-                    return execBlock(c.body, f);
-                Value eq = compareOperands(BinaryOp::Eq, subject, sel->subject.get(), v, e.get());
-                if (eq.type() == Type::Boolean && eq.boolValue())
-                    return execBlock(c.body, f);
-            }
+}
+
+Flow Interpreter::execSelect(const SelectStmt* sel, Frame& f) {
+    Value subject;
+    if (!tryHeader(sel->subject.get(), f, subject))
+        return execBlock(sel->cases.empty() ? sel->elseBody : sel->cases.front().body, f);
+    for (const SelectStmt::Case& c : sel->cases) {
+        for (const ExprPtr& e : c.values) {
+            Value v;
+            if (!tryHeader(e.get(), f, v))
+                return execBlock(c.body, f);
+            Value eq = compareOperands(BinaryOp::Eq, subject, sel->subject.get(), v, e.get());
+            if (eq.type() == Type::Boolean && eq.boolValue())
+                return execBlock(c.body, f);
         }
-        return execBlock(sel->elseBody, f);
     }
-    case StmtKind::ForEach:
-        return execForEach(static_cast<const ForEachStmt*>(s), f);
-    case StmtKind::Do:
-        return execDo(static_cast<const DoStmt*>(s), f);
-    case StmtKind::While: {
-        auto* w = static_cast<const WhileStmt*>(s);
-        bool c;
-        while (!tryCondition(w->cond.get(), f, c) || c) {
-            Flow fl = execBlock(w->body, f);
-            if (fl != Flow::Normal)
-                return fl;
-            tick();
-        }
-        return Flow::Normal;
-    }
-    case StmtKind::OnError:
-        f.resumeNext = static_cast<const OnErrorStmt*>(s)->resumeNext;
-        clearErr();
-        return Flow::Normal;
-    case StmtKind::With: {
-        auto* w = static_cast<const WithStmt*>(s);
-        Value obj;
-        if (tryHeader(w->object.get(), f, obj) && !obj.isObject())
-            raise(err::ObjectRequired);
-        f.withValues[w->withSlot] = std::move(obj);
+    return execBlock(sel->elseBody, f);
+}
+
+Flow Interpreter::execWhile(const WhileStmt* w, Frame& f) {
+    bool c;
+    while (!tryCondition(w->cond.get(), f, c) || c) {
         Flow fl = execBlock(w->body, f);
-        f.withValues[w->withSlot] = Value();
-        return fl;
-    }
-    case StmtKind::Exit:
-    case StmtKind::Nop:
-        break; // compiled_stmt.cpp
+        if (fl != Flow::Normal)
+            return fl;
+        tick();
     }
     return Flow::Normal;
+}
+
+Flow Interpreter::execWith(const WithStmt* w, Frame& f) {
+    Value obj;
+    if (tryHeader(w->object.get(), f, obj) && !obj.isObject())
+        raise(err::ObjectRequired);
+    f.withValues[w->withSlot] = std::move(obj);
+    Flow fl = execBlock(w->body, f);
+    f.withValues[w->withSlot] = Value();
+    return fl;
+}
+
+void Interpreter::execOnError(const OnErrorStmt* s, Frame& f) {
+    f.resumeNext = s->resumeNext;
+    clearErr();
 }
 
 Flow Interpreter::execCall(const CallStmt* c, Frame& f) try {
@@ -1199,37 +1176,40 @@ void Interpreter::packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& 
 
 Value Interpreter::callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                                  Frame& f) {
-    if (int(args.size()) != p->paramCount)
+    const int argc = int(args.size());
+    if (argc != p->paramCount)
         throw ScriptException::withName(err::WrongArgumentCount, p->name);
-    const int n = int(args.size());
-    ArgPack pack(n);
-    for (int i = 0; i < n; ++i) {
-        const Expr* a = args[i].get();
-        if (!p->byVal[i] && (a->kind == ExprKind::Name || a->kind == ExprKind::Call)) {
-            if (Value* ptr = lvalueRef(a, f, &pack.locks)) {
-                pack.ptrs[i] = ptr;
+    // The arguments go straight into the callee's locals: a ByRef argument that is a variable
+    // or an element is passed as a pointer to it, any other one is evaluated into its slot.
+    const int n = p->slotCount();
+    ValueBuffer<8> storage(n);
+    ValuePointers<8> refs(n);
+    std::vector<std::unique_ptr<ArrayLock>> locks;
+    for (int i = 0; i < argc; ++i) {
+        const Expr* a = args[size_t(i)].get();
+        if (!p->byVal[size_t(i)] && (a->kind == ExprKind::Name || a->kind == ExprKind::Call)) {
+            if (Value* ptr = lvalueRef(a, f, &locks)) {
+                refs[i] = ptr;
                 continue;
             }
         }
-        if (a->kind == ExprKind::Missing)
-            pack.setTemp(i, Value::missing());
-        else
-            pack.setTemp(i, eval(a, f));
+        storage[i] = a->kind == ExprKind::Missing ? Value::missing() : eval(a, f);
+        refs[i] = &storage[i];
     }
-    return callProcedure(p, me, pack.ptrs.data(), n, pack.tempMask);
+    for (int i = argc; i < n; ++i)
+        refs[i] = &storage[i];
+    return runProcedure(p, me, storage.data(), refs.data());
 }
 
 Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* args, int argc,
                                  uint64_t tempMask) {
     if (argc != p->paramCount)
         throw ScriptException::withName(err::WrongArgumentCount, p->name);
-    checkStack();
-    tick();
     const int n = p->slotCount();
     ValueBuffer<8> storage(n);
     ValuePointers<8> refs(n);
     for (int i = 0; i < argc; ++i) {
-        if (p->byVal[i]) {
+        if (p->byVal[size_t(i)]) {
             if (i < 64 && (tempMask >> i) & 1)
                 storage[i] = std::move(*args[i]);
             else
@@ -1241,10 +1221,16 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
     }
     for (int i = argc; i < n; ++i)
         refs[i] = &storage[i];
+    return runProcedure(p, me, storage.data(), refs.data());
+}
+
+Value Interpreter::runProcedure(Procedure* p, ClassInstance* me, Value* storage, Value** refs) {
+    checkStack();
+    tick();
     std::vector<Value> withs;
     Frame nf;
     nf.proc = p;
-    nf.refs = refs.data();
+    nf.refs = refs;
     nf.me = me;
     nf.optionExplicit = p->optionExplicit;
     if (p->withCount > 0) {

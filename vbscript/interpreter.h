@@ -218,7 +218,6 @@ private:
         return Flow::Normal;
     }
     Flow execResumingNext(const StmtPtr* it, const StmtPtr* end, Frame& f);
-    Flow exec(const Stmt* s, Frame& f);
     Flow execCall(const CallStmt* c, Frame& f);
     Value eval(const Expr* e, Frame& f) { return e->run(*this, e, f); }
     Value evalBinary(const BinaryExpr* b, Frame& f);
@@ -230,6 +229,9 @@ private:
     void checkEmptyParens(const Value& obj, const QString& name);
     Value callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                         Frame& f);
+    // Runs p's body with its locals made: storage holds them, refs points at each one or, for
+    // a ByRef parameter, at the caller's variable.
+    Value runProcedure(Procedure* p, ClassInstance* me, Value* storage, Value** refs);
     Value callValue(const Value& target, const std::vector<ExprPtr>& args, Frame& f,
                     const QString& nameForErrors);
     Value invokeObject(const Value& obj, const QString& name, InvokeKind kind,
@@ -284,8 +286,14 @@ private:
     Flow execFor(const ForStmt* s, Frame& f);
     Flow execForEach(const ForEachStmt* s, Frame& f);
     Flow execDo(const DoStmt* s, Frame& f);
+    Flow execSelect(const SelectStmt* s, Frame& f);
+    Flow execWhile(const WhileStmt* s, Frame& f);
+    Flow execWith(const WithStmt* s, Frame& f);
     void execDim(const DimStmt* s, Frame& f);
     void execReDim(const ReDimStmt* s, Frame& f);
+    void execErase(const EraseStmt* s, Frame& f);
+    void execConst(const ConstStmt* s, Frame& f);
+    void execOnError(const OnErrorStmt* s, Frame& f);
 
     inline void tick() {
         if ((++m_ticks & 0x3FF) == 0)
