@@ -180,6 +180,11 @@ struct ExprRunners {
             if (c->callee->kind != ExprKind::Name || c->args.empty() || c->args.size() > 4 ||
                 !isVariableBinding(static_cast<const NameExpr*>(c->callee.get())->binding))
                 return Operand::Other;
+            // A call of a procedure is evaluated (were the name an array later, evaluating it
+            // still reads the element).
+            const Global* g = static_cast<const NameExpr*>(c->callee.get())->global;
+            if (g && g->kind == Global::Proc)
+                return Operand::Other;
             for (const ExprPtr& a : c->args)
                 if (!isPlainIndex(a.get(), MaxIndexDepth))
                     return Operand::Other;
@@ -263,6 +268,27 @@ struct ExprRunners {
     static Value binary(Interpreter& in, const Expr* e, Frame& f) {
         return in.evalBinary(static_cast<const BinaryExpr*>(e), f);
     }
+    // An operator on a left operand that is evaluated (a call, a member) and a right one that
+    // is read in place after it, or evaluated too (R = EvaluatedOperand).
+    struct EvaluatedOperand {
+        static const Value* peek(Interpreter&, const Expr*, Frame&) { return nullptr; }
+    };
+    template <class R, BinaryOp Op, bool Fast>
+    static Value binaryEvaluated(Interpreter& in, const Expr* e, Frame& f) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        in.checkStack();
+        const Value l = in.eval(b->left.get(), f);
+        const Value* r = R::peek(in, b->right.get(), f);
+        if (r && !r->isObject()) {
+            if (Fast && isFastNumeric(Op, l, *r))
+                return fastNumericOp<Op>(l, *r);
+            return Interpreter::binaryResult(b, l, *r);
+        }
+        const Value rv = in.eval(b->right.get(), f);
+        if (Fast && isFastNumeric(Op, l, rv))
+            return fastNumericOp<Op>(l, rv);
+        return Interpreter::binaryResult(b, l, rv);
+    }
 
     template <BinaryOp Op, bool Fast, class L> static ExprRun binaryWithLeft(Operand right) {
         switch (right) {
@@ -281,7 +307,20 @@ struct ExprRunners {
         case Operand::Other:
             break;
         }
-        return placed<binary>;
+        return placed<binaryEvaluated<EvaluatedOperand, Op, Fast>>;
+    }
+
+    template <BinaryOp Op, bool Fast> static ExprRun binaryLeftEvaluated(Operand right) {
+        switch (right) {
+        case Operand::Literal:
+            return placed<binaryEvaluated<LiteralOperand, Op, Fast>>;
+        case Operand::Constant:
+            return placed<binaryEvaluated<ConstantOperand, Op, Fast>>;
+        case Operand::Local:
+            return placed<binaryEvaluated<LocalOperand, Op, Fast>>;
+        default:
+            return placed<binaryEvaluated<EvaluatedOperand, Op, Fast>>;
+        }
     }
 
     template <BinaryOp Op, bool Fast> static ExprRun binaryForOp(const BinaryExpr* b) {
@@ -302,7 +341,7 @@ struct ExprRunners {
         case Operand::Other:
             break;
         }
-        return placed<binary>;
+        return binaryLeftEvaluated<Op, Fast>(right);
     }
 
     static ExprRun binaryRunner(const BinaryExpr* b) {

@@ -1352,6 +1352,17 @@ Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKin
         bool inside = f.me && f.me->classDef() == cls;
         if (!m.isPublic && !inside)
             throw ScriptException::withName(err::NoSuchMember, name);
+        if (m.field >= 0 && args.empty()) {
+            // o.field and o.field = v: the field itself, read or assigned in place.
+            Value& field = inst->fields[size_t(m.field)];
+            if (kind == InvokeKind::PropertyLet || kind == InvokeKind::PropertySet) {
+                if (!extra)
+                    raise(err::WrongArgumentCount);
+                assignTo(field, *extra, kind == InvokeKind::PropertySet);
+                return Value();
+            }
+            return field;
+        }
         if (m.field < 0) {
             Procedure* p = memberProcedure(m, kind);
             int argc = int(args.size()) + (extra ? 1 : 0);
