@@ -7,7 +7,9 @@
 
 #include "interpreter.h"
 
+#include "call_buffers.h"
 #include "operators.h"
+#include "piece_text.h"
 
 namespace vbs {
 
@@ -117,28 +119,45 @@ bool Interpreter::appendChain(const AssignStmt* a, Frame& f) {
         return false; // the general rules (s Empty on the first round, an object...)
 
     QString base = current->stringValue();
-    QString texts[MaxPieces];
+    // Each piece in the chain's order: a literal or constant is read where it is, anything
+    // else evaluated into its own Value (held until the text is appended), and converted to
+    // text there unless it is a string or whole number already.
+    ValueBuffer<MaxPieces> values(count);
+    PieceText texts[MaxPieces];
     qsizetype length = base.size();
     for (int i = 0; i < count; ++i) {
-        QString& text = texts[i];
-        text = concatText(eval(pieces[count - 1 - i], f));
-        length += text.size();
+        const Expr* piece = pieces[count - 1 - i];
+        const Value* v;
+        if (piece->kind == ExprKind::Literal)
+            v = &static_cast<const LiteralExpr*>(piece)->value;
+        else if (piece->kind == ExprKind::Name &&
+                 static_cast<const NameExpr*>(piece)->binding == NameBinding::Constant)
+            v = &static_cast<const NameExpr*>(piece)->constant;
+        else
+            v = &(values[i] = eval(piece, f));
+        if (!hasPlainText(*v))
+            v = &(values[i] = Value(concatText(*v)));
+        texts[i].set(*v);
+        length += texts[i].size;
         if (length > kMaxStringLength)
             raise(err::OutOfMemory);
     }
     Value* ref = appendTarget(target, f, true);
     if (ref && ref->isString() && sameText(ref->stringValue(), base)) {
-        base = QString(); // the variable's buffer is its own again: append grows it in place
+        base = QString(); // the variable's buffer is its own again: it grows in place
         QString& s = ref->stringForWrite();
+        qsizetype at = s.size();
+        s.resize(length); // room grows geometrically: appending is linear overall
+        QChar* out = s.data() + at;
         for (int i = 0; i < count; ++i)
-            s.append(texts[i]);
+            out = texts[i].copyTo(out);
         return true;
     }
     // A piece changed the variable: the chain's value still starts with what s was.
     QString result = base;
     result.reserve(length);
     for (int i = 0; i < count; ++i)
-        result.append(texts[i]);
+        result.append(texts[i].data, texts[i].size);
     assign(target, Value(std::move(result)), false, f);
     return true;
 }

@@ -6,9 +6,12 @@
 // Errors are placed as they leave the innermost node that raised them (placed<>), the rule
 // the general evaluator follows too, so a compiled node reports the same line and column.
 
+#include "call_buffers.h"
 #include "compiled_element.h"
 #include "fast_numeric.h"
 #include "interpreter.h"
+#include "operators.h"
+#include "piece_text.h"
 
 namespace vbs {
 
@@ -310,6 +313,88 @@ struct ExprRunners {
         return placed<binaryEvaluated<EvaluatedOperand, Op, Fast>>;
     }
 
+    // ---- `a & b & c & ...`
+
+    static constexpr int MaxChain = 16; // pieces
+
+    // The operators of a chain, innermost first: ops[0] joins pieces 0 and 1, ops[i] adds
+    // piece i + 1. 0 when e is no chain of at least three pieces that fits.
+    static int concatOperators(const Expr* e, const BinaryExpr** ops) {
+        const BinaryExpr* outer[MaxChain];
+        int n = 0;
+        while (e->kind == ExprKind::Binary && static_cast<const BinaryExpr*>(e)->op == Op::Concat) {
+            if (n == MaxChain - 1)
+                return 0;
+            outer[n++] = static_cast<const BinaryExpr*>(e);
+            e = outer[n - 1]->left.get();
+        }
+        for (int i = 0; i < n; ++i)
+            ops[i] = outer[n - 1 - i];
+        return n >= 2 ? n : 0;
+    }
+    static const Value* pieceValue(Interpreter& in, const Expr* piece, Frame& f, Value& slot) {
+        if (piece->kind == ExprKind::Literal)
+            return &static_cast<const LiteralExpr*>(piece)->value;
+        if (piece->kind == ExprKind::Name &&
+            static_cast<const NameExpr*>(piece)->binding == NameBinding::Constant)
+            return &static_cast<const NameExpr*>(piece)->constant;
+        slot = in.eval(piece, f);
+        return &slot;
+    }
+    // Piece i's text, converted by the operator that takes it in (which an error names).
+    static void pieceText(Interpreter& in, const BinaryExpr* op, const Value*& v, Value& slot,
+                          PieceText& text) {
+        if (!hasPlainText(*v)) {
+            try {
+                slot = Value(concatText(*v));
+            } catch (ScriptException& ex) {
+                in.placeError(ex, op);
+                throw;
+            }
+            v = &slot;
+        }
+        text.set(*v);
+    }
+    // Parsed as ((a & b) & c) & d, which copies the text made so far at every operator; the
+    // pieces are evaluated and converted in the order the operators would (a, b, then a's and
+    // b's texts, then c and its text...) and their texts joined once. Null when every piece is
+    // Null, as the operators give.
+    static Value concatChain(Interpreter& in, const Expr* e, Frame& f) {
+        const BinaryExpr* ops[MaxChain];
+        const int n = concatOperators(e, ops);
+        const int count = n + 1;
+        ValueBuffer<MaxChain> values(count);
+        const Value* v[MaxChain];
+        PieceText texts[MaxChain];
+        in.checkStack();
+        v[0] = pieceValue(in, ops[0]->left.get(), f, values[0]);
+        bool allNull = v[0]->isNull();
+        qsizetype length = 0;
+        for (int i = 1; i < count; ++i) {
+            const BinaryExpr* op = ops[i - 1];
+            v[i] = pieceValue(in, op->right.get(), f, values[i]);
+            allNull = allNull && v[i]->isNull();
+            if (i == 1) {
+                pieceText(in, op, v[0], values[0], texts[0]);
+                length = texts[0].size;
+            }
+            pieceText(in, op, v[i], values[i], texts[i]);
+            length += texts[i].size;
+            if (length > kMaxStringLength) {
+                ScriptException ex(err::OutOfMemory);
+                in.placeError(ex, op);
+                throw ex;
+            }
+        }
+        if (allNull)
+            return Value::null();
+        QString out(length, Qt::Uninitialized);
+        QChar* o = out.data();
+        for (int i = 0; i < count; ++i)
+            o = texts[i].copyTo(o);
+        return Value(std::move(out));
+    }
+
     template <BinaryOp Op, bool Fast> static ExprRun binaryLeftEvaluated(Operand right) {
         switch (right) {
         case Operand::Literal:
@@ -347,6 +432,8 @@ struct ExprRunners {
     static ExprRun binaryRunner(const BinaryExpr* b) {
         if (b->op == Op::Is)
             return placed<binary>;
+        if (const BinaryExpr * ops[MaxChain]; b->op == Op::Concat && concatOperators(b, ops))
+            return placed<concatChain>;
         switch (BinaryOp(b->valueOp)) {
         case BinaryOp::Add:
             return binaryForOp<BinaryOp::Add, true>(b);
