@@ -1,5 +1,6 @@
 // String functions: Len, Left, Mid, InStr, Replace, Split, Join...
 #include "builtins_table.h"
+#include "one_char.h"
 
 #include <algorithm>
 #include <array>
@@ -11,18 +12,6 @@ namespace {
 void checkLength(qint64 n) {
     if (n > kMaxStringLength)
         raise(err::OutOfMemory);
-}
-
-// One-character strings of the first 256 code points, made once and shared: Mid(s, i, 1) in a
-// loop over a text then allocates nothing.
-QString oneChar(QChar c) {
-    static const std::array<QString, 256> table = [] {
-        std::array<QString, 256> t;
-        for (int i = 0; i < 256; ++i)
-            t[size_t(i)] = QString(QChar(char16_t(i)));
-        return t;
-    }();
-    return c.unicode() < 256 ? table[c.unicode()] : QString(c);
 }
 
 Value fnLen(Context&, BArgs a) {
@@ -296,9 +285,32 @@ Value fnJoin(Context&, BArgs a) {
     QString delim = QStringLiteral(" ");
     if (hasArg(a, 1))
         delim = toString(a[1]);
+    const std::vector<Value>& items = arr.elements();
+    // Strings only (the usual case, Split's parts): the result is made at its size at once.
+    qsizetype size = items.empty() ? 0 : delim.size() * qsizetype(items.size() - 1);
+    bool allStrings = true;
+    for (const Value& v : items) {
+        if (!v.isString()) {
+            allStrings = false;
+            break;
+        }
+        size += v.stringValue().size();
+    }
+    if (allStrings) {
+        checkLength(size);
+        QString out(size, Qt::Uninitialized);
+        QChar* o = out.data();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (i > 0)
+                o = std::copy(delim.constBegin(), delim.constEnd(), o);
+            const QString& text = items[i].stringValue();
+            o = std::copy(text.constBegin(), text.constEnd(), o);
+        }
+        return Value(std::move(out));
+    }
     QString out;
     bool first = true;
-    for (const Value& v : arr.elements()) {
+    for (const Value& v : items) {
         if (!first)
             out += delim;
         first = false;
@@ -311,24 +323,26 @@ Value fnJoin(Context&, BArgs a) {
 }
 
 // UCase and LCase. Text that is all ASCII (most of it) is changed without Qt's Unicode tables,
-// and comes back shared when nothing changes.
+// and comes back shared when nothing changes. The loops have no early exits and no branches
+// in their bodies, so the compiler runs them over many characters at a time.
 QString changedCase(const QString& s, bool upper) {
     const char16_t from = upper ? u'a' : u'A';
-    qsizetype first = -1;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        if (c >= 0x80)
-            return upper ? s.toUpper() : s.toLower();
-        if (first < 0 && c >= from && c <= from + 25)
-            first = i;
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    char16_t high = 0;
+    bool changes = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        high |= p[i];
+        changes |= char16_t(p[i] - from) < 26;
     }
-    if (first < 0)
+    if (high >= 0x80)
+        return upper ? s.toUpper() : s.toLower();
+    if (!changes)
         return s;
-    QString r = s;
+    QString r(n, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(r.data());
-    for (qsizetype i = first; i < r.size(); ++i)
-        if (d[i] >= from && d[i] <= from + 25)
-            d[i] = char16_t(d[i] ^ 0x20);
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = char16_t(p[i] ^ (char16_t(char16_t(p[i] - from) < 26) << 5));
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "compiled_element.h"
 #include "fast_numeric.h"
 #include "interpreter.h"
+#include "one_char.h"
 #include "operators.h"
 #include "piece_text.h"
 
@@ -262,6 +263,8 @@ struct ExprRunners {
             if (r) {
                 if (Fast && isFastNumeric(Op, *l, *r))
                     return fastNumericOp<Op>(*l, *r);
+                if (Fast && isComparison(Op) && l->isString() && r->isString())
+                    return stringComparison<Op>(l->stringValue(), r->stringValue());
                 if (!l->isObject() && !r->isObject())
                     return Interpreter::binaryResult(b, *l, *r);
             }
@@ -282,15 +285,14 @@ struct ExprRunners {
         in.checkStack();
         const Value l = in.eval(b->left.get(), f);
         const Value* r = R::peek(in, b->right.get(), f);
-        if (r && !r->isObject()) {
-            if (Fast && isFastNumeric(Op, l, *r))
-                return fastNumericOp<Op>(l, *r);
-            return Interpreter::binaryResult(b, l, *r);
-        }
-        const Value rv = in.eval(b->right.get(), f);
-        if (Fast && isFastNumeric(Op, l, rv))
-            return fastNumericOp<Op>(l, rv);
-        return Interpreter::binaryResult(b, l, rv);
+        const Value rv = r && !r->isObject() ? Value() : in.eval(b->right.get(), f);
+        if (!r || r->isObject())
+            r = &rv;
+        if (Fast && isFastNumeric(Op, l, *r))
+            return fastNumericOp<Op>(l, *r);
+        if (Fast && isComparison(Op) && l.isString() && r->isString())
+            return stringComparison<Op>(l.stringValue(), r->stringValue());
+        return Interpreter::binaryResult(b, l, *r);
     }
 
     template <BinaryOp Op, bool Fast, class L> static ExprRun binaryWithLeft(Operand right) {
@@ -492,6 +494,28 @@ struct ExprRunners {
         return in.callBuiltinWithArgs(*static_cast<const NameExpr*>(c->callee.get())->builtin,
                                       c->args, f);
     }
+    // `Mid(s, i, 1)` on a variable holding a string and a whole number in range: the
+    // character, read in place. Anything else takes the function itself.
+    static Value midChar(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        const Value* s = in.peekVariable(static_cast<const NameExpr*>(c->args[0].get()), f);
+        int64_t i;
+        if (s && s->isString() && c->args[1]->intRun(c->args[1].get(), f, i) && i >= 1) {
+            const QString& text = s->stringValue();
+            return Value(i > text.size() ? QString() : oneChar(text[qsizetype(i - 1)]));
+        }
+        return builtinCall(in, e, f);
+    }
+    static bool isMidChar(const CallExpr* c, const Builtin* b) {
+        if (b->function != findBuiltin(u"Mid")->function || c->args.size() != 3)
+            return false;
+        int64_t length;
+        const Expr* s = c->args[0].get();
+        return s->kind == ExprKind::Name &&
+               isVariableBinding(static_cast<const NameExpr*>(s)->binding) &&
+               literalNumber(c->args[2].get(), length) && length == 1 &&
+               isPlainIndex(c->args[1].get(), MaxIndexDepth);
+    }
     static Value call(Interpreter& in, const Expr* e, Frame& f) {
         return in.evalCall(static_cast<const CallExpr*>(e), f);
     }
@@ -506,7 +530,7 @@ struct ExprRunners {
             if (n->binding == NameBinding::Global)
                 return placed<globalCall>;
             if (n->binding == NameBinding::Builtin && n->builtin && !n->builtin->isSub)
-                return placed<builtinCall>;
+                return isMidChar(c, n->builtin) ? placed<midChar> : placed<builtinCall>;
         }
         return placed<call>;
     }

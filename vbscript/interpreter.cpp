@@ -1127,9 +1127,9 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
 
 Value Interpreter::callBuiltinWithArgs(const Builtin& b, const std::vector<ExprPtr>& args,
                                        Frame& f) {
-    ValueBuffer<6> vals(int(args.size()));
-    for (size_t i = 0; i < args.size(); ++i)
-        vals[int(i)] = eval(args[i].get(), f);
+    ValueList<6> vals(int(args.size()));
+    for (const ExprPtr& a : args)
+        vals.add([&] { return eval(a.get(), f); });
     Value r = callBuiltin(b, *this, std::span<const Value>(vals.data(), args.size()));
     if (localeId != scriptLocale().lcid)
         setScriptLocale(localeId); // SetLocale: from now on
