@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace vbs {
 
@@ -323,25 +324,50 @@ Value fnJoin(Context&, BArgs a) {
 }
 
 // UCase and LCase. Text that is all ASCII (most of it) is changed without Qt's Unicode tables,
-// and comes back shared when nothing changes. The loops have no early exits and no branches
-// in their bodies, so the compiler runs them over many characters at a time.
+// four characters at a time, and comes back shared when nothing changes.
+struct CaseLanes {
+    // For four ASCII characters in a word: 0x20 in each one from `from` to `from` + 25 (the
+    // letters to change), 0 in the others. Lanes of 16 bits: no carry crosses them.
+    static std::uint64_t letters(std::uint64_t w, char16_t from) {
+        const std::uint64_t lanes = 0x0001000100010001ULL;
+        const std::uint64_t atLeastFrom = w + lanes * (0x80u - from);
+        const std::uint64_t pastLast = w + lanes * (0x80u - from - 26);
+        return ((atLeastFrom & ~pastLast) & (lanes * 0x80u)) >> 2;
+    }
+    static std::uint64_t load(const char16_t* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+};
+
 QString changedCase(const QString& s, bool upper) {
     const char16_t from = upper ? u'a' : u'A';
     const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
     const qsizetype n = s.size();
-    char16_t high = 0;
-    bool changes = false;
-    for (qsizetype i = 0; i < n; ++i) {
+    const qsizetype words = n / 4;
+    std::uint64_t high = 0, changes = 0;
+    for (qsizetype i = 0; i < words; ++i) {
+        const std::uint64_t w = CaseLanes::load(p + 4 * i);
+        high |= w;
+        changes |= CaseLanes::letters(w, from);
+    }
+    for (qsizetype i = words * 4; i < n; ++i) {
         high |= p[i];
         changes |= char16_t(p[i] - from) < 26;
     }
-    if (high >= 0x80)
+    if (high & 0xFF80FF80FF80FF80ULL)
         return upper ? s.toUpper() : s.toLower();
     if (!changes)
         return s;
     QString r(n, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(r.data());
-    for (qsizetype i = 0; i < n; ++i)
+    for (qsizetype i = 0; i < words; ++i) {
+        const std::uint64_t w = CaseLanes::load(p + 4 * i);
+        const std::uint64_t changed = w ^ CaseLanes::letters(w, from);
+        std::memcpy(d + 4 * i, &changed, sizeof changed);
+    }
+    for (qsizetype i = words * 4; i < n; ++i)
         d[i] = char16_t(p[i] ^ (char16_t(char16_t(p[i] - from) < 26) << 5));
     return r;
 }
