@@ -71,8 +71,25 @@ struct StmtRunners {
     static Flow call(Interpreter& in, const Stmt* s, Frame& f) {
         return in.execCall(static_cast<const CallStmt*>(s), f);
     }
+    // If ... ElseIf ... Else: the first branch whose condition holds; under On Error Resume
+    // Next a condition that fails enters its branch.
     static Flow ifStmt(Interpreter& in, const Stmt* s, Frame& f) {
-        return in.execIf(static_cast<const IfStmt*>(s), f);
+        auto* i = static_cast<const IfStmt*>(s);
+        for (const IfStmt::Branch& b : i->branches) {
+            bool c;
+            if (!in.tryCondition(b.cond.get(), f, c) || c)
+                return in.execBlock(b.body, f);
+        }
+        return in.execBlock(i->elseBody, f);
+    }
+    // If c Then ... Else ... End If, the commonest shape: one condition, no loop.
+    static Flow ifElse(Interpreter& in, const Stmt* s, Frame& f) {
+        auto* i = static_cast<const IfStmt*>(s);
+        const IfStmt::Branch& b = i->branches.front();
+        bool c;
+        if (!in.tryCondition(b.cond.get(), f, c) || c)
+            return in.execBlock(b.body, f);
+        return in.execBlock(i->elseBody, f);
     }
     static Flow select(Interpreter& in, const Stmt* s, Frame& f) {
         return in.execSelect(static_cast<const SelectStmt*>(s), f);
@@ -133,7 +150,7 @@ struct StmtRunners {
         case StmtKind::Const:
             return constStmt;
         case StmtKind::If:
-            return ifStmt;
+            return static_cast<const IfStmt*>(s)->branches.size() == 1 ? ifElse : ifStmt;
         case StmtKind::Select:
             return select;
         case StmtKind::For:

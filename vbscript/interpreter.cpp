@@ -346,15 +346,6 @@ Flow Interpreter::execResumingNext(const StmtPtr* it, const StmtPtr* end, Frame&
     return Flow::Normal;
 }
 
-Flow Interpreter::execIf(const IfStmt* i, Frame& f) {
-    for (const IfStmt::Branch& b : i->branches) {
-        bool c;
-        if (!tryCondition(b.cond.get(), f, c) || c)
-            return execBlock(b.body, f);
-    }
-    return execBlock(i->elseBody, f);
-}
-
 void Interpreter::execErase(const EraseStmt* s, Frame& f) {
     Value* ref = lvalueRef(s->target.get(), f, nullptr);
     if (!ref)
@@ -1174,6 +1165,42 @@ void Interpreter::packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& 
         pack.setTemp(n - 1, *extra);
 }
 
+// Inline in both callers: a call goes through one C++ frame less.
+[[gnu::always_inline]] inline Value Interpreter::runProcedure(Procedure* p, ClassInstance* me,
+                                                              Value* storage, Value** refs) {
+    checkStack();
+    tick();
+    std::unique_ptr<Value[]> withs;
+    Frame nf;
+    nf.proc = p;
+    nf.refs = refs;
+    nf.me = me;
+    nf.optionExplicit = p->optionExplicit;
+    if (p->withCount > 0) {
+        withs = std::make_unique<Value[]>(size_t(p->withCount));
+        nf.withValues = withs.get();
+    }
+    DynamicVars dynamics;
+    nf.dynamics = &dynamics;
+    ObjectRef keepMe(me);
+    int line = m_line, column = m_column;
+    {
+        CallDepth depth(m_callDepth);
+        FlagScope executed(m_inExecuted, p->executed);
+        try {
+            execBlock(p->decl->body, nf);
+        } catch (ScriptException& ex) {
+            placeError(ex, m_line, m_column); // raised by the statement itself
+            throw;
+        }
+    }
+    m_line = line;
+    m_column = column;
+    if (p->resultSlot >= 0)
+        return std::move(storage[p->resultSlot]);
+    return Value();
+}
+
 Value Interpreter::callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                                  Frame& f) {
     const int argc = int(args.size());
@@ -1222,40 +1249,6 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
     for (int i = argc; i < n; ++i)
         refs[i] = &storage[i];
     return runProcedure(p, me, storage.data(), refs.data());
-}
-
-Value Interpreter::runProcedure(Procedure* p, ClassInstance* me, Value* storage, Value** refs) {
-    checkStack();
-    tick();
-    std::vector<Value> withs;
-    Frame nf;
-    nf.proc = p;
-    nf.refs = refs;
-    nf.me = me;
-    nf.optionExplicit = p->optionExplicit;
-    if (p->withCount > 0) {
-        withs.resize(size_t(p->withCount));
-        nf.withValues = withs.data();
-    }
-    DynamicVars dynamics;
-    nf.dynamics = &dynamics;
-    ObjectRef keepMe(me);
-    int line = m_line, column = m_column;
-    {
-        CallDepth depth(m_callDepth);
-        FlagScope executed(m_inExecuted, p->executed);
-        try {
-            execBlock(p->decl->body, nf);
-        } catch (ScriptException& ex) {
-            placeError(ex, m_line, m_column); // raised by the statement itself
-            throw;
-        }
-    }
-    m_line = line;
-    m_column = column;
-    if (p->resultSlot >= 0)
-        return std::move(storage[p->resultSlot]);
-    return Value();
 }
 
 // ---- objects

@@ -223,7 +223,6 @@ private:
     Value evalBinary(const BinaryExpr* b, Frame& f);
     // What the operator gives for these operand values.
     static Value binaryResult(const BinaryExpr* b, const Value& l, const Value& r);
-    Flow execIf(const IfStmt* i, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
     void checkEmptyParens(const Value& obj, const QString& name);
