@@ -97,6 +97,17 @@ Value* Interpreter::appendTarget(const Expr* target, Frame& f, bool forWrite) {
     return &var->arrayForWrite().at(indices);
 }
 
+bool Interpreter::isAppendChain(const AssignStmt* a) {
+    if (a->isSet)
+        return false;
+    const Expr* start = a->value.get();
+    while (start->kind == ExprKind::Binary &&
+           static_cast<const BinaryExpr*>(start)->op == Op::Concat)
+        start = static_cast<const BinaryExpr*>(start)->left.get();
+    return start != a->value.get() &&
+           (sameVariable(a->target.get(), start) || sameElement(a->target.get(), start));
+}
+
 bool Interpreter::appendChain(const AssignStmt* a, Frame& f) {
     if (a->isSet || a->value->kind != ExprKind::Binary)
         return false;

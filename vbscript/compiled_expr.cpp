@@ -265,6 +265,8 @@ struct ExprRunners {
                     return fastNumericOp<Op>(*l, *r);
                 if (Fast && isComparison(Op) && l->isString() && r->isString())
                     return stringComparison<Op>(l->stringValue(), r->stringValue());
+                if (Op == BinaryOp::Concat && hasPlainText(*l) && hasPlainText(*r))
+                    return joinedText(*l, *r);
                 if (!l->isObject() && !r->isObject())
                     return Interpreter::binaryResult(b, *l, *r);
             }
@@ -292,6 +294,8 @@ struct ExprRunners {
             return fastNumericOp<Op>(l, *r);
         if (Fast && isComparison(Op) && l.isString() && r->isString())
             return stringComparison<Op>(l.stringValue(), r->stringValue());
+        if (Op == BinaryOp::Concat && hasPlainText(l) && hasPlainText(*r))
+            return joinedText(l, *r);
         return Interpreter::binaryResult(b, l, *r);
     }
 
@@ -455,6 +459,8 @@ struct ExprRunners {
             return binaryForOp<BinaryOp::Le, true>(b);
         case BinaryOp::Ge:
             return binaryForOp<BinaryOp::Ge, true>(b);
+        case BinaryOp::Concat:
+            return binaryForOp<BinaryOp::Concat, true>(b);
         default:
             return binaryForOp<BinaryOp::Add, false>(b); // the operator is read when run
         }

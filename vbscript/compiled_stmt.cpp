@@ -52,8 +52,7 @@ struct StmtRunners {
     static StmtRun assignRunner(const AssignStmt* a) {
         if (a->isSet)
             return assign;
-        if (a->value->kind == ExprKind::Binary &&
-            static_cast<const BinaryExpr*>(a->value.get())->op == Op::Concat)
+        if (Interpreter::isAppendChain(a))
             return assignAppend;
         const Expr* t = a->target.get();
         if (t->kind == ExprKind::Name) {

@@ -23,7 +23,12 @@ Dictionary::Key Dictionary::hashKey(const Value& key) const {
     switch (key.type()) {
     case Type::String:
         result.kind = 's';
-        result.text = m_textCompare ? key.stringValue().toCaseFolded() : key.stringValue();
+        if (m_textCompare) {
+            result.folded = key.stringValue().toCaseFolded();
+            result.text = result.folded;
+        } else {
+            result.text = key.stringValue();
+        }
         return result;
     case Type::Empty:
         result.kind = 'e';
@@ -57,6 +62,14 @@ quint32 hashOf(const Dictionary::Key& key) {
 
 } // namespace
 
+// A stored key against a looked-up one: text in binary compare mode is compared as it is,
+// anything else through its Key.
+bool Dictionary::matches(const Value& stored, const Key& key) const {
+    if (key.kind == 's' && !m_textCompare)
+        return stored.isString() && QStringView(stored.stringValue()) == key.text;
+    return hashKey(stored) == key;
+}
+
 qsizetype Dictionary::find(const Key& key, quint32 hash) const {
     if (m_slots.empty())
         return -1;
@@ -66,7 +79,7 @@ qsizetype Dictionary::find(const Key& key, quint32 hash) const {
         const Slot& s = m_slots[i];
         if (s.entry == Free)
             return -1;
-        if (s.entry >= 0 && s.hash == hash && hashKey(m_entries[size_t(s.entry)].key) == key)
+        if (s.entry >= 0 && s.hash == hash && matches(m_entries[size_t(s.entry)].key, key))
             return qsizetype(i);
     }
 }

@@ -29,10 +29,12 @@ public:
 
     // What makes two keys one: numbers by value whatever their subtype, text by its
     // characters (case-folded in text compare mode), objects by identity.
+    // `text` shows the key's own characters (no copy), or in text compare mode `folded`.
     struct Key {
         quint8 kind = 0;
         quint64 bits = 0;
-        QString text;
+        QStringView text;
+        QString folded;
         bool operator==(const Key& other) const {
             return kind == other.kind && bits == other.bits && text == other.text;
         }
@@ -56,6 +58,7 @@ private:
     static constexpr qint32 Removed = -2;
 
     Key hashKey(const Value& key) const;
+    bool matches(const Value& stored, const Key& key) const;
     qsizetype find(const Key& key, quint32 hash) const; // the slot, or -1
     Entry& entryFor(const Value& key, bool create);
     Entry& append(const Value& key, const Value& item, quint32 hash);

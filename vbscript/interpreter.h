@@ -255,6 +255,7 @@ private:
     void assign(const Expr* target, Value value, bool isSet, Frame& f);
     void assignTo(Value& slot, Value value, bool isSet);
     bool appendChain(const AssignStmt* a, Frame& f); // append_chain.cpp
+    static bool isAppendChain(const AssignStmt* a);  // `s = s & ...`: appendChain may take it
     Value* appendTarget(const Expr* target, Frame& f, bool forWrite);
     Value withObject(const WithMemberExpr* w, Frame& f);
     Value newObject(const NewExpr* n, const Frame& f);

@@ -5,6 +5,7 @@
 // one allocation for the whole result.
 
 #include "convert.h"
+#include "errors.h"
 #include "value.h"
 
 namespace vbs {
@@ -35,5 +36,17 @@ struct PieceText {
     }
     QChar* copyTo(QChar* out) const { return std::copy(data, data + size, out); }
 };
+
+// a & b for two values with plain text: one allocation, no text made for a number.
+inline Value joinedText(const Value& a, const Value& b) {
+    PieceText x, y;
+    x.set(a);
+    y.set(b);
+    if (x.size + y.size > kMaxStringLength)
+        raise(err::OutOfMemory);
+    QString out(x.size + y.size, Qt::Uninitialized);
+    y.copyTo(x.copyTo(out.data()));
+    return Value(std::move(out));
+}
 
 } // namespace vbs
