@@ -243,6 +243,29 @@ Value fnReplace(Context&, BArgs a) {
     return Value(std::move(out));
 }
 
+// The short parts of one Split, made once each: text split into words or fields repeats many
+// of them, and a part that was seen before is shared (QString copies on write) instead of
+// allocated again.
+class ShortParts {
+public:
+    QString part(QStringView text) {
+        if (text.size() > MaxLength)
+            return text.toString();
+        std::size_t h = std::size_t(text.size());
+        for (QChar c : text)
+            h = h * 31 + c.unicode();
+        QString& slot = m_slots[h % Slots];
+        if (slot.isNull() || QStringView(slot) != text)
+            slot = text.toString();
+        return slot;
+    }
+
+private:
+    static constexpr qsizetype MaxLength = 16;
+    static constexpr std::size_t Slots = 64;
+    std::array<QString, Slots> m_slots;
+};
+
 Value fnSplit(Context&, BArgs a) {
     const std::int32_t count = intArg(a, 2, -1);
     if (count < -1)
@@ -268,11 +291,13 @@ Value fnSplit(Context&, BArgs a) {
     const Qt::CaseSensitivity cs = caseOf(text);
     if (count == -1 && cs == Qt::CaseSensitive && delim.size() == 1)
         parts.reserve(size_t(s.count(delim[0])) + 1);
+    ShortParts shortParts;
+    const QStringView whole(s);
     while (count == -1 || std::int32_t(parts.size()) < count - 1) {
         const qsizetype hit = findText(s, pos, delim, cs);
         if (hit < 0)
             break;
-        parts.emplace_back(s.mid(pos, hit - pos));
+        parts.emplace_back(shortParts.part(whole.mid(pos, hit - pos)));
         pos = hit + delim.size();
     }
     parts.emplace_back(s.mid(pos));
