@@ -576,6 +576,63 @@ struct ExprRunners {
         return missing;
     }
 
+    // ---- `x = a + b` with x a local: the sum goes straight into x
+
+    template <class L, class R, BinaryOp Op>
+    static Flow assignLocalSum(Interpreter& in, const Stmt* s, Frame& f) {
+        auto* a = static_cast<const AssignStmt*>(s);
+        auto* b = static_cast<const BinaryExpr*>(a->value.get());
+        Value* target = f.refs[static_cast<const NameExpr*>(a->target.get())->slot];
+        const Value* l = L::peek(in, b->left.get(), f);
+        const Value* r = l ? R::peek(in, b->right.get(), f) : nullptr;
+        if (r && isFastNumeric(Op, *l, *r)) {
+            try {
+                *target = fastNumericOp<Op>(*l, *r);
+            } catch (ScriptException& ex) {
+                in.placeError(ex, b); // the operator, as its own runner places it
+                throw;
+            }
+            return Flow::Normal;
+        }
+        // Anything else: the operator's runner, and the value stored as any assignment does.
+        Value v = in.eval(b, f);
+        if (v.isObject()) {
+            in.assign(a->target.get(), std::move(v), false, f);
+            return Flow::Normal;
+        }
+        *f.refs[static_cast<const NameExpr*>(a->target.get())->slot] = std::move(v);
+        return Flow::Normal;
+    }
+    template <BinaryOp Op, class L> static StmtRun assignLocalSumWith(Operand right) {
+        switch (right) {
+        case Operand::Literal:
+            return assignLocalSum<L, LiteralOperand, Op>;
+        case Operand::Constant:
+            return assignLocalSum<L, ConstantOperand, Op>;
+        case Operand::Local:
+            return assignLocalSum<L, LocalOperand, Op>;
+        case Operand::LocalElement:
+            return assignLocalSum<L, LocalElementOperand, Op>;
+        default:
+            return nullptr;
+        }
+    }
+    template <BinaryOp Op> static StmtRun assignLocalSumFor(const BinaryExpr* b) {
+        const Operand right = operandOf(b->right.get());
+        switch (operandOf(b->left.get())) {
+        case Operand::Literal:
+            return assignLocalSumWith<Op, LiteralOperand>(right);
+        case Operand::Constant:
+            return assignLocalSumWith<Op, ConstantOperand>(right);
+        case Operand::Local:
+            return assignLocalSumWith<Op, LocalOperand>(right);
+        case Operand::LocalElement:
+            return assignLocalSumWith<Op, LocalElementOperand>(right);
+        default:
+            return nullptr;
+        }
+    }
+
     // ---- index-like integers
 
     static bool literalInt(const Expr* e, Frame&, int64_t& out) {
@@ -620,6 +677,25 @@ struct ExprRunners {
         return noInt;
     }
 };
+
+StmtRun localSumRunner(const AssignStmt* a) {
+    const Expr* t = a->target.get();
+    if (a->isSet || t->kind != ExprKind::Name ||
+        static_cast<const NameExpr*>(t)->binding != NameBinding::Local ||
+        a->value->kind != ExprKind::Binary)
+        return nullptr;
+    auto* b = static_cast<const BinaryExpr*>(a->value.get());
+    switch (b->op) {
+    case Op::Add:
+        return ExprRunners::assignLocalSumFor<BinaryOp::Add>(b);
+    case Op::Sub:
+        return ExprRunners::assignLocalSumFor<BinaryOp::Sub>(b);
+    case Op::Mul:
+        return ExprRunners::assignLocalSumFor<BinaryOp::Mul>(b);
+    default:
+        return nullptr;
+    }
+}
 
 Value compileExpr(Interpreter& in, const Expr* e, Frame& f) {
     if (e->kind == ExprKind::Binary) {

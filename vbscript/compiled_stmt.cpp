@@ -7,6 +7,10 @@
 
 namespace vbs {
 
+// `x = a + b`, `x = a - b`, `x = a * b` on a local x and operands read in place
+// (compiled_expr.cpp); null for other assignments.
+StmtRun localSumRunner(const AssignStmt* a);
+
 struct StmtRunners {
     static const AssignStmt* assignment(const Stmt* s) { return static_cast<const AssignStmt*>(s); }
 
@@ -54,6 +58,8 @@ struct StmtRunners {
             return assign;
         if (Interpreter::isAppendChain(a))
             return assignAppend;
+        if (StmtRun sum = localSumRunner(a))
+            return sum;
         const Expr* t = a->target.get();
         if (t->kind == ExprKind::Name) {
             NameBinding b = static_cast<const NameExpr*>(t)->binding;

@@ -514,6 +514,8 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
     const bool local = s->var->kind == ExprKind::Name &&
                        static_cast<const NameExpr*>(s->var.get())->binding == NameBinding::Local;
     Value* ref = local ? lvalueRef(s->var.get(), f, nullptr) : nullptr;
+    if (local && isSmallInteger(to) && isSmallInteger(step))
+        return forLongCounter(s, f, ref, smallIntegerOf(to), step);
     while (true) {
         if (!local)
             ref = lvalueRef(s->var.get(), f, nullptr);
@@ -528,6 +530,42 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
         tick();
         if (!local)
             ref = lvalueRef(s->var.get(), f, nullptr);
+        *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumericOp<BinaryOp::Add>(*ref, step)
+                                                        : binaryOp(BinaryOp::Add, *ref, step);
+    }
+    return Flow::Normal;
+}
+
+// The commonest loop: a local counter and whole-number bounds. While the counter is a Long
+// it is compared and stepped as an integer; anything else (an Integer counter, one the body
+// set to a Double or a string) takes the general comparison and addition, as above.
+Flow Interpreter::forLongCounter(const ForStmt* s, Frame& f, Value* ref, int64_t to,
+                                 const Value& step) {
+    const int64_t by = smallIntegerOf(step);
+    const bool up = by >= 0;
+    while (true) {
+        if (ref->type() == Type::Long) {
+            const int64_t cur = ref->longValue();
+            if (up ? cur > to : cur < to)
+                break;
+        } else {
+            const double cur = numberOf(*ref);
+            if (up ? cur > double(to) : cur < double(to))
+                break;
+        }
+        Flow fl = execBlock(s->body, f);
+        if (fl == Flow::ExitFor)
+            break;
+        if (fl != Flow::Normal)
+            return fl;
+        tick();
+        if (ref->type() == Type::Long) {
+            const int64_t next = int64_t(ref->longValue()) + by;
+            if (next >= INT32_MIN && next <= INT32_MAX) {
+                *ref = Value::fromLong(int32_t(next));
+                continue;
+            }
+        }
         *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumericOp<BinaryOp::Add>(*ref, step)
                                                         : binaryOp(BinaryOp::Add, *ref, step);
     }

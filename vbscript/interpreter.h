@@ -284,6 +284,7 @@ private:
         return v.type() == Type::Boolean ? v.boolValue() : isTrue(v);
     }
     Flow execFor(const ForStmt* s, Frame& f);
+    Flow forLongCounter(const ForStmt* s, Frame& f, Value* ref, int64_t to, const Value& step);
     Flow execForEach(const ForEachStmt* s, Frame& f);
     Flow execDo(const DoStmt* s, Frame& f);
     Flow execSelect(const SelectStmt* s, Frame& f);
