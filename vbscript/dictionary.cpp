@@ -74,7 +74,7 @@ qsizetype Dictionary::find(const Key& key, quint32 hash) const {
     if (m_slots.empty())
         return -1;
     const size_t mask = m_slots.size() - 1;
-    // Ends: at most half of the slots are used.
+    // Ends: at most three quarters of the slots are used.
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& s = m_slots[i];
         if (s.entry == Free)
@@ -87,7 +87,7 @@ qsizetype Dictionary::find(const Key& key, quint32 hash) const {
 // The entry is in m_entries with its hash: either it gets a slot, or the index is rebuilt
 // (larger, without removed slots), which gives it one.
 void Dictionary::index(qint32 entry) {
-    if ((m_usedSlots + 1) * 2 > qsizetype(m_slots.size())) {
+    if ((m_usedSlots + 1) * 4 > qsizetype(m_slots.size()) * 3) {
         rebuildIndex();
         return;
     }
@@ -109,7 +109,7 @@ void Dictionary::rebuildIndex() {
     for (const Entry& e : m_entries)
         live += e.alive ? 1 : 0;
     size_t size = 16;
-    while (size < size_t(live) * 4)
+    while (size < size_t(live) * 2)
         size *= 2;
     std::vector<Slot> table(size, Slot{0, Free});
     const size_t mask = size - 1;

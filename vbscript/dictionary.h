@@ -48,8 +48,9 @@ private:
         bool alive;
     };
     // The index: open addressing over m_entries with linear probing, a power of two of slots,
-    // at most half of them used (removed ones included). A slot keeps its key's hash, so a
-    // probe compares keys only when the hashes agree.
+    // at most three quarters of them used (removed ones included): a larger index costs more
+    // in cache misses than a probe a little longer along the same line. A slot keeps its
+    // key's hash, so a probe compares keys only when the hashes agree.
     struct Slot {
         quint32 hash;
         qint32 entry; // index in m_entries, or Free, or Removed
