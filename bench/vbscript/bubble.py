@@ -1,5 +1,5 @@
-# Bubble sort of 5,000 numbers (a fixed pseudo-random sequence): list elements
-N = 5000
+# Bubble sort of 6,000 numbers (a fixed pseudo-random sequence): list elements
+N = 6000
 
 
 def main():

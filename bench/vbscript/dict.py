@@ -1,10 +1,10 @@
-# A 600,000-entry dict: fill, then look every key up and check it is there
+# A 900,000-entry dict: fill, then look every key up and check it is there
 def main():
     d = {}
-    for i in range(1, 600001):
+    for i in range(1, 900001):
         d["k" + str(i)] = i
     s = 0
-    for i in range(1, 600001):
+    for i in range(1, 900001):
         k = "k" + str(i)
         if k in d:
             s = s + d[k]

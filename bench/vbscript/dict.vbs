@@ -1,12 +1,12 @@
-' A 600,000-entry Dictionary: fill, then look every key up and check it is there
+' A 900,000-entry Dictionary: fill, then look every key up and check it is there
 Sub Main
     Dim d, i, s, k
     Set d = CreateObject("Scripting.Dictionary")
-    For i = 1 To 600000
+    For i = 1 To 900000
         d.Add "k" & i, i
     Next
     s = 0
-    For i = 1 To 600000
+    For i = 1 To 900000
         k = "k" & i
         If d.Exists(k) Then s = s + d.Item(k)
     Next

@@ -1,4 +1,4 @@
-# 10,000,000 method calls on a class instance, 3,000,000 reads and writes of an attribute
+# 14,000,000 method calls on a class instance, 4,000,000 reads and writes of an attribute
 class Counter:
     def __init__(self):
         self.total = 0
@@ -14,9 +14,9 @@ class Counter:
 
 def main():
     c = Counter()
-    for i in range(1, 10000001):
+    for i in range(1, 14000001):
         c.add(i)
-    for i in range(1, 3000001):
+    for i in range(1, 4000001):
         c.calls = c.calls + 1
     print(c.value, c.calls)
 

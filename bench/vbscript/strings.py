@@ -14,8 +14,8 @@ def main():
     while p >= 0:
         n = n + 1
         p = s.find("efg", p + 3)
-    # the whole string through replace, split, join, upper and lower, 10 times each
-    for i in range(10):
+    # the whole string through replace, split, join, upper and lower, 15 times each
+    for i in range(15):
         r = s.replace("cd", "XYZ")
         parts = r.split(" ")
         j = "-".join(parts)

@@ -17,8 +17,8 @@ Sub Main
         n = n + 1
         p = InStr(p + 3, s, "efg")
     Loop
-    ' the whole string through Replace, Split, Join, UCase and LCase, 10 times each
-    For i = 1 To 10
+    ' the whole string through Replace, Split, Join, UCase and LCase, 15 times each
+    For i = 1 To 15
         r = Replace(s, "cd", "XYZ")
         parts = Split(r, " ")
         j = Join(parts, "-")
