@@ -633,6 +633,69 @@ struct ExprRunners {
         }
     }
 
+    // ---- conditions
+
+    static bool test(Interpreter& in, const Expr* e, Frame& f) {
+        return Interpreter::condition(e->run(in, e, f));
+    }
+    // A comparison of numbers read in place gives its answer without a Value; anything else
+    // takes the operator's runner.
+    template <class L, class R, BinaryOp Op>
+    static bool testInPlace(Interpreter& in, const Expr* e, Frame& f) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        const Value* l = L::peek(in, b->left.get(), f);
+        const Value* r = l ? R::peek(in, b->right.get(), f) : nullptr;
+        if (r && isFastNumeric(Op, *l, *r))
+            return fastNumericOp<Op>(*l, *r).boolValue();
+        return test(in, e, f);
+    }
+    template <BinaryOp Op, class L> static TestRun testWith(Operand right) {
+        switch (right) {
+        case Operand::Literal:
+            return testInPlace<L, LiteralOperand, Op>;
+        case Operand::Constant:
+            return testInPlace<L, ConstantOperand, Op>;
+        case Operand::Local:
+            return testInPlace<L, LocalOperand, Op>;
+        case Operand::LocalElement:
+            return testInPlace<L, LocalElementOperand, Op>;
+        default:
+            return test;
+        }
+    }
+    template <BinaryOp Op> static TestRun testFor(const BinaryExpr* b) {
+        const Operand right = operandOf(b->right.get());
+        switch (operandOf(b->left.get())) {
+        case Operand::Local:
+            return testWith<Op, LocalOperand>(right);
+        case Operand::LocalElement:
+            return testWith<Op, LocalElementOperand>(right);
+        default:
+            return test;
+        }
+    }
+    static TestRun testRunner(const Expr* e) {
+        if (e->kind != ExprKind::Binary)
+            return test;
+        auto* b = static_cast<const BinaryExpr*>(e);
+        switch (b->op) {
+        case Op::Eq:
+            return testFor<BinaryOp::Eq>(b);
+        case Op::Ne:
+            return testFor<BinaryOp::Ne>(b);
+        case Op::Lt:
+            return testFor<BinaryOp::Lt>(b);
+        case Op::Gt:
+            return testFor<BinaryOp::Gt>(b);
+        case Op::Le:
+            return testFor<BinaryOp::Le>(b);
+        case Op::Ge:
+            return testFor<BinaryOp::Ge>(b);
+        default:
+            return test;
+        }
+    }
+
     // ---- index-like integers
 
     static bool literalInt(const Expr* e, Frame&, int64_t& out) {
@@ -704,6 +767,11 @@ Value compileExpr(Interpreter& in, const Expr* e, Frame& f) {
     }
     e->run = ExprRunners::runner(e);
     return e->run(in, e, f);
+}
+
+bool compileTest(Interpreter& in, const Expr* e, Frame& f) {
+    e->testRun = ExprRunners::testRunner(e);
+    return e->testRun(in, e, f);
 }
 
 bool compileInt(const Expr* e, Frame& f, int64_t& out) {

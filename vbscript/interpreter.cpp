@@ -455,7 +455,7 @@ bool Interpreter::tryHeader(const Expr* e, Frame& f, Value& out) {
 
 bool Interpreter::tryConditionResumingNext(const Expr* e, Frame& f, bool& out) {
     try {
-        out = condition(eval(e, f));
+        out = e->testRun(*this, e, f);
         return true;
     } catch (const ScriptException& ex) {
         setErr(ex);

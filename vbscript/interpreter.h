@@ -276,7 +276,7 @@ private:
     bool tryCondition(const Expr* e, Frame& f, bool& out) {
         if (f.resumeNext)
             return tryConditionResumingNext(e, f, out);
-        out = condition(eval(e, f));
+        out = e->testRun(*this, e, f);
         return true;
     }
     bool tryConditionResumingNext(const Expr* e, Frame& f, bool& out);
