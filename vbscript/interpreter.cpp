@@ -1,5 +1,6 @@
-// Running the resolved tree: the general rules for statements, expressions, variables and calls,
-// which the runners of compiled_expr.cpp and compiled_stmt.cpp fall back on.
+// The general rules for statements, expressions, variables and calls. Nodes run only through
+// their runners (compiled_expr.cpp, compiled_stmt.cpp); a runner calls these rules for what its
+// shortcut does not cover.
 
 #include "interpreter.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The evaluator: runs resolved syntax trees, each node through the runner it is compiled to on
-// its first run (compiled_expr.cpp, compiled_stmt.cpp). One Interpreter is one global module.
+// its first run (compiled_expr.cpp, compiled_stmt.cpp), the one way a node runs; the general
+// rules the runners call are its members. One Interpreter is one global module.
 
 #include "ast.h"
 #include "builtins.h"
