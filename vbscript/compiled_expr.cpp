@@ -13,6 +13,7 @@
 #include "one_char.h"
 #include "operators.h"
 #include "piece_text.h"
+#include "procedure_call.h"
 
 namespace vbs {
 
@@ -479,7 +480,7 @@ struct ExprRunners {
         Global* g = static_cast<const NameExpr*>(c->callee.get())->global;
         if (g->kind == Global::Proc) {
             in.checkStack();
-            return in.callWithExprs(g->proc, nullptr, c->args, f);
+            return in.callInline(g->proc, nullptr, c->args, f);
         }
         return in.evalCall(c, f);
     }

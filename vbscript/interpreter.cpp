@@ -10,6 +10,7 @@
 #include "hostfunctions.h"
 #include "operators.h"
 #include "parser.h"
+#include "procedure_call.h"
 #include "script_locale.h"
 
 #include <pthread.h>
@@ -127,12 +128,6 @@ double numberOf(const Value& v) {
         return toDouble(v);
     }
 }
-
-struct CallDepth {
-    explicit CallDepth(int& d) : m_d(d) { ++m_d; }
-    ~CallDepth() { --m_d; }
-    int& m_d;
-};
 
 } // namespace
 
@@ -1204,67 +1199,9 @@ void Interpreter::packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& 
         pack.setTemp(n - 1, *extra);
 }
 
-// Inline in both callers: a call goes through one C++ frame less.
-[[gnu::always_inline]] inline Value Interpreter::runProcedure(Procedure* p, ClassInstance* me,
-                                                              Value* storage, Value** refs) {
-    checkStack();
-    tick();
-    std::unique_ptr<Value[]> withs;
-    Frame nf;
-    nf.proc = p;
-    nf.refs = refs;
-    nf.me = me;
-    nf.optionExplicit = p->optionExplicit;
-    if (p->withCount > 0) {
-        withs = std::make_unique<Value[]>(size_t(p->withCount));
-        nf.withValues = withs.get();
-    }
-    DynamicVars dynamics;
-    nf.dynamics = &dynamics;
-    ObjectRef keepMe(me);
-    int line = m_line, column = m_column;
-    {
-        CallDepth depth(m_callDepth);
-        FlagScope executed(m_inExecuted, p->executed);
-        try {
-            execBlock(p->decl->body, nf);
-        } catch (ScriptException& ex) {
-            placeError(ex, m_line, m_column); // raised by the statement itself
-            throw;
-        }
-    }
-    m_line = line;
-    m_column = column;
-    if (p->resultSlot >= 0)
-        return std::move(storage[p->resultSlot]);
-    return Value();
-}
-
 Value Interpreter::callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                                  Frame& f) {
-    const int argc = int(args.size());
-    if (argc != p->paramCount)
-        throw ScriptException::withName(err::WrongArgumentCount, p->name);
-    // The arguments go straight into the callee's locals: a ByRef argument that is a variable
-    // or an element is passed as a pointer to it, any other one is evaluated into its slot.
-    const int n = p->slotCount();
-    ValueBuffer<8> storage(n);
-    ValuePointers<8> refs(n);
-    std::vector<std::unique_ptr<ArrayLock>> locks;
-    for (int i = 0; i < argc; ++i) {
-        const Expr* a = args[size_t(i)].get();
-        if (!p->byVal[size_t(i)] && (a->kind == ExprKind::Name || a->kind == ExprKind::Call)) {
-            if (Value* ptr = lvalueRef(a, f, &locks)) {
-                refs[i] = ptr;
-                continue;
-            }
-        }
-        storage[i] = a->kind == ExprKind::Missing ? Value::missing() : eval(a, f);
-        refs[i] = &storage[i];
-    }
-    for (int i = argc; i < n; ++i)
-        refs[i] = &storage[i];
-    return runProcedure(p, me, storage.data(), refs.data());
+    return callInline(p, me, args, f);
 }
 
 Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* args, int argc,

@@ -229,6 +229,8 @@ private:
     void checkEmptyParens(const Value& obj, const QString& name);
     Value callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                         Frame& f);
+    Value callInline(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
+                     Frame& f); // callWithExprs, inline (procedure_call.h)
     // Runs p's body with its locals made: storage holds them, refs points at each one or, for
     // a ByRef parameter, at the caller's variable.
     Value runProcedure(Procedure* p, ClassInstance* me, Value* storage, Value** refs);
