@@ -5,7 +5,10 @@ packages=(
     cmake ninja-build g++ pkg-config dpkg-dev file
     qt6-base-dev qt6-declarative-dev libqscintilla2-qt6-dev libgl-dev qt6-qpa-plugins
     xvfb xauth xdotool x11-utils openbox imagemagick xclip fonts-dejavu-core fonts-liberation2
-    hardinfo
+    hardinfo xdg-utils
+    # the Debian package and its checks: icons drawn from the SVG, lintian, the validators
+    librsvg2-bin lintian appstream desktop-file-utils
+    acl attr
 )
 missing=()
 for p in "${packages[@]}"; do

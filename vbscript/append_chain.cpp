@@ -136,6 +136,8 @@ bool Interpreter::appendChain(const AssignStmt* a, Frame& f) {
     ValueBuffer<MaxPieces> values(count);
     PieceText texts[MaxPieces];
     qsizetype length = base.size();
+    bool bytes = current->hasOddBytes(); // a byte string of an odd length takes whole bytes
+    QByteArray joined = bytes ? bytesOfText(*current) : QByteArray();
     for (int i = 0; i < count; ++i) {
         const Expr* piece = pieces[count - 1 - i];
         const Value* v;
@@ -146,12 +148,24 @@ bool Interpreter::appendChain(const AssignStmt* a, Frame& f) {
             v = &static_cast<const NameExpr*>(piece)->constant;
         else
             v = &(values[i] = eval(piece, f));
+        if (v->hasOddBytes() && !bytes) {
+            bytes = true;
+            joined = bytesOfText(Value(base));
+            for (int k = 0; k < i; ++k)
+                joined += bytesOfText(Value(QString(texts[k].data, texts[k].size)));
+        }
+        if (bytes)
+            joined += v->isNull() ? QByteArray() : bytesOfText(*v);
         if (!hasPlainText(*v))
             v = &(values[i] = Value(concatText(*v)));
         texts[i].set(*v);
         length += texts[i].size;
         if (length > kMaxStringLength)
             raise(err::OutOfMemory);
+    }
+    if (bytes) {
+        assign(target, textOfBytes(joined), false, f);
+        return true;
     }
     Value* ref = appendTarget(target, f, true);
     if (ref && ref->isString() && sameText(ref->stringValue(), base)) {

@@ -186,6 +186,18 @@ struct MissingExpr : Expr {
     MissingExpr() : Expr(ExprKind::Missing) {}
 };
 
+// An operand written as a bare number, string or date literal, parentheses aside. A Const
+// name, a negated number, a variable or a call is not one, whatever value it gives: the
+// comparison of text with a number depends on it (compareAsWritten).
+inline bool writtenAsLiteral(const Expr* e) {
+    while (e->kind == ExprKind::Paren)
+        e = static_cast<const ParenExpr*>(e)->inner.get();
+    if (e->kind != ExprKind::Literal)
+        return false;
+    const Tok k = static_cast<const LiteralExpr*>(e)->token.kind;
+    return k == Tok::Integer || k == Tok::Float || k == Tok::String || k == Tok::Date;
+}
+
 // ---- statements
 
 enum class StmtKind : uint8_t {

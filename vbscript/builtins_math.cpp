@@ -171,7 +171,7 @@ constexpr Builtin kMath[] = {
     {"Exp", 1, 1, fnExp},
     {"Log", 1, 1, fnLog},
     {"Rnd", 0, 1, fnRnd},
-    {"Randomize", 0, 1, fnRandomize, true},
+    {"Randomize", 0, 1, fnRandomize}, // also a function: its value is Empty
     {"RGB", 3, 3, fnRGB},
 };
 

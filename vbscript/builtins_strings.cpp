@@ -18,13 +18,16 @@ void checkLength(qint64 n) {
 Value fnLen(Context&, BArgs a) {
     if (a[0].isNull())
         return Value::null();
-    return Value::fromLong(std::int32_t(toString(a[0]).size()));
+    // A byte string's odd last byte is no whole character.
+    const qsizetype odd = a[0].hasOddBytes() ? 1 : 0;
+    return Value::fromLong(std::int32_t(toString(a[0]).size() - odd));
 }
 
 Value fnLenB(Context&, BArgs a) {
     if (a[0].isNull())
         return Value::null();
-    return Value::fromLong(std::int32_t(toString(a[0]).size() * 2));
+    const qsizetype odd = a[0].hasOddBytes() ? 1 : 0;
+    return Value::fromLong(std::int32_t(toString(a[0]).size() * 2 - odd));
 }
 
 std::int32_t nonNegative(const Value& v) {
@@ -69,30 +72,18 @@ Value fnMid(Context&, BArgs a) {
     return Value(s.mid(start - 1, length));
 }
 
-// The byte functions see a string as its UTF-16 bytes, two per character.
-QByteArray bytesOf(const QString& s) {
-    return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
-}
-
-QString stringOfBytes(const QByteArray& b) {
-    QByteArray even = b;
-    if (even.size() % 2)
-        even.append('\0');
-    return QString(reinterpret_cast<const QChar*>(even.constData()), even.size() / 2);
-}
-
 Value fnLeftB(Context&, BArgs a) {
     const std::int32_t n = nonNegative(a[1]);
     if (a[0].isNull())
         return Value::null();
-    return Value(stringOfBytes(bytesOf(toString(a[0])).left(n)));
+    return textOfBytes(bytesOfText(a[0]).left(n));
 }
 
 Value fnRightB(Context&, BArgs a) {
     const std::int32_t n = nonNegative(a[1]);
     if (a[0].isNull())
         return Value::null();
-    return Value(stringOfBytes(bytesOf(toString(a[0])).right(n)));
+    return textOfBytes(bytesOfText(a[0]).right(n));
 }
 
 Value fnMidB(Context&, BArgs a) {
@@ -102,10 +93,10 @@ Value fnMidB(Context&, BArgs a) {
     const std::int32_t length = hasArg(a, 2) ? nonNegative(a[2]) : -1;
     if (a[0].isNull())
         return Value::null();
-    const QByteArray b = bytesOf(toString(a[0]));
+    const QByteArray b = bytesOfText(a[0]);
     if (start > b.size())
         return Value(QString());
-    return Value(stringOfBytes(b.mid(start - 1, length)));
+    return textOfBytes(b.mid(start - 1, length));
 }
 
 // InStr([start,] s1, s2[, compare]): the optional first argument shifts the others.
@@ -141,8 +132,8 @@ Value fnInStrB(Context&, BArgs a) {
     }
     if (a[first].isNull() || a[first + 1].isNull())
         return Value::null();
-    const QByteArray s1 = bytesOf(toString(a[first]));
-    const QByteArray s2 = bytesOf(toString(a[first + 1]));
+    const QByteArray s1 = bytesOfText(a[first]);
+    const QByteArray s2 = bytesOfText(a[first + 1]);
     if (start > s1.size())
         return Value::fromLong(0);
     if (s2.isEmpty())
@@ -447,6 +438,8 @@ Value fnSpace(Context&, BArgs a) {
 }
 
 Value fnString(Context&, BArgs a) {
+    if (a[0].isNull())
+        return Value::null();
     const std::int32_t n = nonNegative(a[0]);
     if (a[1].isNull())
         return Value::null();
@@ -470,7 +463,7 @@ Value fnString(Context&, BArgs a) {
 
 Value fnStrReverse(Context&, BArgs a) {
     if (a[0].isNull())
-        return Value::null();
+        raise(err::InvalidUseOfNull);
     QString s = toString(a[0]);
     std::reverse(s.begin(), s.end());
     return Value(s);
@@ -519,8 +512,8 @@ Value fnChr(Context&, BArgs a) {
 Value fnChrB(Context&, BArgs a) {
     const std::int32_t n = intArg(a[0]);
     if (n < 0 || n > 255)
-        raise(err::Overflow);
-    return Value(stringOfBytes(QByteArray(1, char(n))));
+        raise(err::InvalidProcedureCall); // one byte, as Chr takes one character code
+    return textOfBytes(QByteArray(1, char(n)));
 }
 
 Value fnChrW(Context&, BArgs a) {

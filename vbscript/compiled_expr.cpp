@@ -362,6 +362,37 @@ struct ExprRunners {
         }
         text.set(*v);
     }
+    // The operator of a chain, placing its error at itself.
+    static Value concatOperator(Interpreter& in, const BinaryExpr* op, const Value& a,
+                                const Value& b) {
+        try {
+            return binaryOp(BinaryOp::Concat, a, b);
+        } catch (ScriptException& ex) {
+            in.placeError(ex, op);
+            throw;
+        }
+    }
+    // A chain with a byte string of an odd length in it (ChrB(65) & ...): from that piece on,
+    // each operator joins as binaryOp does, by bytes. Pieces before `from` are text already.
+    static Value concatByOperators(Interpreter& in, const BinaryExpr* const* ops, int count,
+                                   int from, const Value* const* v, const PieceText* texts,
+                                   Frame& f) {
+        Value acc;
+        if (from == 1) {
+            acc = concatOperator(in, ops[0], *v[0], *v[1]);
+        } else {
+            QString joined;
+            for (int k = 0; k < from; ++k)
+                joined.append(texts[k].data, texts[k].size);
+            acc = concatOperator(in, ops[from - 1], Value(std::move(joined)), *v[from]);
+        }
+        for (int i = from + 1; i < count; ++i) {
+            Value piece;
+            const Value* p = pieceValue(in, ops[i - 1]->right.get(), f, piece);
+            acc = concatOperator(in, ops[i - 1], acc, *p);
+        }
+        return acc;
+    }
     // Parsed as ((a & b) & c) & d, which copies the text made so far at every operator; the
     // pieces are evaluated and converted in the order the operators would (a, b, then a's and
     // b's texts, then c and its text...) and their texts joined once. Null when every piece is
@@ -380,6 +411,8 @@ struct ExprRunners {
         for (int i = 1; i < count; ++i) {
             const BinaryExpr* op = ops[i - 1];
             v[i] = pieceValue(in, op->right.get(), f, values[i]);
+            if (v[i]->hasOddBytes() || (i == 1 && v[0]->hasOddBytes()))
+                return concatByOperators(in, ops, count, i, v, texts, f);
             allNull = allNull && v[i]->isNull();
             if (i == 1) {
                 pieceText(in, op, v[0], values[0], texts[0]);

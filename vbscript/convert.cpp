@@ -252,6 +252,24 @@ QString toStringOrEmpty(const Value& v) {
     return v.isNull() ? QString() : toString(v);
 }
 
+QByteArray bytesOfText(const Value& v) {
+    const QString s = toString(v);
+    QByteArray bytes(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    if (v.hasOddBytes())
+        bytes.chop(1);
+    return bytes;
+}
+
+Value textOfBytes(const QByteArray& bytes) {
+    QByteArray even = bytes;
+    const bool odd = even.size() % 2 != 0;
+    if (odd)
+        even.append('\0');
+    Value v(QString(reinterpret_cast<const QChar*>(even.constData()), even.size() / 2));
+    v.setOddBytes(odd);
+    return v;
+}
+
 Value convertTo(const Value& v, Type target) {
     if (v.isNull())
         raise(err::InvalidUseOfNull);

@@ -6,6 +6,7 @@
 
 #include "value.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -27,6 +28,11 @@ double toDate(const Value& v);           // CDate, as an OLE date
 QString toString(const Value& v);        // CStr; Null raises 94
 // Like toString, but Null gives "" (the & operator, Join of Empty...).
 QString toStringOrEmpty(const Value& v);
+// A string as the byte functions (LenB, MidB...) see it: the bytes of its UTF-16 form, the
+// last one alone in a byte string of an odd length (Value::hasOddBytes). Null raises 94.
+QByteArray bytesOfText(const Value& v);
+// The String holding these bytes, marked as odd when their count is.
+Value textOfBytes(const QByteArray& bytes);
 // Decimal text of an integer (what toString gives for Byte, Integer and Long): written
 // backwards into a buffer of at least IntegerTextMax units that ends at `end`; returns its start.
 constexpr int IntegerTextMax = 24;

@@ -46,7 +46,7 @@ private:
 int32_t raisedNumber(int32_t number) {
     uint32_t u = uint32_t(number);
     if ((u & 0xFFFF0000u) == 0x800A0000u)
-        return int32_t(u & 0xFFFF);
+        number = int32_t(u & 0xFFFF); // &h800A0000 is number 0: invalid like Err.Raise 0
     switch (u) {
     case 0x8007000Eu: // E_OUTOFMEMORY
         return err::OutOfMemory;
@@ -159,9 +159,10 @@ ObjectRef createBuiltinObject(const QString& className) {
 }
 
 // A compile error of the code given to Execute or Eval, raised where that code was run, with the
-// place inside it.
+// place inside it. Err.Source tells it from a run-time error.
 static ScriptException compileErrorInExecuted(int number, const CompileError& ce) {
     ScriptException ex(number);
+    ex.source = QStringLiteral("Microsoft VBScript compilation error");
     ex.executedLine = ce.line;
     ex.executedColumn = ce.column;
     return ex;

@@ -89,33 +89,6 @@ BinaryOp toBinaryOp(Op op) {
 
 namespace {
 
-// A number written in the code: a literal, a constant, or one of them negated.
-bool isNumericLiteral(const Expr* e) {
-    if (e->kind == ExprKind::Unary && static_cast<const UnaryExpr*>(e)->op == Op::Neg)
-        e = static_cast<const UnaryExpr*>(e)->operand.get();
-    const Value* v = nullptr;
-    if (e->kind == ExprKind::Literal)
-        v = &static_cast<const LiteralExpr*>(e)->value;
-    else if (e->kind == ExprKind::Name) {
-        auto* n = static_cast<const NameExpr*>(e);
-        if (n->binding == NameBinding::Constant)
-            v = &n->constant;
-        else if (n->binding == NameBinding::Global && n->global->kind == Global::Constant)
-            v = &n->global->value;
-    }
-    return v && v->isNumericType() && v->type() != Type::Boolean;
-}
-
-// A comparison: text against a number written in the code becomes a number ("42" = 42 is
-// True); against any other number the number becomes text (see compareValues).
-Value compareOperands(BinaryOp op, const Value& l, const Expr* le, const Value& r, const Expr* re) {
-    if (l.isString() && !r.isString() && isNumericLiteral(re))
-        return binaryOp(op, Value::fromDouble(toDouble(l)), r);
-    if (r.isString() && !l.isString() && isNumericLiteral(le))
-        return binaryOp(op, l, Value::fromDouble(toDouble(r)));
-    return binaryOp(op, l, r);
-}
-
 double numberOf(const Value& v) {
     switch (v.type()) {
     case Type::Integer:
@@ -354,7 +327,8 @@ void Interpreter::execErase(const EraseStmt* s, Frame& f) {
 void Interpreter::execConst(const ConstStmt* s, Frame& f) {
     for (const auto& item : s->items) {
         if (item.target->binding == NameBinding::Dynamic) {
-            if (Value* ref = dynamicRef(item.name, f, true))
+            declareExecuted(item.name, f);
+            if (Value* ref = dynamicRef(item.name, f, false))
                 *ref = item.target->constant;
         }
     }
@@ -369,7 +343,8 @@ Flow Interpreter::execSelect(const SelectStmt* sel, Frame& f) {
             Value v;
             if (!tryHeader(e.get(), f, v))
                 return execBlock(c.body, f);
-            Value eq = compareOperands(BinaryOp::Eq, subject, sel->subject.get(), v, e.get());
+            Value eq = compareAsWritten(BinaryOp::Eq, subject, writtenAsLiteral(sel->subject.get()),
+                                        v, writtenAsLiteral(e.get()));
             if (eq.type() == Type::Boolean && eq.boolValue())
                 return execBlock(c.body, f);
         }
@@ -568,21 +543,37 @@ Flow Interpreter::forLongCounter(const ForStmt* s, Frame& f, Value* ref, int64_t
     return Flow::Normal;
 }
 
-Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
+// The elements a For Each header gives: false when it failed under On Error Resume Next.
+bool Interpreter::forEachItems(const ForEachStmt* s, Frame& f, std::vector<Value>& items) {
     Value coll;
-    if (!tryHeader(s->collection.get(), f, coll)) {
+    if (!tryHeader(s->collection.get(), f, coll))
+        return false;
+    try {
+        if (coll.isArray()) {
+            items = coll.array()->elements();
+        } else if (coll.isObject()) {
+            if (!coll.object())
+                raise(err::ObjectNotSet);
+            coll.object()->enumerate(items);
+        } else {
+            raise(err::NotACollection);
+        }
+    } catch (ScriptException& ex) {
+        if (!f.resumeNext)
+            throw;
+        placeError(ex, s->collection.get());
+        setErr(ex);
+        return false;
+    }
+    return true;
+}
+
+Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
+    std::vector<Value> items;
+    if (!forEachItems(s, f, items)) {
+        // Resuming after a failed header goes on inside the loop: its body runs once.
         Flow fl = execBlock(s->body, f);
         return fl == Flow::ExitFor ? Flow::Normal : fl;
-    }
-    std::vector<Value> items;
-    if (coll.isArray()) {
-        items = coll.array()->elements();
-    } else if (coll.isObject()) {
-        if (!coll.object())
-            raise(err::ObjectNotSet);
-        coll.object()->enumerate(items);
-    } else {
-        raise(err::NotACollection);
     }
     for (Value& item : items) {
         Value* ref = lvalueRef(s->var.get(), f, nullptr);
@@ -591,11 +582,14 @@ Flow Interpreter::execForEach(const ForEachStmt* s, Frame& f) {
         *ref = std::move(item);
         Flow fl = execBlock(s->body, f);
         if (fl == Flow::ExitFor)
-            break;
+            return Flow::Normal; // the variable keeps the element it left on
         if (fl != Flow::Normal)
             return fl;
         tick();
     }
+    // Asked for one more element, the exhausted collection gives none: the variable is Empty.
+    if (Value* ref = lvalueRef(s->var.get(), f, nullptr))
+        *ref = Value();
     return Flow::Normal;
 }
 
@@ -626,11 +620,10 @@ void Interpreter::execDim(const DimStmt* s, Frame& f) {
         NameExpr* t = item.target.get();
         if (t->binding == NameBinding::Global && t->global->kind == Global::Undeclared)
             t->global->kind = Global::Variable;
-        if (!item.isArray) {
-            if (t->binding == NameBinding::Dynamic)
-                dynamicRef(t->name, f, true);
+        if (t->binding == NameBinding::Dynamic)
+            declareExecuted(t->name, f);
+        if (!item.isArray)
             continue;
-        }
         Value arr;
         if (item.bounds.empty()) {
             arr = Value::fromArray(Array::unallocated());
@@ -655,8 +648,7 @@ void Interpreter::execReDim(const ReDimStmt* s, Frame& f) {
             if (n->binding == NameBinding::Global && n->global->kind == Global::Undeclared)
                 n->global->kind = Global::Variable;
             else if (n->binding == NameBinding::Dynamic && !dynamicRef(n->name, f, false))
-                f.dynamics ? (void)f.dynamics->insert(n->name.toLower(), std::make_shared<Value>())
-                           : (void)(global(n->name)->kind = Global::Variable);
+                declareExecuted(n->name, f);
         }
         Value* ref = lvalueRef(item.target.get(), f, nullptr);
         if (!ref)
@@ -674,6 +666,29 @@ void Interpreter::execReDim(const ReDimStmt* s, Frame& f) {
 }
 
 // ---- variables
+
+// Dim in code run by Execute: a variable of the procedure that ran it (Option Explicit or not),
+// or a global at the top level.
+void Interpreter::declareExecuted(const QString& name, Frame& f) {
+    if (!f.dynamics) {
+        Global* g = global(name);
+        if (g->kind == Global::Undeclared)
+            g->kind = Global::Variable;
+        return;
+    }
+    const QString key = name.toLower();
+    if (!f.dynamics->contains(key))
+        f.dynamics->insert(key, std::make_shared<Value>());
+}
+
+// A variable that code run by Execute declared in this procedure: the procedure's own code
+// names it like an undeclared global.
+Value* Interpreter::executedLocal(const NameExpr* n, Frame& f) {
+    if (!f.dynamics || f.dynamics->isEmpty())
+        return nullptr;
+    auto it = f.dynamics->constFind(n->name.toLower());
+    return it != f.dynamics->constEnd() ? it.value().get() : nullptr;
+}
 
 Value* Interpreter::dynamicRef(const QString& name, Frame& f, bool create) {
     QString key = name.toLower();
@@ -711,6 +726,8 @@ Value* Interpreter::otherVariableRef(const NameExpr* n, Frame& f, bool forWrite)
         if (g->kind == Global::Variable)
             return &g->value;
         if (g->kind == Global::Undeclared) {
+            if (Value* declared = executedLocal(n, f))
+                return declared;
             if (f.optionExplicit)
                 throw ScriptException::withName(err::VariableUndefined, n->name);
             g->kind = Global::Variable;
@@ -959,7 +976,8 @@ Value Interpreter::binaryResult(const BinaryExpr* b, const Value& l, const Value
     if (isFastNumeric(op, l, r))
         return fastNumeric(op, l, r);
     if (b->op >= Op::Eq && b->op <= Op::Ge)
-        return compareOperands(op, l, b->left.get(), r, b->right.get());
+        return compareAsWritten(op, l, writtenAsLiteral(b->left.get()), r,
+                                writtenAsLiteral(b->right.get()));
     return binaryOp(op, l, r);
 }
 
@@ -1007,6 +1025,8 @@ Value Interpreter::evalName(const NameExpr* n, Frame& f) {
         case Global::Class:
             throw ScriptException::withName(err::TypeMismatch, n->name);
         case Global::Undeclared:
+            if (Value* declared = executedLocal(n, f))
+                return *declared;
             if (f.optionExplicit)
                 throw ScriptException::withName(err::VariableUndefined, n->name);
             return Value();
@@ -1115,7 +1135,7 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
             return callWithExprs(g->proc, nullptr, args, f);
         if (g->kind == Global::Class)
             throw ScriptException::withName(err::TypeMismatch, n->name);
-        if (g->kind == Global::Undeclared &&
+        if (g->kind == Global::Undeclared && !executedLocal(n, f) &&
             (n->binding == NameBinding::Global || statement || !args.empty())) {
             if (f.optionExplicit && n->binding == NameBinding::Global && !statement && args.empty())
                 throw ScriptException::withName(err::VariableUndefined, n->name);
@@ -1230,10 +1250,12 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
 // ---- objects
 
 Value Interpreter::newObject(const NewExpr* n, const Frame& f) {
+    // The language's own classes come first: "New RegExp" is the built-in one even where the
+    // script declares a class of that name.
+    if (ObjectRef builtin = createBuiltinObject(n->className))
+        return Value::fromObject(builtin);
     Global* g = findGlobal(n->className.toLower());
     if (!g || g->kind != Global::Class) {
-        if (ObjectRef builtin = createBuiltinObject(n->className))
-            return Value::fromObject(builtin);
         // Under Option Explicit the unknown name is first of all an undefined variable.
         throw ScriptException::withName(
             f.optionExplicit ? err::VariableUndefined : err::ClassNotDefined, n->className);

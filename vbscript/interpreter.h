@@ -273,6 +273,8 @@ private:
     static const Value* peekOtherVariable(const NameExpr* n, Frame& f);
     Value indexValue(const Value& v, const std::vector<ExprPtr>& args, Frame& f);
     Value* dynamicRef(const QString& name, Frame& f, bool create);
+    Value* executedLocal(const NameExpr* n, Frame& f);
+    void declareExecuted(const QString& name, Frame& f);
     void packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& pack, const Value* extra);
 
     bool tryHeader(const Expr* e, Frame& f, Value& out);
@@ -289,6 +291,7 @@ private:
     Flow execFor(const ForStmt* s, Frame& f);
     Flow forLongCounter(const ForStmt* s, Frame& f, Value* ref, int64_t to, const Value& step);
     Flow execForEach(const ForEachStmt* s, Frame& f);
+    bool forEachItems(const ForEachStmt* s, Frame& f, std::vector<Value>& items);
     Flow execDo(const DoStmt* s, Frame& f);
     Flow execSelect(const SelectStmt* s, Frame& f);
     Flow execWhile(const WhileStmt* s, Frame& f);

@@ -373,8 +373,10 @@ private:
         return radix && m_i + 2 < m_n && isHexDigit(m_s[m_i + 2], radix);
     }
 
-    // Hex and octal literals end where their digits end; an optional '&' follows. They hold a
-    // 32-bit value and are typed by it, as decimal literals are: Integer when it fits.
+    // Hex and octal literals end where their digits end; an optional '&' follows. They are
+    // bit patterns: one that fits in 16 bits is an Integer (&hFFFF is -1), a wider one a Long of
+    // its 32 bits (&hFFFFFFFF is -1), and the '&' suffix makes it a Long (&hFFFF& is 65535).
+    // &h8000 alone is the Long -32768, as Windows types it.
     void radixNumber(Token& t) {
         ++m_i; // '&'
         int radix = 8;
@@ -393,12 +395,19 @@ private:
                 fail(compileerr::InvalidNumber, t);
             ++m_i;
         }
-        if (m_i < m_n && m_s[m_i] == u'&')
+        bool longSuffix = false;
+        if (m_i < m_n && m_s[m_i] == u'&') {
+            longSuffix = true;
             ++m_i;
-        int32_t value = int32_t(uint32_t(v));
+        }
         t.kind = Tok::Integer;
-        t.intValue = value;
-        t.isLong = value < -32768 || value > 32767;
+        if (!longSuffix && v <= 0xFFFF && v != 0x8000) {
+            t.intValue = int16_t(uint16_t(v));
+            t.isLong = false;
+        } else {
+            t.intValue = v == 0x8000 && !longSuffix ? -32768 : int32_t(uint32_t(v));
+            t.isLong = true;
+        }
     }
 
     void string(Token& t) {

@@ -304,13 +304,10 @@ int compareValues(const Value& ain, const Value& bin, bool textCompare) {
             const int c = s.stringValue().isEmpty() ? 0 : 1;
             return a.isString() ? c : -c;
         }
-        // A number (or Boolean, or date) against text is compared as its text: "10" > 5
-        // is False. Numeric literals are the exception, handled by the interpreter.
-        if (isNumberLike(o) || o.type() == Type::Boolean) {
-            const int c = a.isString() ? a.stringValue().compare(toString(b))
-                                       : toString(a).compare(b.stringValue());
-            return c < 0 ? -1 : c > 0 ? 1 : 0;
-        }
+        // Text is greater than any number, Boolean or date, whatever it holds. Literals
+        // written in the code are the exceptions (compareAsWritten).
+        if (isNumberLike(o))
+            return a.isString() ? 1 : -1;
         raise(err::TypeMismatch);
     }
     if ((a.isEmpty() || isNumberLike(a)) && (b.isEmpty() || isNumberLike(b))) {
@@ -327,6 +324,34 @@ int compareValues(const Value& ain, const Value& bin, bool textCompare) {
         return sign(toDouble(a) - toDouble(b));
     }
     raise(err::TypeMismatch);
+}
+
+Value compareAsWritten(BinaryOp op, const Value& ain, bool aLiteral, const Value& bin,
+                       bool bLiteral) {
+    // Objects stand for their default values; anything else is read where it is.
+    Value defaultA, defaultB;
+    const Value& a = ain.isObject() ? (defaultA = resolveDefault(ain)) : ain;
+    const Value& b = bin.isObject() ? (defaultB = resolveDefault(bin)) : bin;
+    if (a.isString() == b.isString() || !isNumberLike(a.isString() ? b : a))
+        return binaryOp(op, a, b);
+    const bool textFirst = a.isString();
+    const Value& text = textFirst ? a : b;
+    const Value& other = textFirst ? b : a;
+    const bool textLiteral = textFirst ? aLiteral : bLiteral;
+    const bool otherLiteral = textFirst ? bLiteral : aLiteral;
+    if (otherLiteral) {
+        // "42" = 42: the text is read as a number, or as a date against a date literal.
+        const Value read = other.type() == Type::Date ? Value::fromDate(toDate(text))
+                                                      : Value::fromDouble(toDouble(text));
+        return textFirst ? binaryOp(op, read, other) : binaryOp(op, other, read);
+    }
+    if (textLiteral) {
+        // "10" > n: the number is compared as its text ("True"/"False" for a Boolean).
+        const int c = text.stringValue().compare(toString(other));
+        const int sign = c < 0 ? -1 : c > 0 ? 1 : 0;
+        return comparisonResult(op, textFirst ? sign : -sign);
+    }
+    return binaryOp(op, a, b);
 }
 
 namespace {
@@ -358,7 +383,13 @@ bool fastPath(BinaryOp op, const Value& a, const Value& b, Value& out) {
         out = fastNumeric(op, a, b);
         return true;
     }
-    if (op == BinaryOp::Concat) {
+    if (op == BinaryOp::Concat || (op == BinaryOp::Add && a.isString() && b.isString())) {
+        if (a.hasOddBytes() || b.hasOddBytes()) {
+            // Byte strings join byte by byte: ChrB(65) & ChrB(66) is two bytes.
+            auto bytes = [](const Value& v) { return v.isNull() ? QByteArray() : bytesOfText(v); };
+            out = textOfBytes(bytes(a) + bytes(b));
+            return true;
+        }
         if (a.isString() && isSmallInteger(b)) {
             out = concatWithInteger(a.stringValue(), smallIntegerOf(b), false);
             return true;

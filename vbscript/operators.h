@@ -38,8 +38,18 @@ Value logicalNot(const Value& v); // Not
 // `a Is b`: both must be objects (Nothing included), else 424.
 bool isSameObject(const Value& a, const Value& b);
 
-// Comparison as the = < > operators do it: -1/0/1, or 2 when either side is Null.
+// Comparison as the = < > operators do it: -1/0/1, or 2 when either side is Null. Text is
+// greater than any number, Boolean or date; compareAsWritten makes the literals' exceptions.
 // textCompare ignores case when both are strings (StrComp and friends with vbTextCompare).
 int compareValues(const Value& a, const Value& b, bool textCompare = false);
+
+// A comparison operator on text and a number, Boolean or date, by how each operand was written
+// in the code: a bare number, string or date literal (aLiteral, bLiteral) or anything else.
+//  - text against a number or date literal is read as a number (a date): "42" = 42 is True,
+//    "abc" = 1 raises 13;
+//  - text written as a literal against any other number compares with the number's text
+//    ("True"/"False" for a Boolean): "10" > n is False when n holds 5;
+//  - otherwise the text is the greater. Other operand types take binaryOp's rules.
+Value compareAsWritten(BinaryOp op, const Value& a, bool aLiteral, const Value& b, bool bLiteral);
 
 } // namespace vbs

@@ -112,17 +112,17 @@ private:
             return;
         fail(compileerr::ExpectedEndOfStatement);
     }
-    // A Sub, Function or Class must begin its line: "x = 1 : Sub S" is an error.
+    // A Sub, Function or Class must not follow an executable statement on its line:
+    // "x = 1 : Sub S" is an error, while "Dim a : Function F" and one procedure after another
+    // are not (declarations run nothing).
     void checkFirstOnLine(size_t start) const {
-        if (start > 0 && m_t[start - 1].kind == Tok::Colon) {
-            for (size_t i = start - 1; i > 0; --i) {
-                Tok k = m_t[i - 1].kind;
-                if (k == Tok::Newline)
-                    break;
-                if (k != Tok::Colon)
-                    failAt(compileerr::MustBeFirstOnLine, m_t[start]);
-            }
-        }
+        if (start == 0 || m_t[start - 1].kind != Tok::Colon || m_lastExecutable == NoStatement)
+            return;
+        size_t lineStart = start - 1;
+        while (lineStart > 0 && m_t[lineStart - 1].kind != Tok::Newline)
+            --lineStart;
+        if (m_lastExecutable >= lineStart && m_lastExecutable < start)
+            failAt(compileerr::MustBeFirstOnLine, m_t[start]);
     }
     // A later procedure of the same name replaces the earlier one.
     void addProcedure(ProcDeclPtr proc) {
@@ -255,7 +255,10 @@ private:
         if ((proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet) &&
             proc->params.empty())
             fail(compileerr::PropertyLetSetWithoutArgument);
-        endOfStatement();
+        // After the parameter list the body may begin on the header's own line:
+        // "Function F(x) F = x * 2 : End Function".
+        if (m_t[m_p - 1].kind != Tok::RParen || at(Tok::Newline) || at(Tok::Colon))
+            endOfStatement();
         ProcKind saved = m_procKind;
         bool savedIn = m_inProc;
         int savedFor = m_forDepth, savedDo = m_doDepth;
@@ -276,6 +279,7 @@ private:
                                          : compileerr::ExpectedProperty);
         next();
         endOfStatement();
+        m_lastExecutable = NoStatement; // its statements do not count against the next header
         return proc;
     }
 
@@ -296,6 +300,7 @@ private:
                 next();
                 expectKw(Kw::Class, compileerr::ExpectedClass);
                 endOfStatement();
+                m_lastExecutable = NoStatement;
                 return cls;
             }
             if (at(Tok::Eof))
@@ -437,6 +442,8 @@ private:
     StmtPtr statement(bool topLevel) {
         StackGuard guard(m_depth, cur());
         const Token& t = cur();
+        if (!isDeclaration(t))
+            m_lastExecutable = m_p;
         if (t.kind == Tok::Ident) {
             switch (t.kw) {
             case Kw::Dim:
@@ -513,6 +520,11 @@ private:
             fail(compileerr::ExpectedStatement);
         }
         return assignmentOrCall();
+    }
+
+    static bool isDeclaration(const Token& t) {
+        return t.kind == Tok::Ident &&
+               (t.kw == Kw::Dim || t.kw == Kw::Public || t.kw == Kw::Private || t.kw == Kw::Const);
     }
 
     // DimStmt := ('Dim' | 'Public' | 'Private') Name Bounds? (',' Name Bounds?)*
@@ -1296,6 +1308,9 @@ private:
     ProcKind m_procKind = ProcKind::Sub;
     int m_forDepth = 0;
     int m_doDepth = 0;
+    // Where the latest executable statement began (a token index), for checkFirstOnLine.
+    static constexpr size_t NoStatement = size_t(-1);
+    size_t m_lastExecutable = NoStatement;
 };
 
 } // namespace

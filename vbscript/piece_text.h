@@ -11,9 +11,10 @@
 namespace vbs {
 
 // A value whose text is read as it is: a string, an Integer, a Long. Others are converted
-// to text first (concatText).
+// to text first (concatText); a byte string of an odd length joins by bytes (binaryOp).
 inline bool hasPlainText(const Value& v) {
-    return v.isString() || v.type() == Type::Integer || v.type() == Type::Long;
+    return (v.isString() && !v.hasOddBytes()) || v.type() == Type::Integer ||
+           v.type() == Type::Long;
 }
 
 struct PieceText {

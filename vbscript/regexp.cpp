@@ -283,6 +283,14 @@ QString expand(const QString& repl, const QRegularExpressionMatch& m, const QStr
 } // namespace
 
 QString RegExp::replace(const QString& text, const QString& replacement) {
+    const int groups = compiled().captureCount();
+    return replace(text, [&](const QRegularExpressionMatch& m) {
+        return expand(replacement, m, text, groups);
+    });
+}
+
+QString RegExp::replace(const QString& text,
+                        const std::function<QString(const QRegularExpressionMatch&)>& piece) {
     const QRegularExpression& re = compiled();
     QString out;
     qsizetype last = 0;
@@ -290,7 +298,7 @@ QString RegExp::replace(const QString& text, const QString& replacement) {
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         out += QStringView(text).mid(last, m.capturedStart(0) - last);
-        out += expand(replacement, m, text, re.captureCount());
+        out += piece(m);
         last = m.capturedEnd(0);
         if (!m_global)
             break;
@@ -334,7 +342,26 @@ Value RegExp::invoke(const QString& name, InvokeKind kind, Args args) {
     }
     if (isName(name, QLatin1StringView("Replace"))) {
         checkArgCount(args, 2, 2);
-        return Value(replace(textArg(args, 0), toStringOrEmpty(*args[1])));
+        const QString text = textArg(args, 0);
+        const Value& with = *args[1];
+        if (!with.isObject() || with.isNothing())
+            return Value(replace(text, toStringOrEmpty(with)));
+        // A function (GetRef) as the replacement: called for each match with the match, its
+        // submatches, its position and the whole text; what it returns replaces the match.
+        ObjectRef fn = with.objectRef();
+        const int groups = compiled().captureCount();
+        return Value(replace(text, [&](const QRegularExpressionMatch& m) {
+            std::vector<Value> values;
+            values.reserve(size_t(groups) + 3);
+            for (int g = 0; g <= groups; ++g)
+                values.push_back(m.capturedStart(g) < 0 ? Value() : Value(m.captured(g)));
+            values.push_back(Value::fromLong(std::int32_t(m.capturedStart(0))));
+            values.push_back(Value(text));
+            std::vector<Value*> pointers;
+            for (Value& v : values)
+                pointers.push_back(&v);
+            return toStringOrEmpty(fn->invoke(QString(), InvokeKind::Method, pointers));
+        }));
     }
     return Object::invoke(name, kind, args);
 }

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace vbs {
@@ -25,6 +26,9 @@ public:
     bool test(const QString& text);
     Value execute(const QString& text); // a Matches collection
     QString replace(const QString& text, const QString& replacement);
+    // Each match replaced by what `piece` makes of it.
+    QString replace(const QString& text,
+                    const std::function<QString(const QRegularExpressionMatch&)>& piece);
 
 private:
     const QRegularExpression& compiled();

@@ -105,6 +105,8 @@ public:
         case StmtKind::Const: {
             auto* c = static_cast<ConstStmt*>(s);
             for (ConstStmt::Item& item : c->items) {
+                if (item.target)
+                    continue; // declared ahead (declareConstants)
                 expr(item.value.get());
                 Value v;
                 if (!fold(item.value.get(), v))
@@ -198,6 +200,15 @@ public:
         case StmtKind::Nop:
             break;
         }
+    }
+
+    // A procedure's constants are known in its whole body, lines above them included: they are
+    // declared, in the order written, before the body is resolved.
+    void declareConstants(const Block& body) {
+        forEachStatement(body, [this](const Stmt& s) {
+            if (s.kind == StmtKind::Const)
+                stmt(const_cast<Stmt*>(&s));
+        });
     }
 
     void target(Expr* e) {
@@ -361,7 +372,11 @@ public:
             if (b->op == Op::Is || !fold(b->left.get(), l) || !fold(b->right.get(), r))
                 return false;
             try {
-                out = binaryOp(toBinaryOp(b->op), l, r);
+                const BinaryOp op = toBinaryOp(b->op);
+                out = b->op >= Op::Eq && b->op <= Op::Ge
+                          ? compareAsWritten(op, l, writtenAsLiteral(b->left.get()), r,
+                                             writtenAsLiteral(b->right.get()))
+                          : binaryOp(op, l, r);
             } catch (const ScriptException&) {
                 return false;
             }
@@ -673,6 +688,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
         s.withMax = &p->withCount;
         Resolver pr(*this, s);
         pr.m_pendingConsts = r.m_pendingConsts;
+        pr.declareConstants(d->body);
         pr.block(d->body);
     }
     size_t ci = 0;
@@ -704,6 +720,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
             s.withMax = &p->withCount;
             Resolver pr(*this, s);
             pr.m_pendingConsts = r.m_pendingConsts;
+            pr.declareConstants(d->body);
             pr.block(d->body);
         }
     }

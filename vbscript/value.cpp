@@ -25,6 +25,7 @@ void Value::takeLockedArray(Value& from) {
 }
 
 void Value::clearHeld() noexcept {
+    m_oddBytes = false;
     switch (m_type) {
     case Type::String:
         reinterpret_cast<QString*>(m_u.str)->~QString();
@@ -46,6 +47,7 @@ void Value::copyFrom(const Value& o) {
     switch (o.m_type) {
     case Type::String:
         new (m_u.str) QString(o.stringValue());
+        m_oddBytes = o.m_oddBytes;
         break;
     case Type::Object:
         m_u.obj = o.m_u.obj;

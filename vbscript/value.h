@@ -194,7 +194,14 @@ public:
     double doubleValue() const { return m_u.d; } // Double and Date
     std::int64_t currencyValue() const { return m_u.cy; }
     const QString& stringValue() const { return *reinterpret_cast<const QString*>(m_u.str); }
-    QString& stringForWrite() { return *reinterpret_cast<QString*>(m_u.str); } // isString()
+    QString& stringForWrite() { // isString(); what is written is whole characters
+        m_oddBytes = false;
+        return *reinterpret_cast<QString*>(m_u.str);
+    }
+    // A byte string (ChrB, LeftB...) of an odd number of bytes: its last UTF-16 unit holds one
+    // byte only, in its low half. Copies keep this; text made from the string does not.
+    bool hasOddBytes() const { return m_oddBytes; }
+    void setOddBytes(bool odd) { m_oddBytes = odd && m_type == Type::String; }
     Object* object() const { return m_type == Type::Object ? m_u.obj : nullptr; }
     ObjectRef objectRef() const { return ObjectRef(object()); }
 
@@ -208,6 +215,7 @@ public:
         std::swap(m_type, o.m_type);
         std::swap(m_u, o.m_u);
         std::swap(m_fixedArray, o.m_fixedArray);
+        std::swap(m_oddBytes, o.m_oddBytes);
     }
 
 private:
@@ -232,6 +240,7 @@ private:
 
     Type m_type;
     bool m_fixedArray = false;
+    bool m_oddBytes = false;
     union {
         bool b;
         std::uint8_t byte;
@@ -369,7 +378,7 @@ private:
     Array* m_a;
 };
 
-inline Value::Value(Value&& o) noexcept : m_type(o.m_type) {
+inline Value::Value(Value&& o) noexcept : m_type(o.m_type), m_oddBytes(o.m_oddBytes) {
     if (holdsReference(m_type))
         m_u = o.m_u; // QString is relocatable: its bytes can move
     else

@@ -94,6 +94,30 @@ double editorSave(Form1& form, ScriptedPlatform& p, const QString& out) {
         form.mnusave_Click();
     });
 }
+// Save over a file of the same size that has a second hard link: the text goes over the file
+// itself, after a synced copy of its old text.
+double editorSaveInPlace(Form1& form, ScriptedPlatform& p, const QString& out,
+                         const QByteArray& old) {
+    double best = 1e18;
+    for (int i = 0; i < 3; ++i) {
+        QFile::remove(out);
+        {
+            QFile file(out);
+            file.open(QIODevice::WriteOnly);
+            file.write(old);
+        }
+        ::link(QFile::encodeName(out).constData(),
+               QFile::encodeName(out + QStringLiteral(".hard")).constData());
+        p.dialogs->files << out;
+        p.messages->answers << msgbox::Yes;
+        QElapsedTimer timer;
+        timer.start();
+        form.mnusave_Click();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        QFile::remove(out + QStringLiteral(".hard"));
+    }
+    return best;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -129,8 +153,9 @@ int main(int argc, char* argv[]) {
     }
 
     std::printf("| size | Open | floor (bare Scintilla append) | ratio | Save | floor (bare "
-                "QFile) | ratio | bare QFile + fdatasync | ratio |\n"
-                "|---|---|---|---|---|---|---|---|---|\n");
+                "QFile) | ratio | bare QFile + fdatasync | ratio | Save over a hard-linked file "
+                "| ratio to Save |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (qint64 mb : {1, 20, 100}) {
         const QByteArray data = htmlLike(mb << 20);
         const QString path = dir.filePath(QStringLiteral("in.htm"));
@@ -148,10 +173,11 @@ int main(int argc, char* argv[]) {
         Form1 form(*p.platform);
         form.txtscript->appendBytes(data);
         const double eSave = editorSave(form, p, out);
+        const double eSaveInPlace = editorSaveInPlace(form, p, out, data);
         std::printf("| %lld MB | %.1f ms | %.1f ms | %.2f | %.1f ms | %.1f ms | %.2f | %.1f ms | "
-                    "%.2f |\n",
+                    "%.2f | %.1f ms | %.2f |\n",
                     mb, eOpen, fOpen, eOpen / fOpen, eSave, fSave, eSave / fSave, fSaveSync,
-                    eSave / fSaveSync);
+                    eSave / fSaveSync, eSaveInPlace, eSaveInPlace / eSave);
         std::fflush(stdout);
     }
     return 0;

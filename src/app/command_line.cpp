@@ -1,5 +1,9 @@
 #include "command_line.h"
 
+#include "platform/file_names.h"
+#include "version.h"
+#include "window_rules.h"
+
 #include <QFileInfo>
 #include <QUrl>
 #include <cstdio>
@@ -10,12 +14,7 @@ namespace {
 const QString program = QStringLiteral("html-editor");
 
 QString localPath(const QString& argument) {
-    if (argument.startsWith(QLatin1String("file:"))) {
-        const QUrl url(argument);
-        if (url.isLocalFile())
-            return QFileInfo(url.toLocalFile()).absoluteFilePath();
-    }
-    return QFileInfo(argument).absoluteFilePath();
+    return file_names::absoluteFromArgument(file_names::toBytes(argument));
 }
 
 QString helpText() {
@@ -33,11 +32,8 @@ QString helpText() {
 }
 
 QString versionText() {
-    return QStringLiteral("%1 %2.%3.%4\nQuorvel Lumetta HTML Editor 3.0\n")
-        .arg(program)
-        .arg(HTML_EDITOR_VERSION_MAJOR)
-        .arg(HTML_EDITOR_VERSION_MINOR)
-        .arg(HTML_EDITOR_VERSION_PATCH);
+    return QStringLiteral("%1 %2\n%3\n")
+        .arg(program, QStringLiteral(HTML_EDITOR_VERSION), window_rules::productName);
 }
 
 void print(FILE* stream, const QString& text) {
@@ -46,6 +42,13 @@ void print(FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 } // namespace
+
+QStringList arguments(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 1; i < argc; ++i)
+        list << file_names::fromBytes(argv[i]);
+    return list;
+}
 
 Request parse(const QStringList& arguments) {
     Request request;
@@ -64,8 +67,12 @@ Request parse(const QStringList& arguments) {
             if (request.error.isEmpty())
                 request.error = QStringLiteral("%1: unknown option '%2'\nTry '%1 --help'.\n")
                                     .arg(program, argument);
-        } else {
-            request.files << localPath(argument);
+        } else if (const QString path = localPath(argument); !path.isEmpty()) {
+            request.files << path;
+        } else if (request.error.isEmpty()) {
+            request.error = QStringLiteral("%1: cannot open '%2': the current folder cannot be "
+                                           "found; name the file by its full path.\n")
+                                .arg(program, file_names::shown(argument));
         }
     }
     if (help)

@@ -20,6 +20,10 @@ struct Request {
 // "file:" addresses, as some desktops pass them, become local paths.
 Request parse(const QStringList& arguments);
 
+// argv without the program's own name, as text that turns back into each argument's bytes
+// (a file name that is not UTF-8 stays itself; Qt's own list would have lost such bytes).
+QStringList arguments(int argc, char* argv[]);
+
 // Prints the help, the version or the error and gives the program's exit code.
 int report(const Request& request);
 

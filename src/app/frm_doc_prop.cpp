@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "platform/layout.h"
+#include "platform/line_box.h"
 #include "window_rules.h"
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,12 +37,14 @@ frm_doc_prop::frm_doc_prop(Form1& form)
     Label1->setObjectName(QStringLiteral("Label1"));
     layout::place(*Label1, 240, 240, 1575, 255);
     txtdocname = new QLineEdit(this);
+    line_box::takeAnyLength(*txtdocname);
     txtdocname->setObjectName(QStringLiteral("txtdocname"));
     layout::place(*txtdocname, 1800, 240, 3255, 285);
     Label2 = new QLabel(QStringLiteral("Location:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     layout::place(*Label2, 240, 720, 1095, 255);
     txtdocloc = new QLineEdit(this);
+    line_box::takeAnyLength(*txtdocloc);
     txtdocloc->setObjectName(QStringLiteral("txtdocloc"));
     txtdocloc->setEnabled(false);
     layout::place(*txtdocloc, 1080, 720, 3135, 285);

@@ -1,5 +1,7 @@
 #include "frmsplash.h"
 
+#include "version.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +38,14 @@ QFont face(const char* family, double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+// The version record's four numbers, as the splash shows them: 3.0.0.0.
+QString versionRecordText() {
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(HTML_EDITOR_VERSION_MAJOR)
+        .arg(HTML_EDITOR_VERSION_MINOR)
+        .arg(HTML_EDITOR_VERSION_PATCH)
+        .arg(HTML_EDITOR_VERSION_BUILD);
 }
 } // namespace
 
@@ -91,7 +101,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Frameless
              face("Candara", 14.25, true), Qt::AlignLeft, true);
     addLabel(Frame1, "lblPlatform", QStringLiteral("Win 32"), 5820, 2340, 1035, 360,
              face("Arial", 15.75, true), Qt::AlignRight, true);
-    addLabel(Frame1, "lblVersion", QStringLiteral("3.0.0.0"), 6135, 2700, 720, 285,
+    addLabel(Frame1, "lblVersion", versionRecordText(), 6135, 2700, 720, 285,
              face("Arial", 12, true), Qt::AlignRight, true);
     addLabel(Frame1, "lblCompany", QStringLiteral("Quorvel Inc."), 4080, 3270, 2415, 255,
              face("Arial", 8.25, false), Qt::AlignLeft, false);

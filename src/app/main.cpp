@@ -4,7 +4,9 @@
 #include "app/frmsplash.h"
 #include "platform/app_resources.h"
 #include "platform/platform.h"
+#include "platform/screen_fit.h"
 #include "platform/screenfonts.h"
+#include "version.h"
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
@@ -12,10 +14,7 @@
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before the toolkit starts: they need no display.
-    QStringList rawArguments;
-    for (int i = 1; i < argc; ++i)
-        rawArguments << QFile::decodeName(argv[i]);
-    const command_line::Request early = command_line::parse(rawArguments);
+    const command_line::Request early = command_line::parse(command_line::arguments(argc, argv));
     if (early.action == command_line::Action::Help || early.action == command_line::Action::Version)
         return command_line::report(early);
     const QString noDisplay =
@@ -28,13 +27,15 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     // The toolkit has taken its own options (-platform, -display, ...) off the line by now.
-    const command_line::Request request = command_line::parse(QApplication::arguments().mid(1));
+    const command_line::Request request = command_line::parse(command_line::arguments(argc, argv));
     if (request.action != command_line::Action::Run)
         return command_line::report(request);
     initAppResources();
     useNarrowSubstitutes();
+    screen_fit::keepWindowsOnScreen();
     QApplication::setApplicationName(QStringLiteral("HTML Editor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(HTML_EDITOR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("html-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
 
     const std::unique_ptr<Platform> platform = Platform::makeQt();

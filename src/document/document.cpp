@@ -49,5 +49,6 @@ Document::Result Document::appendFileTo(TextBox& box, Files& files, const QStrin
 }
 
 Document::Result Document::writeText(Files& files, const QString& path, QByteArrayView text) {
-    return {files.writeAtomic(path, {text, document::lineEnd})};
+    const WriteResult written = files.writeAtomic(path, {text, document::lineEnd});
+    return {written.error, written.oldTextIn};
 }

@@ -23,6 +23,7 @@ public:
     // An operation's outcome: an empty error means it succeeded.
     struct Result {
         QString error;
+        QString oldTextIn; // after a failed write over a file: the copy holding its old text
         bool ok() const { return error.isEmpty(); }
     };
 
@@ -38,8 +39,9 @@ public:
     void setDocmodified(VbBool modified);
 
     // Adds `separator` and then the file's bytes at the end of the text as one insertion (one
-    // change, one undo step), read in blocks straight into the text. On failure, or when the
-    // text or a line would pass the box's limits, the text is as it was.
+    // change, one undo step), read in blocks (see TextBox::Append), taken into the text's
+    // encoding. On failure, or when the text or a line would pass the box's limits, or a
+    // Windows-1252 page has no byte for one of its characters, the text is as it was.
     Result appendFile(const QString& path, QByteArrayView separator = {});
     // The same into any text box (the script debugger loads its scripts so).
     static Result appendFileTo(TextBox& box, Files& files, const QString& path,

@@ -25,4 +25,14 @@ bool saveTextThroughDialog(const EditorContext& editor, const QString& filter) {
     return saveThroughDialog(servicesOf(editor), filter, [&text] { return text.bytes(); });
 }
 
+bool sendText(const EditorContext& editor, const QString& text) {
+    if (text.isEmpty())
+        return true;
+    TextBox& box = editor.document.txtscript();
+    if (!box.appendText(text))
+        return false;
+    box.showEnd();
+    return true;
+}
+
 } // namespace document

@@ -26,4 +26,9 @@ bool appendNamedFile(const EditorContext& editor, const QString& filter, const Q
 
 bool saveTextThroughDialog(const EditorContext& editor, const QString& filter);
 
+// What a tool window's Send adds at the end of the document: characters, taken into the
+// document's mode (a character a Windows-1252 page has no byte for refuses the whole text,
+// with a message). The caret then stands after them, the end in view. False when refused.
+bool sendText(const EditorContext& editor, const QString& text);
+
 } // namespace document

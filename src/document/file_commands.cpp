@@ -1,12 +1,12 @@
 #include "file_commands.h"
 
-#include <QDir>
+#include "platform/file_names.h"
 
 namespace document {
 
 namespace {
 QString shownName(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return file_names::shown(path);
 }
 
 void showReadFailure(MessageBox& messages, const QString& path, const QString& reason) {
@@ -33,11 +33,15 @@ bool confirmOverwrite(MessageBox& messages, Files& files, const QString& path) {
 
 bool writeTextFile(MessageBox& messages, Files& files, const QString& path, QByteArrayView text) {
     const bool existed = files.exists(path);
-    const QString error = Document::writeText(files, path, text).error;
+    const Document::Result written = Document::writeText(files, path, text);
+    const QString& error = written.error;
     if (error.isEmpty())
         return true;
-    const QString outcome = existed ? QStringLiteral("The file was left as it was")
-                                    : QStringLiteral("No file was made");
+    QString outcome = existed ? QStringLiteral("The file was left as it was")
+                              : QStringLiteral("No file was made");
+    if (!written.oldTextIn.isEmpty())
+        outcome =
+            QStringLiteral("Its old text is kept in \"%1\"").arg(shownName(written.oldTextIn));
     messages.show(QStringLiteral("Could not save the file \"%1\".\n%2\n%3; the text is still in "
                                  "the editor.")
                       .arg(shownName(path), error, outcome),
@@ -66,6 +70,20 @@ std::optional<QString> chooseFileToOpen(const FileServices& services, const QStr
         return std::nullopt;
     return services.dialog.FileName;
 }
+
+// Reads the file into the box; typing then goes on after what came. A failure is shown.
+bool appendAndShow(const FileServices& services, const QString& path, TextBox& box,
+                   QByteArrayView separator) {
+    const qint64 before = box.byteLength();
+    const Document::Result read = Document::appendFileTo(box, services.files, path, separator);
+    if (!read.ok()) {
+        showReadFailure(services.messages, path, read.error);
+        return false;
+    }
+    if (box.byteLength() != before)
+        box.showEnd();
+    return true;
+}
 } // namespace
 
 bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
@@ -73,18 +91,12 @@ bool appendThroughDialog(const FileServices& services, const QString& filter, Te
     const auto path = chooseFileToOpen(services, filter);
     if (!path)
         return false;
-    const Document::Result read = Document::appendFileTo(box, services.files, *path, separator);
-    if (!read.ok())
-        showReadFailure(services.messages, *path, read.error);
-    return read.ok();
+    return appendAndShow(services, *path, box, separator);
 }
 
 bool appendFile(const FileServices& services, const QString& path, Document& document,
                 QByteArrayView separator) {
-    const Document::Result read = document.appendFile(path, separator);
-    if (!read.ok())
-        showReadFailure(services.messages, path, read.error);
-    return read.ok();
+    return appendAndShow(services, path, document.txtscript(), separator);
 }
 
 bool appendThroughDialog(const FileServices& services, const QString& filter, Document& document,

@@ -40,10 +40,11 @@ bool saveThroughDialog(const FileServices& services, const QString& filter,
                        const std::function<QByteArray()>& text);
 
 // Sets the filter, shows the open dialog, and adds `separator` and then the chosen file's bytes
-// at the end of the box as one insertion (one change, one undo step). The file is read in
-// blocks straight into the box; if reading fails, or the text or a line would pass the box's
-// limits, the text is left as it was and the failure is shown. False when the dialog was
-// cancelled or the file could not be read.
+// at the end of the box as one insertion (one change, one undo step), taken into the box's
+// encoding, and puts the caret after it. The file is read in blocks; if reading fails, or the
+// text or a line would pass the box's limits, or a page has no byte for one of its characters,
+// the text is left as it was and the failure is shown. False when the dialog was cancelled or
+// the file could not be read.
 bool appendThroughDialog(const FileServices& services, const QString& filter, TextBox& box,
                          QByteArrayView separator = {});
 // The same into the document.

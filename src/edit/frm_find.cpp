@@ -4,6 +4,7 @@
 #include "document/editor_context.h"
 #include "edit/frm_replace.h"
 #include "platform/layout.h"
+#include "platform/line_box.h"
 #include "platform/textbox.h"
 #include "search_rule.h"
 #include "search_windows.h"
@@ -19,6 +20,7 @@ frm_find::frm_find(const EditorContext& editor, SearchWindows& windows)
     Label1 = new QLabel(QStringLiteral("Enter the string to be found:"), this);
     layout::placeLabel(*Label1, 120, 120, 2415, 255);
     txtfindstr = new QLineEdit(this);
+    line_box::takeAnyLength(*txtfindstr);
     layout::place(*txtfindstr, 120, 480, 4935, 285);
     cmdfind = new QPushButton(QStringLiteral("Find"), this);
     layout::place(*cmdfind, 120, 960, 1095, 375);

@@ -4,6 +4,7 @@
 #include "document/editor_context.h"
 #include "edit/frm_find.h"
 #include "platform/layout.h"
+#include "platform/line_box.h"
 #include "platform/platform.h"
 #include "platform/textbox.h"
 #include "search_rule.h"
@@ -22,10 +23,12 @@ frm_replace::frm_replace(const EditorContext& editor, SearchWindows& windows)
     Label1 = new QLabel(QStringLiteral("Enter the String to be Replaced:"), this);
     layout::placeLabel(*Label1, 120, 120, 2895, 255);
     txt_find_str = new QLineEdit(this);
+    line_box::takeAnyLength(*txt_find_str);
     layout::place(*txt_find_str, 120, 480, 5055, 285);
     Label2 = new QLabel(QStringLiteral("Enter the string to be Placed:"), this);
     layout::placeLabel(*Label2, 120, 960, 2295, 255);
     txt_repl_str = new QLineEdit(this);
+    line_box::takeAnyLength(*txt_repl_str);
     layout::place(*txt_repl_str, 120, 1320, 5055, 285);
     cmd_replace = new QPushButton(QStringLiteral("Replace"), this);
     layout::place(*cmd_replace, 120, 1800, 1095, 375);

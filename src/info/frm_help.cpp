@@ -20,6 +20,7 @@ namespace {
 const OleColor darkGrey = 0x00404040;
 const OleColor grey = 0x00808080;
 const OleColor applicationWorkspace = 0x8000000C;
+const OleColor white = 0x00FFFFFF;
 
 QFont face(const char* family, double points) {
     QFont font(QString::fromLatin1(family));
@@ -43,7 +44,7 @@ QFrame* addShape(QWidget* parent, const char* name, QRect geometry, OleColor col
 }
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                 const QFont& font, OleColor background) {
+                 const QFont& font, OleColor background, OleColor foreground) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
@@ -51,6 +52,9 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     fill(label, background);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colors::toQColor(foreground));
+    label->setPalette(palette);
     return label;
 }
 
@@ -99,14 +103,12 @@ frm_help::frm_help(QWidget* parent)
     setFixedSize(layout::px(17580), layout::px(11100));
     fill(this, darkGrey);
 
+    // The window's texts are white on its dark grey, whatever the desktop's colours.
     Label1 = addLabel(this, "Label1", help_texts::label1, layout::rect(360, 240, 975, 735),
-                      layout::dialogFont(21.75), darkGrey);
+                      layout::dialogFont(21.75), darkGrey, white);
     Shape1 = addShape(this, "Shape1", layout::rect(1440, 0, 7575, 1095), grey);
     Label2 = addLabel(this, "Label2", help_texts::label2, layout::rect(3600, 360, 3375, 375),
-                      face("Trebuchet MS", 12), grey);
-    QPalette workspace = Label2->palette();
-    workspace.setColor(QPalette::WindowText, colors::toQColor(applicationWorkspace));
-    Label2->setPalette(workspace);
+                      face("Trebuchet MS", 12), grey, applicationWorkspace);
 
     const QRect textPlaces[8] = {
         layout::rect(360, 1440, 8295, 735),   layout::rect(360, 2400, 5655, 1455),
@@ -130,7 +132,7 @@ frm_help::frm_help(QWidget* parent)
     Shape4 = addShape(Picture[4], "Shape4", layout::rect(360, 240, 375, 375), darkGrey);
 
     Label3 = addLabel(this, "Label3", help_texts::label3, layout::rect(1440, 9120, 8415, 975),
-                      face("Segoe UI Symbol", 11.25), darkGrey);
+                      face("Segoe UI Symbol", 11.25), darkGrey, white);
 }
 
 // Only the close box closes the window.

@@ -1,6 +1,7 @@
 #include "frmabout.h"
 
 #include "platform/app_resources.h"
+#include "platform/colors.h"
 #include "platform/layout.h"
 #include "sysinfo.h"
 #include <QFrame>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 
 namespace {
+const OleColor buttonFace = 0x8000000F;
+const OleColor buttonText = 0x80000012;
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
                  bool black) {
@@ -42,6 +45,13 @@ frmAbout::frmAbout(Platform& platform, QWidget* parent)
       m_platform(platform) {
     initAppResources(); // the icon
     setObjectName(QStringLiteral("frmAbout"));
+    // The labels' black is fixed, so the face behind them is too: the light button face they
+    // were drawn on, whatever the desktop's colours. The buttons keep the desktop's.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, colors::toQColor(buttonFace));
+    face.setColor(QPalette::WindowText, colors::toQColor(buttonText));
+    setPalette(face);
+    setAutoFillBackground(true);
     // The designed caption and labels; Form_Load replaces them before anyone sees them.
     setWindowTitle(QStringLiteral("About MyApp"));
 

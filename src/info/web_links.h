@@ -17,9 +17,9 @@ inline QString address(const QString& page) {
     return site + page;
 }
 
-// Hands the page's address to the browser. A call that cannot be made is reported with its
-// error number, and then the address is shown in a box that lets the user select and copy it,
-// to open the page by hand.
+// Hands the page's address to the browser. When no browser could open it, the error number is
+// reported (also when the opener gives up after the command has ended), and then the address
+// is shown in a box that lets the user select and copy it, to open the page by hand.
 void openWebPage(Shell& shell, MessageBox& messages, InputBox& inputs, const QString& page);
 
 inline const QString addressPrompt =

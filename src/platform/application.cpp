@@ -1,12 +1,7 @@
 #include "application.h"
 
+#include "version.h"
 #include <QCoreApplication>
-
-#ifndef HTML_EDITOR_VERSION_MAJOR
-#define HTML_EDITOR_VERSION_MAJOR 1
-#define HTML_EDITOR_VERSION_MINOR 0
-#define HTML_EDITOR_VERSION_PATCH 0
-#endif
 
 Application Application::current() {
     Application app;

@@ -5,7 +5,7 @@
 
 struct Application {
     QString Title = QStringLiteral("HTML Editor");
-    int Major = 1;
+    int Major = 0;
     int Minor = 0;
     int Revision = 0;
     QString Path; // the program's folder

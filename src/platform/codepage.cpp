@@ -1,5 +1,7 @@
 #include "codepage.h"
 
+#include <QList>
+#include <algorithm>
 #include <cstring>
 
 namespace codepage {
@@ -102,10 +104,45 @@ QString firstUnfit(QStringView text) {
     return QString();
 }
 
+QString firstUnfitUtf8(QByteArrayView utf8) {
+    const char* p = utf8.data();
+    const char* end = p + utf8.size();
+    while (p < end) {
+        while (end - p >= 8 && asciiWord(p))
+            p += 8;
+        if (p == end)
+            break;
+        const uchar lead = uchar(*p);
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        // Decoded here: QString::fromUtf8 would drop a byte-order mark at the start.
+        const int length = std::min<qsizetype>(lead >= 0xF0   ? 4
+                                               : lead >= 0xE0 ? 3
+                                               : lead >= 0xC0 ? 2
+                                                              : 1,
+                                               end - p);
+        char32_t ch = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i)
+            ch = (ch << 6) | (uchar(p[i]) & 0x3F);
+        if (windows1252Byte(ch) < 0) // (QString::fromUcs4 would drop a mark too)
+            return QStringView(QChar::fromUcs4(ch)).toString();
+        p += length;
+    }
+    return QString();
+}
+
 QString refusalMessage(const QString& character) {
+    // A character that does not show (a control, a byte-order mark) is named by its number.
+    const QList<uint> codes = character.toUcs4();
+    const QString shown =
+        codes.size() == 1 && !QChar::isPrint(char32_t(codes[0]))
+            ? QStringLiteral("U+%1").arg(codes[0], 4, 16, QLatin1Char('0')).toUpper()
+            : character;
     return QStringLiteral("This page is written in the Windows-1252 character set, which has no "
                           "\"%1\".  The character was not added.")
-        .arg(character);
+        .arg(shown);
 }
 
 void Utf8Check::feed(QByteArrayView bytes) {
@@ -159,7 +196,7 @@ bool isUtf8(QByteArrayView bytes) {
 }
 
 Encoding afterAppend(Encoding current, bool wasEmpty, bool appendedUtf8) {
-    if (wasEmpty || current == Encoding::Utf8)
+    if (wasEmpty)
         return appendedUtf8 ? Encoding::Utf8 : Encoding::Windows1252;
     return current;
 }

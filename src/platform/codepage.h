@@ -28,7 +28,10 @@ QByteArray toWindows1252(QByteArrayView utf8);
 // The first character of `text` that has no Windows-1252 byte (a surrogate pair counts as one),
 // or an empty string when every character has one.
 QString firstUnfit(QStringView text);
-// What the user is told when such a character is typed or pasted into a Windows-1252 page.
+// The same for valid UTF-8; runs of ASCII are passed over a word at a time.
+QString firstUnfitUtf8(QByteArrayView utf8);
+// What the user is told when such a character is typed or pasted into a Windows-1252 page (or a
+// file or a tool's text holding it would join one).
 QString refusalMessage(const QString& character);
 
 // Checks UTF-8 that arrives in pieces: a sequence may be split between two pieces.
@@ -48,8 +51,7 @@ private:
 bool isUtf8(QByteArrayView bytes);
 
 // The mode after bytes from a file are added: an empty document takes the mode of its bytes;
-// a UTF-8 document becomes a Windows-1252 page when bytes that are not UTF-8 join it; a
-// Windows-1252 page stays one.
+// a document that has text keeps its mode, and what joins it is converted into that mode.
 Encoding afterAppend(Encoding current, bool wasEmpty, bool appendedUtf8);
 // The mode for typed, pasted or inserted text: an emptied document starts over as UTF-8.
 Encoding forTyping(Encoding current, bool wasEmpty);

@@ -1,12 +1,14 @@
 #include "commondialog.h"
 
 #include "colors.h"
+#include "file_names.h"
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <sys/stat.h>
 
 namespace {
 // "*.js;*.vbs" or " *.js  *.vbs" -> "*.js *.vbs".
@@ -90,6 +92,16 @@ public:
     void accept() override {
         const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const QString typed = edit ? edit->text() : QString();
+        // A file Qt cannot list opens by its name as its Latin-1 system wrote it.
+        if (acceptMode() == AcceptOpen && !typed.isEmpty() && !typed.contains(QLatin1Char('"')))
+            if (QString legacy = file_names::legacyNamed(typed.startsWith(QLatin1Char('/'))
+                                                             ? typed
+                                                             : directory().absoluteFilePath(typed));
+                !legacy.isEmpty()) {
+                typedPath = legacy;
+                QDialog::accept();
+                return;
+            }
         if (typed.contains(QLatin1Char('"'))) {
             const QString path = directory().absoluteFilePath(typedFileName(typed));
             if (!QFileInfo(path).isDir()) {
@@ -102,6 +114,16 @@ public:
     }
 };
 
+// True when the folder of the path is one the dialog can show: it exists, and its name is
+// UTF-8 (Qt cannot reach any other).
+bool folderShown(const QString& path) {
+    QByteArray folder = file_names::toBytes(path);
+    folder.truncate(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
+    struct stat status {};
+    return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           QString::fromUtf8(folder).toUtf8() == folder;
+}
+
 std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QStringList& filters,
                                      const QString& fileName) {
     OneFileDialog dialog(QApplication::activeWindow());
@@ -112,8 +134,17 @@ std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QString
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(filters);
-    if (!fileName.isEmpty())
+    if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
+        // Qt shows a name whose folder it cannot show (renamed or removed since, deeper than the
+        // system's path limit, or not named in UTF-8) relative to the folder it shows instead, and
+        // so chooses
+        // "/w/Site/w/site/page.htm" for "/w/site/page.htm", or "/w/Site/page.htm" beside a gone
+        // "/w/site": such a name is shown whole, and a save to it fails with a message naming it.
+        if (fileName.startsWith(QLatin1Char('/')) && !folderShown(fileName))
+            if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(fileName);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     if (dialog.typedPath)

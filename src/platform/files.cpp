@@ -1,9 +1,9 @@
 #include "files.h"
 
+#include "file_names.h"
+#include "file_status.h"
 #include "text_limits.h"
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,30 +11,14 @@
 #include <unistd.h>
 
 namespace {
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Why a path that exists is not one the program reads or writes; empty for a regular file.
-QString kindProblem(mode_t mode) {
-    if (S_ISREG(mode))
-        return QString();
-    if (S_ISDIR(mode))
-        return QStringLiteral("It is a folder, not a regular file.");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("It is a pipe, not a regular file.");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("It is a device, not a regular file.");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("It is a socket, not a regular file.");
-    return QStringLiteral("It is not a regular file.");
-}
+using file_status::kindProblem;
+using file_status::systemError;
 
 // Opens a regular file for reading. A pipe, device or folder is refused from its status
 // alone, before any open; the open itself does not wait (a pipe put there in between is
 // refused too, from the opened file's status).
 QString openRegular(const QString& path, QFile& file) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = file_names::toBytes(path);
     struct stat status {};
     if (path.isEmpty() || ::stat(name.constData(), &status) != 0)
         return systemError(path.isEmpty() ? ENOENT : errno);
@@ -103,59 +87,13 @@ QString Files::readBlocks(const QString& path, const BlockSink& sink) {
 }
 
 bool Files::exists(const QString& path) {
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
-
-qint64 Files::writeBlock(QIODevice& device, const char* data, qint64 size) {
-    return device.write(data, size);
-}
-
-QString Files::writeAtomic(const QString& path, std::initializer_list<QByteArrayView> parts) {
-    if (path.isEmpty())
-        return QStringLiteral("No file name was given.");
-    // A pipe or device of that name would be replaced by a file, a folder cannot be.
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
-        if (QString problem = kindProblem(status.st_mode); !problem.isEmpty())
-            return problem;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    auto fail = [&file](QString reason) {
-        if (reason.isEmpty() || file.error() == QFileDevice::NoError)
-            reason = QStringLiteral("The file could not be written completely.");
-        file.cancelWriting();
-        return reason;
-    };
-    constexpr qint64 blockSize = 4 << 20;
-    for (QByteArrayView part : parts) {
-        for (qint64 done = 0; done < part.size();) {
-            const qint64 size = std::min(blockSize, part.size() - done);
-            // A short write is tried again for the rest, which then fails with its reason.
-            const qint64 written = writeBlock(file, part.data() + done, size);
-            if (written <= 0)
-                return fail(file.errorString());
-            done += written;
-        }
-    }
-    // Qt keeps the end of a write in a buffer, and commit() renames even when writing that
-    // buffer out fails (a full disk): everything must be on disk, without error, first.
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (::fsync(file.handle()) != 0) {
-        const int error = errno;
-        file.cancelWriting();
-        return systemError(error);
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return !path.isEmpty() && ::stat(file_names::toBytes(path).constData(), &status) == 0;
 }
 
 QString Files::remove(const QString& path) {
-    QFile file(path);
-    if (!file.remove())
-        return file.errorString();
+    if (path.isEmpty() || ::unlink(file_names::toBytes(path).constData()) != 0)
+        return systemError(path.isEmpty() ? ENOENT : errno);
     return {};
 }
 

@@ -11,7 +11,15 @@
 #include <functional>
 #include <initializer_list>
 
-class QIODevice;
+struct stat;
+
+struct WriteResult {
+    QString error; // empty when the write succeeded
+    // After a failure in the middle of writing over the file itself: the copy that holds the
+    // file's old text. Empty when the file was left as it was (or none was made).
+    QString oldTextIn;
+    bool ok() const { return error.isEmpty(); }
+};
 
 struct ReadResult {
     QByteArray data;
@@ -31,10 +39,16 @@ public:
     // handed over before a failure are the caller's to discard.
     using BlockSink = std::function<QString(QByteArrayView block, qint64 total)>;
     virtual QString readBlocks(const QString& path, const BlockSink& sink);
-    // Writes the parts, in order, to a temporary file beside the target that replaces the
-    // target only when complete; on failure the old file is untouched. Returns the reason
-    // of a failure, or an empty text.
-    virtual QString writeAtomic(const QString& path, std::initializer_list<QByteArrayView> parts);
+    // Writes the parts, in order, so that the old text is never lost. Normally to a new file
+    // beside the target, given the target's owner, group, mode, ACL and extended attributes,
+    // that replaces it only when complete. Where that new file would not be the same file to
+    // the user (the target has other hard links, its owner or an attribute cannot be given
+    // back, the folder takes no new file), the text is written over the target itself, after
+    // a complete, synced copy of its old text has been made beside it (or in the user's cache
+    // folder); the copy goes once the new text is on disk, or after a failure once the old
+    // text is back in the file. A symbolic link is followed, and stays.
+    virtual WriteResult writeAtomic(const QString& path,
+                                    std::initializer_list<QByteArrayView> parts);
     // Returns the reason of a failure, or an empty text.
     virtual QString remove(const QString& path);
 
@@ -45,6 +59,14 @@ public:
     VbBool FileExists(const QString& path);
 
 protected:
-    // One block of a write; tests override it to make a write fail half way.
-    virtual qint64 writeBlock(QIODevice& device, const char* data, qint64 size);
+    // One block of the new text: the bytes written, or -1 with errno set. Tests override it to
+    // make a write fail or stop half way.
+    virtual qint64 writeBlock(int fd, const char* data, qint64 size);
+
+private:
+    WriteResult writeByRename(const QByteArray& target, const struct stat* old,
+                              std::initializer_list<QByteArrayView> parts);
+    WriteResult writeInPlace(const QByteArray& target, std::initializer_list<QByteArrayView> parts);
+    // Writes the parts from the file's current offset; the reason of a failure, or empty.
+    QString writeParts(int fd, std::initializer_list<QByteArrayView> parts);
 };

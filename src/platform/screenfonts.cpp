@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QSet>
 
 QString bareFamilyName(const QString& qtFamily) {
     if (!qtFamily.endsWith(QLatin1Char(']')))
@@ -10,12 +11,22 @@ QString bareFamilyName(const QString& qtFamily) {
     return open > 0 ? qtFamily.left(open) : qtFamily;
 }
 
-QStringList QtScreenFonts::families() {
-    // One name per family and foundry, so a family from two foundries is listed twice.
+QStringList uniqueFamilyNames(const QStringList& qtFamilies) {
     QStringList names;
-    for (const QString& family : QFontDatabase::families())
-        names << bareFamilyName(family);
+    QSet<QString> seen;
+    for (const QString& family : qtFamilies) {
+        const QString bare = bareFamilyName(family);
+        // Face names match without regard to case, in a page as in the font dialog.
+        if (!seen.contains(bare.toCaseFolded())) {
+            seen.insert(bare.toCaseFolded());
+            names << bare;
+        }
+    }
     return names;
+}
+
+QStringList QtScreenFonts::families() {
+    return uniqueFamilyNames(QFontDatabase::families());
 }
 
 void useNarrowSubstitutes() {

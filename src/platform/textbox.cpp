@@ -4,7 +4,9 @@
 #include "measure_runs.h"
 #include "textbox_accessible.h"
 #include "textbox_keys.h"
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -220,25 +222,29 @@ void TextBox::startOverIfEmpty() {
 
 TextBox::Append::Append(TextBox& box, qint64 expectedBytes)
     : m_box(box), m_start(box.byteLength()),
-      m_lineHead(m_start -
-                 box.SendScintilla(SCI_POSITIONFROMLINE, box.SendScintilla(SCI_GETLINECOUNT) - 1)),
+      m_startHead(m_start -
+                  box.SendScintilla(SCI_POSITIONFROMLINE, box.SendScintilla(SCI_GETLINECOUNT) - 1)),
+      m_lineHead(m_startHead),
       m_expected(std::max<qint64>(0, std::min(expectedBytes, box.m_limits.text - m_start))),
       m_undoable(expectedBytes <= undoableAppendLimit), m_initial(box.m_encoding) {
     ++m_box.m_batchDepth;
     if (m_undoable) {
-        m_box.SendScintilla(SCI_BEGINUNDOACTION);
-    } else {
-        m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-        // Room for the whole text is taken with the first line end (see add()).
-        // A large text rarely has a long line: it goes into a document without styles,
-        // and the old one is kept as it is until the insertion has succeeded.
-        if (m_box.m_styled && m_start <= undoableAppendLimit &&
-            !measure_runs::hasLongLine(m_box.buffer()))
-            m_held = m_box.moveToDocument(false);
+        // Gathered and put in by finish(), once it is known how the bytes read: a text that
+        // cannot go in then leaves nothing behind, not even a step in the undo history.
+        m_pending.reserve(m_expected);
+        return;
     }
+    // Larger ones come straight into the text, block by block, without undo history.
+    m_box.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    // Room for the whole text is taken with the first line end (see add()).
+    // A large text rarely has a long line: it goes into a document without styles,
+    // and the old one is kept as it is until the insertion has succeeded.
+    if (m_box.m_styled && m_start <= undoableAppendLimit &&
+        !measure_runs::hasLongLine(m_box.buffer()))
+        m_held = m_box.moveToDocument(false);
     // An empty document takes the mode of the bytes that come: UTF-8 until one is not.
     if (m_start == 0)
-        m_box.setEncoding(codepage::Encoding::Utf8);
+        m_box.setEncoding(codepage::afterAppend(m_initial, true, true));
 }
 
 // Room for `bytes` after the start at once, so the buffer is not copied while it grows.
@@ -250,13 +256,19 @@ void TextBox::Append::reserve(qint64 bytes) {
 QString TextBox::Append::add(QByteArrayView data) {
     if (data.isEmpty())
         return QString();
-    if (m_box.m_encoding == codepage::Encoding::Windows1252)
+    if (m_undoable) {
+        if (QString reason = m_box.sizeRefusal(m_pending.size() + data.size()); !reason.isEmpty())
+            return reason;
+        m_pending.append(data);
+        return QString();
+    }
+    if (m_windows1252)
         return insert(codepage::fromWindows1252(data));
     // Checked block by block as the file comes, while the bytes are at hand.
     m_check.feed(data);
     if (m_check.validSoFar())
         return insert(data);
-    return becomeWindows1252(data);
+    return readAsWindows1252(data);
 }
 
 // Adds bytes already in the buffer's form (UTF-8), when the text and its last line stay
@@ -281,39 +293,60 @@ QString TextBox::Append::insert(QByteArrayView data) {
     return QString();
 }
 
-// Bytes that are not UTF-8 joined a UTF-8 document: all of it, as the file will hold it, is
-// now read as Windows-1252; `pending` is the part not yet in the buffer.
-QString TextBox::Append::becomeWindows1252(QByteArrayView pending) {
+// A byte that is not UTF-8 came: what came so far (UTF-8 until now, so its own bytes) and
+// `pending`, the part not yet in the buffer, are read as Windows-1252 characters. The text
+// before the insertion stays as it is; an empty document becomes a Windows-1252 page.
+QString TextBox::Append::readAsWindows1252(QByteArrayView pending) {
     const QByteArrayView all = m_box.buffer();
-    QByteArray before = all.first(m_start).toByteArray();
-    QByteArray text = codepage::fromWindows1252(before);
-    const qint64 start = text.size();
-    text += codepage::fromWindows1252(all.sliced(m_start));
+    const QByteArrayView came = all.sliced(m_start);
+    QByteArray text = codepage::fromWindows1252(came);
     text += codepage::fromWindows1252(pending);
-    // Read so, the text takes more room than its bytes: it must still fit.
-    if (QString reason = m_box.sizeRefusal(text.size() - all.size()); !reason.isEmpty())
+    // Read so, the text takes more room than its bytes: it must still fit, its lines too.
+    if (QString reason =
+            text_limits::refusal(all.size(), came.size(), m_startHead, text, 0, m_box.m_limits);
+        !reason.isEmpty())
         return reason;
-    // The caret and selection stay on the characters they were on, now longer.
-    auto moved = [&before](long pos) {
-        return long(codepage::fromWindows1252(before.first(std::min<qsizetype>(pos, before.size())))
-                        .size());
-    };
-    const long anchor = moved(m_box.SendScintilla(SCI_GETANCHOR));
-    const long caret = moved(m_box.SendScintilla(SCI_GETCURRENTPOS));
-    m_before = std::move(before);
     {
         QScopedValueRollback<bool> checked(m_box.m_checked, true);
-        m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(all.size()));
+        m_box.SendScintilla(SCI_SETTARGETRANGE, (unsigned long)m_start, long(all.size()));
         m_box.SendScintilla(SCI_REPLACETARGET, long(text.size()), text.constData());
     }
-    m_box.SendScintilla(SCI_SETSEL, anchor, caret);
-    m_start = start;
+    m_windows1252 = true;
     const qsizetype lastEnd = std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
-    m_lineHead = text.size() - (lastEnd + 1);
-    m_box.setEncoding(codepage::Encoding::Windows1252);
+    m_lineHead = lastEnd < 0 ? m_startHead + text.size() : text.size() - (lastEnd + 1);
+    if (m_start == 0)
+        m_box.setEncoding(codepage::afterAppend(m_initial, true, false));
     // Read so, a line may have grown long.
-    if (!m_undoable && !m_box.m_styled && !m_longLine && measure_runs::hasLongLine(text))
+    if (!m_undoable && !m_box.m_styled && !m_longLine &&
+        measure_runs::hasLongLine(text, m_startHead))
         takeLongLine();
+    return QString();
+}
+
+// The gathered bytes go in as one undo step, read as UTF-8 or, when they are not, as
+// Windows-1252; the mode of an empty document switches in the same step.
+QString TextBox::Append::insertPending() {
+    const bool utf8 = codepage::isUtf8(m_pending);
+    const QByteArray text = utf8 ? std::move(m_pending) : codepage::fromWindows1252(m_pending);
+    m_pending = QByteArray();
+    if (QString reason = text_limits::refusal(m_start, 0, m_startHead, text, 0, m_box.m_limits);
+        !reason.isEmpty())
+        return reason;
+    // UTF-8 characters that join a page become its bytes when it is saved; one the code page
+    // has none for cannot join it.
+    if (utf8 && m_start > 0 && m_initial == codepage::Encoding::Windows1252) {
+        if (const QString unfit = codepage::firstUnfitUtf8(text); !unfit.isEmpty())
+            return codepage::refusalMessage(unfit);
+    }
+    if (text.isEmpty())
+        return QString();
+    m_box.styleBeforeLongLine(m_start, m_start, text);
+    m_grouped = true;
+    m_box.SendScintilla(SCI_BEGINUNDOACTION);
+    if (m_start == 0)
+        m_box.setEncoding(codepage::afterAppend(m_initial, true, utf8));
+    QScopedValueRollback<bool> checked(m_box.m_checked, true);
+    m_box.SendScintilla(SCI_APPENDTEXT, long(text.size()), text.constData());
     return QString();
 }
 
@@ -330,21 +363,20 @@ void TextBox::Append::takeLongLine() {
 }
 
 void TextBox::Append::cancel() {
-    if (m_held) {
-        // The document as it was before, history and all: nothing else to take back.
-        m_box.putBack(*m_held);
-        m_held.reset();
-        m_before.reset();
-        m_box.m_encoding = m_initial;
+    if (m_undoable && !m_grouped) {
+        m_pending = QByteArray();
         m_box.m_batchChanged = false;
         m_cancelled = true;
         return;
     }
-    if (m_before) {
-        m_box.SendScintilla(SCI_SETTARGETRANGE, 0UL, long(m_box.byteLength()));
-        m_box.SendScintilla(SCI_REPLACETARGET, long(m_before->size()), m_before->constData());
-        m_start = m_before->size();
-        m_before.reset();
+    if (m_held) {
+        // The document as it was before, history and all: nothing else to take back.
+        m_box.putBack(*m_held);
+        m_held.reset();
+        m_box.m_encoding = m_initial;
+        m_box.m_batchChanged = false;
+        m_cancelled = true;
+        return;
     }
     const qint64 added = m_box.byteLength() - m_start;
     if (added > 0)
@@ -357,9 +389,20 @@ void TextBox::Append::cancel() {
 
 QString TextBox::Append::finish() {
     m_finished = true;
+    if (m_undoable)
+        return insertPending();
+    if (m_windows1252)
+        return QString();
     // The text ended inside a UTF-8 sequence.
-    if (m_box.m_encoding == codepage::Encoding::Utf8 && !m_check.valid())
-        return becomeWindows1252({});
+    if (!m_check.valid())
+        return readAsWindows1252({});
+    // UTF-8 characters that join a page (not an empty one: it became UTF-8) become its bytes
+    // when it is saved; one the code page has none for cannot join it.
+    if (m_box.m_encoding == codepage::Encoding::Windows1252) {
+        if (const QString unfit = codepage::firstUnfitUtf8(m_box.buffer().sliced(m_start));
+            !unfit.isEmpty())
+            return codepage::refusalMessage(unfit);
+    }
     return QString();
 }
 
@@ -379,7 +422,8 @@ TextBox::Append::~Append() {
     // came with the text does not lay it out once without its runs.
     m_box.styleAhead(m_start, m_box.byteLength());
     if (m_undoable) {
-        m_box.SendScintilla(SCI_ENDUNDOACTION);
+        if (m_grouped)
+            m_box.SendScintilla(SCI_ENDUNDOACTION);
     } else {
         // Taken back, the text is as the history left it, and the history still holds.
         if (!m_cancelled)
@@ -408,19 +452,18 @@ bool TextBox::appendBytes(QByteArrayView data) {
 }
 
 bool TextBox::appendText(const QString& text) {
-    if (text.isEmpty())
-        return true;
-    if (!admits(text))
-        return false;
-    const QByteArray data = text.toUtf8();
-    const qint64 end = byteLength();
-    if (QString reason = refusal(end, end, data); !reason.isEmpty())
-        return refuse(reason);
-    // Already in the buffer's form: added as it is, whatever the mode.
-    Append append(*this, data.size());
-    QScopedValueRollback<bool> checked(m_checked, true);
-    SendScintilla(SCI_APPENDTEXT, long(data.size()), data.constData());
-    return true;
+    // Characters: their UTF-8 goes in as it is, whatever the mode, once a page has a byte
+    // for each of them.
+    return admits(text) && appendBytes(text.toUtf8());
+}
+
+void TextBox::showEnd() {
+    const long end = long(byteLength());
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)end);
+    styleAhead(SendScintilla(SCI_POSITIONFROMLINE, line), end);
+    SendScintilla(SCI_SETEMPTYSELECTION, end);
+    SendScintilla(SCI_SCROLLCARET);
+    SendScintilla(SCI_CHOOSECARETX);
 }
 
 void TextBox::ensureUtf16Index() const {
@@ -626,8 +669,14 @@ bool TextBox::refusesTyping(const QByteArray& bytes) {
 QByteArray TextBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
     QByteArray data = QsciScintillaBase::fromMimeData(source, rectangular);
     auto* self = const_cast<TextBox*>(this);
-    const QString reason = refusal(self->SendScintilla(SCI_GETSELECTIONSTART),
-                                   self->SendScintilla(SCI_GETSELECTIONEND), data);
+    QString reason = refusal(self->SendScintilla(SCI_GETSELECTIONSTART),
+                             self->SendScintilla(SCI_GETSELECTIONEND), data);
+    // A page takes only the characters it has bytes for (an emptied one took UTF-8 before
+    // this was asked: see dropEvent and mousePressEvent).
+    if (reason.isEmpty() && m_encoding == codepage::Encoding::Windows1252 && byteLength() > 0) {
+        if (const QString unfit = codepage::firstUnfitUtf8(data); !unfit.isEmpty())
+            reason = codepage::refusalMessage(unfit);
+    }
     if (reason.isEmpty())
         return data;
     // Nothing goes in; the message waits until Scintilla has finished the paste.
@@ -713,6 +762,8 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
         event->accept();
         return;
     }
+    std::optional<Batch> restart;
+    startOverForInsertion(restart, event->commitString());
     Batch batch(*this, false);
     QsciScintillaBase::inputMethodEvent(event);
 }
@@ -722,7 +773,28 @@ void TextBox::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
+    std::optional<Batch> restart;
+    if (event->mimeData()->hasText())
+        startOverForInsertion(restart, event->mimeData()->text());
     QsciScintillaBase::dropEvent(event);
+}
+
+// The middle button pastes the X selection.
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    std::optional<Batch> restart;
+    if (event->button() == Qt::MiddleButton)
+        startOverForInsertion(restart, QGuiApplication::clipboard()->text(QClipboard::Selection));
+    QsciScintillaBase::mousePressEvent(event);
+}
+
+// Text that Scintilla inserts itself (a drop, a pasted X selection, an input method's text)
+// into an emptied page: the page starts over as UTF-8, and the switch and the text are one
+// undo step (the batch, held by the caller until the insertion is done).
+void TextBox::startOverForInsertion(std::optional<Batch>& batch, const QString& text) {
+    if (text.isEmpty() || byteLength() > 0 || m_encoding == codepage::Encoding::Utf8)
+        return;
+    batch.emplace(*this);
+    startOverIfEmpty();
 }
 
 bool TextBox::event(QEvent* event) {

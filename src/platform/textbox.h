@@ -49,7 +49,8 @@ public:
     // changes nothing, reports `refused` and returns false.
 
     // Adds a file's bytes at the end as one insertion: one change, caret and selection kept.
-    // Bytes that are not UTF-8 make the document a Windows-1252 page (codepage::afterAppend).
+    // An empty document takes the mode of the bytes; in one that has text they are converted
+    // into its mode (see Append).
     bool appendBytes(QByteArrayView data);
 
 private:
@@ -62,6 +63,11 @@ private:
 public:
     // An insertion at the end made of several pieces (a file read in blocks) that still counts
     // as one change and one undo step, and that can be taken back if its source fails.
+    // Bytes that are UTF-8 come as their characters, others as Windows-1252 characters, one a
+    // byte. An empty document takes that mode; text already there never changes how it shows,
+    // and UTF-8 text that joins a Windows-1252 page must have a byte there for each character.
+    // Up to 16 MB the pieces are gathered and go in at finish(), so a refused text leaves no
+    // trace in the undo history; larger texts go in as they come, and clear the history.
     class Append {
     public:
         Append(TextBox& box, qint64 expectedBytes);
@@ -71,9 +77,10 @@ public:
         // Adds the data, or returns why it may not (nothing is added then, and `refused` is
         // not reported: the caller says what failed).
         QString add(QByteArrayView data);
-        // Ends the insertion: bytes that stopped inside a UTF-8 character make the document a
-        // Windows-1252 page. Returns why that may not be (the page would pass the limits);
-        // the caller then cancels. The destructor finishes when the caller did not.
+        // Ends the insertion: bytes that stopped inside a UTF-8 character are read as
+        // Windows-1252. Returns why the insertion may not stand (read so it would pass the
+        // limits, or a page has no byte for one of its characters); the caller then cancels.
+        // The destructor finishes when the caller did not.
         QString finish();
         // Removes everything added so far; the text and its undo history are as they were and
         // no change is reported.
@@ -82,20 +89,23 @@ public:
     private:
         void reserve(qint64 bytes);
         QString insert(QByteArrayView data);
-        QString becomeWindows1252(QByteArrayView pending);
+        QString readAsWindows1252(QByteArrayView pending);
+        QString insertPending();
 
         TextBox& m_box;
         qint64 m_start;
-        qint64 m_lineHead; // bytes of the last line so far
+        qint64 m_startHead; // bytes of the line the insertion begins on, before it
+        qint64 m_lineHead;  // bytes of the last line so far
         qint64 m_expected;
         bool m_reserved = false;
         bool m_undoable;
         bool m_cancelled = false;
         bool m_finished = false;
+        bool m_windows1252 = false; // the bytes came out not UTF-8
+        bool m_grouped = false;     // an undoable insertion began its undo step
+        QByteArray m_pending;       // what an undoable insertion gathered so far
         codepage::Encoding m_initial;
         codepage::Utf8Check m_check;
-        // The text before the insertion as it was, kept when the page changed its mode.
-        std::optional<QByteArray> m_before;
         // The document before the insertion, kept when the text moved to another one.
         std::optional<HeldDocument> m_held;
         bool m_longLine = false; // a long line came into a document without styles
@@ -105,6 +115,9 @@ public:
     QString sizeRefusal(qint64 bytes) const;
     // Adds characters at the end (not a file's bytes).
     bool appendText(const QString& text);
+    // Puts the caret at the end of the text, nothing selected, and scrolls the end into view:
+    // typing goes on after what a command added.
+    void showEnd();
 
     // Caret and selection, in UTF-16 code units from the start of the text.
     qint64 SelStart() const;
@@ -159,6 +172,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     // What a paste or a drop would insert; nothing when it would pass the limits.
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
@@ -169,6 +183,7 @@ private:
     void ensureUtf16Index() const;
     void setEncoding(codepage::Encoding encoding);
     void startOverIfEmpty();
+    void startOverForInsertion(std::optional<Batch>& batch, const QString& text);
     void onModified(int type, qint64 length);
     bool refusesTyping(const QByteArray& bytes);
     bool refuse(const QString& reason);

@@ -1,7 +1,7 @@
 #include "frm_html_color_code_developer.h"
 
 #include "color_code.h"
-#include "document/document.h"
+#include "document/document_commands.h"
 #include "document/editor_context.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
@@ -89,5 +89,5 @@ void frm_html_color_code_developer::Picture1_Click() {
 }
 
 void frm_html_color_code_developer::Command2_Click() {
-    m_editor.document.txtscript().appendText(Text4->text());
+    document::sendText(m_editor, Text4->text());
 }

@@ -1,6 +1,6 @@
 #include "frm_html_fonts_library.h"
 
-#include "document/document.h"
+#include "document/document_commands.h"
 #include "document/editor_context.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
@@ -73,5 +73,5 @@ void frm_html_fonts_library::List1_Click() {
 }
 
 void frm_html_fonts_library::Command1_Click() {
-    m_editor.document.txtscript().appendText(listText());
+    document::sendText(m_editor, listText());
 }

@@ -52,9 +52,6 @@ void frm_script_debugger::buildControls() {
     setFixedSize(layout::rect(0, 0, 7905, 5730).size());
 
     se = place(new TextBox(this), "se", layout::rect(0, 0, 5535, 5655));
-    connect(se, &TextBox::refused, this, [this](const QString& message) {
-        m_editor.platform.messages->show(message, msgbox::OkOnly, QString());
-    });
     se->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->SendScintilla(TextBox::SCI_SETHSCROLLBAR, 0L);
@@ -182,9 +179,8 @@ void frm_script_debugger::cmd_save_script_Click() {
 }
 
 void frm_script_debugger::cmd_send_to_editor_Click() {
-    QByteArray fragment = document::lineEnd.toByteArray();
-    fragment.append(se->bytes());
-    m_editor.document.txtscript().appendBytes(fragment);
+    // The script's characters, whatever the mode of either box.
+    document::sendText(m_editor, QString::fromLatin1(document::lineEnd) + se->Text());
 }
 
 QStringList frm_script_debugger::errors() const {

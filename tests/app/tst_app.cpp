@@ -8,7 +8,9 @@
 #include "app/window_rules.h"
 #include "key_table.h"
 #include "scripted_platform.h"
+#include "version.h"
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -35,6 +37,7 @@ private slots:
     void splashKeys_data();
     void splashKeys();
     void splashClicks();
+    void splashAndTitleShowTheVersion();
     void commandLine_data();
     void commandLine();
     void withoutADisplay_data();
@@ -365,6 +368,20 @@ void TestApp::splashKeys() {
     QTest::keyClick(&splash, Qt::Key(key));
     QCOMPARE(open.count(), opens ? 1 : 0);
     QCOMPARE(splash.isVisible(), !opens);
+}
+
+// The build's one version: the splash shows its four numbers, the title its first two.
+void TestApp::splashAndTitleShowTheVersion() {
+    const QString version = QStringLiteral(HTML_EDITOR_VERSION);
+    QCOMPARE(version.split(QLatin1Char('.')).size(), 3);
+    frmSplash splash;
+    auto* label = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), version + QStringLiteral(".0"));
+    ScriptedPlatform p;
+    Form1 form(*p.platform);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel Lumetta HTML Editor %1-Untitled")
+                                     .arg(version.section(QLatin1Char('.'), 0, 1)));
 }
 
 void TestApp::splashClicks() {

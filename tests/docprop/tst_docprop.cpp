@@ -5,6 +5,7 @@
 #include "editor_test.h"
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@ private slots:
     void okSetsNameAndTitle_data();
     void okSetsNameAndTitle();
     void closeBoxAppliesNothing();
+    void longPastedNameIsKept();
     void keysDoNotClose_data();
     void keysDoNotClose();
     void browseSavesAndStaysOpen();
@@ -168,6 +170,19 @@ void TestDocProp::okSetsNameAndTitle() {
     QCOMPARE(m_form->document().docloc(), QString());
     QCOMPARE(m_form->windowTitle(), title);
     QCOMPARE(m_form->modified(), VbFalse);
+}
+
+// A name of 40,000 characters pasted into the dialog becomes the document's name whole.
+void TestDocProp::longPastedNameIsKept() {
+    const QString pasted = QString(40000, QLatin1Char('n'));
+    QApplication::clipboard()->setText(pasted);
+    frm_doc_prop dialog(*m_form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.txtdocname->selectAll();
+    QTest::keyClick(dialog.txtdocname, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+    QCOMPARE(m_form->document().docname(), pasted);
 }
 
 void TestDocProp::closeBoxAppliesNothing() {

@@ -1,6 +1,7 @@
 // Open, Save and Save As through the main window with scripted dialogs: the bytes on disk,
 // the overwrite protocol, and the failures that must leave the text and the old file alone.
 
+#include "document/file_commands.h"
 #include "edit/frm_replace.h"
 #include "edit/search_rule.h"
 #include "editor_test.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <unistd.h>
 
 class TestDocument : public EditorTest {
     Q_OBJECT
@@ -30,8 +32,8 @@ private slots:
     void characterWithoutAByteIsRefused_data();
     void characterWithoutAByteIsRefused();
     void modeFollowsTheTextThatComesIn();
-    void failedReadAfterTheSwitchLeavesTextAndMode();
-    void caretStaysWhenThePageChangesItsMode();
+    void typingGoesOnAfterAnOpenedFile();
+    void failedReadAfterAConversionLeavesTheText();
     void saveFilterAndDialogState();
     void overwriteProtocol_data();
     void overwriteProtocol();
@@ -44,6 +46,7 @@ private slots:
     void failedWriteKeepsOldFile();
     void saveOntoAFullDiskKeepsOldFile_data();
     void saveOntoAFullDiskKeepsOldFile();
+    void failedWriteSaysWhereTheOldTextIs();
     void largeFileOpens();
     void largeFileTakesStylesOnlyForLongLines_data();
     void largeFileTakesStylesOnlyForLongLines();
@@ -249,23 +252,26 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     box.typeText(QStringLiteral("é"));
     QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"));
 
-    // A Windows-1252 file joins UTF-8 text: all of it is read as Windows-1252, bytes kept.
+    // A Windows-1252 file joins UTF-8 text: its characters come as UTF-8, the text there
+    // shows as it did.
     m_p->dialogs->files << path("legacy.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
-    QCOMPARE(box.Text(), QStringLiteral("Ã©é€"));
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80"));
-    // Undo takes the file and the switch back; Redo brings both again.
-    box.undo();
     QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(box.Text(), QStringLiteral("éé€"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xc3\xa9\xe2\x82\xac"));
+    box.undo();
     QCOMPARE(box.Text(), QStringLiteral("é"));
     box.redo();
-    QCOMPARE(box.Text(), QStringLiteral("Ã©é€"));
+    QCOMPARE(box.Text(), QStringLiteral("éé€"));
 
-    // A UTF-8 file joins the page as its bytes.
-    m_p->dialogs->files << path("utf8.htm");
+    // A new document takes the mode of the file; a UTF-8 file then joins the page as its bytes.
+    m_form->menuItem(QStringLiteral("mnunew"))->trigger();
+    m_p->dialogs->files << path("legacy.htm") << path("utf8.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80\xc3\xa9"));
+    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
+    m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
+    QCOMPARE(box.Text(), QStringLiteral("é€é"));
+    QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // Emptied, the document starts over as UTF-8 with what is typed next.
     m_form->menuItem(QStringLiteral("mnu_delete_all"))->trigger();
@@ -276,7 +282,7 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     box.undo();
     box.undo();
     QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xe9\x80\xc3\xa9"));
+    QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // New starts over too, and a file then decides by itself.
     m_form->menuItem(QStringLiteral("mnunew"))->trigger();
@@ -287,19 +293,21 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     QVERIFY(m_p->messages->shown.isEmpty());
 }
 
-// The earlier text is read again as Windows-1252 and takes more bytes: the caret stays after
-// the same character.
-void TestDocument::caretStaysWhenThePageChangesItsMode() {
+// Open puts the caret after the file's text: what is typed next follows it.
+void TestDocument::typingGoesOnAfterAnOpenedFile() {
     TextBox& box = *m_form->txtscript;
     box.typeText(QStringLiteral("\u00e9"));
+    box.setSelStart(0);
     writeBytes(path("page.htm"), "ab\xe9");
     m_p->dialogs->files << path("page.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     box.typeText(QStringLiteral("x"));
-    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9xab\xe9"));
+    QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"
+                                     "ab\xc3\xa9x"));
 }
 
-void TestDocument::failedReadAfterTheSwitchLeavesTextAndMode() {
+// Bytes read as Windows-1252 when the read fails: the text and its mode are as they were.
+void TestDocument::failedReadAfterAConversionLeavesTheText() {
     TextBox& box = *m_form->txtscript;
     box.typeText(QStringLiteral("é"));
     writeBytes(path("page.htm"), "ab\xe9\x80cd");
@@ -500,11 +508,16 @@ void TestDocument::failedWriteKeepsOldFile() {
 void TestDocument::saveOntoAFullDiskKeepsOldFile_data() {
     QTest::addColumn<qint64>("textSize");
     QTest::addColumn<qint64>("room");
+    QTest::addColumn<bool>("hardLinked"); // then the text goes over the file itself
     // Qt keeps the last 16 KB of a write in its buffer until the file is closed.
-    QTest::newRow("small text, no room") << qint64(100) << qint64(0);
-    QTest::newRow("text over the buffer, no room") << qint64(40 << 10) << qint64(0);
-    QTest::newRow("text over the buffer, some room") << qint64(40 << 10) << qint64(16 << 10);
-    QTest::newRow("1 MB text, some room") << qint64(1 << 20) << qint64(64 << 10);
+    QTest::newRow("small text, no room") << qint64(100) << qint64(0) << false;
+    QTest::newRow("text over the buffer, no room") << qint64(40 << 10) << qint64(0) << false;
+    QTest::newRow("text over the buffer, some room")
+        << qint64(40 << 10) << qint64(16 << 10) << false;
+    QTest::newRow("1 MB text, some room") << qint64(1 << 20) << qint64(64 << 10) << false;
+    QTest::newRow("hard-linked, no room for a copy") << qint64(100) << qint64(0) << true;
+    QTest::newRow("hard-linked, room for a copy only")
+        << qint64(40 << 10) << qint64(8 << 10) << true;
 }
 
 // On a file system that is really full, the save fails with a message naming the file and
@@ -512,11 +525,16 @@ void TestDocument::saveOntoAFullDiskKeepsOldFile_data() {
 void TestDocument::saveOntoAFullDiskKeepsOldFile() {
     QFETCH(qint64, textSize);
     QFETCH(qint64, room);
+    QFETCH(bool, hardLinked);
     MOUNT_FULL_FILESYSTEM(disk);
     const QString target = disk.path(QStringLiteral("page.htm"));
+    const QString link = disk.path(QStringLiteral("link.htm"));
     QByteArray old(3000, 'o');
     old.append("\r\nold end\r\n");
     writeBytes(target, old);
+    if (hardLinked)
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+                 0);
     disk.fill(room);
     const QByteArray text(textSize, 'n');
     m_form->txtscript->appendBytes(text);
@@ -530,8 +548,29 @@ void TestDocument::saveOntoAFullDiskKeepsOldFile() {
     QVERIFY2(shown.contains(QDir::toNativeSeparators(target)), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("No space left on device")), qPrintable(shown));
     QCOMPARE(m_p->messages->shown[1].style, 0x10);
-    const QStringList left = QDir(disk.path(QString())).entryList(QDir::Files);
+    QVERIFY2(shown.contains(QStringLiteral("The file was left as it was")), qPrintable(shown));
+    if (hardLinked)
+        QCOMPARE(readBytes(link), old);
+    QStringList left = QDir(disk.path(QString())).entryList(QDir::Files);
+    left.removeOne(QStringLiteral("link.htm"));
     QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
+}
+
+// When the old text could not be put back after a failed write over the file itself, the
+// message says which copy holds it.
+void TestDocument::failedWriteSaysWhereTheOldTextIs() {
+    struct KeptCopy : Files {
+        WriteResult writeAtomic(const QString&, std::initializer_list<QByteArrayView>) override {
+            return {QStringLiteral("Input/output error"),
+                    QStringLiteral("/site/page.htm.old-Ab12Cd")};
+        }
+    } files;
+    ScriptedMessageBox messages;
+    QVERIFY(!document::writeTextFile(messages, files, QStringLiteral("/site/page.htm"), "x"));
+    QCOMPARE(messages.texts(),
+             QStringList{QStringLiteral("Could not save the file \"/site/page.htm\".\nInput/output "
+                                        "error\nIts old text is kept in \"/site/page.htm.old-"
+                                        "Ab12Cd\"; the text is still in the editor.")});
 }
 
 void TestDocument::largeFileOpens() {
@@ -605,7 +644,9 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
         return;
     }
     QCOMPARE(m_p->messages->shown.size(), 0);
-    QCOMPARE(box.bytes(), "abc\r\nd" + file);
+    // A Windows-1252 file's letters join the UTF-8 text as UTF-8.
+    const QByteArray came = codepage::isUtf8(file) ? file : codepage::fromWindows1252(file);
+    QCOMPARE(box.bytes(), "abc\r\nd" + came);
     QCOMPARE(styled, longLineAt >= 0);
     if (longLineAt >= 0) {
         // Cut into runs of more than one style.
@@ -615,9 +656,9 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
             styles.insert(box.SendScintilla(TextBox::SCI_GETSTYLEAT, (unsigned long)pos));
         QVERIFY2(styles.size() > 1, qPrintable(QString::number(styles.size())));
     }
-    // The caret and the text after the document moved: typing goes on where it was.
+    // Typing goes on after the file.
     box.typeText(QStringLiteral("e"));
-    QCOMPARE(box.bytes().first(7), QByteArray("abc\r\nde"));
+    QCOMPARE(box.bytes(), "abc\r\nd" + came + "e");
 }
 
 // A long line pasted into a large document that came without styles moves the text into a

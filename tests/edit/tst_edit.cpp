@@ -8,6 +8,7 @@
 #include "scripted_platform.h"
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -42,6 +43,7 @@ private slots:
     void replaceAllIsOneUndoStep();
     void closingTheEditorClosesTheWindows();
     void reopenedWindowsTypeIntoSearchBox();
+    void longPastedSearchTextIsKept();
     void changesPastTheLimitsAreRefused_data();
     void changesPastTheLimitsAreRefused();
 };
@@ -753,4 +755,32 @@ void TestEdit::changesPastTheLimitsAreRefused() {
 }
 
 QTEST_MAIN(TestEdit)
+// A search text of 40,000 characters pasted into the Replace window is searched for whole: the
+// line that shares only its first 32,767 characters is left alone. The Find window's box and
+// the replacement box keep such a paste whole too.
+void TestEdit::longPastedSearchTextIsKept() {
+    const QString pasted = QString(32767, QLatin1Char('a')) + QString(7233, QLatin1Char('b'));
+    const QString near = QString(32767, QLatin1Char('a')) + QStringLiteral("ccc");
+    Editor e(pasted + QStringLiteral("\r\n") + near + QStringLiteral("\r\n"));
+    QApplication::clipboard()->setText(pasted);
+    e.trigger("mnufind");
+    QLineEdit* findBox = e.form.findWindow().txtfindstr;
+    findBox->setFocus();
+    QTest::keyClick(findBox, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(findBox->text().size(), pasted.size());
+    e.trigger("mnu_replace");
+    frm_replace& replace = e.form.replaceWindow();
+    replace.txt_find_str->clear();
+    replace.txt_find_str->setFocus();
+    QTest::keyClick(replace.txt_find_str, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(replace.txt_find_str->text(), pasted);
+    replace.txt_repl_str->setFocus();
+    QTest::keyClick(replace.txt_repl_str, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(replace.txt_repl_str->text().size(), pasted.size());
+    replace.txt_repl_str->setText(QStringLiteral("<found/>"));
+    QTest::mouseClick(replace.cmd_replace_all, Qt::LeftButton);
+    QCOMPARE(e.box().Text(), QStringLiteral("<found/>\r\n") + near + QStringLiteral("\r\n"));
+    QCOMPARE(e.p.messages->texts().last(), completed);
+}
+
 #include "tst_edit.moc"

@@ -69,6 +69,9 @@ private slots:
     void startSysInfo();
     void systemInfoRegistry();
     void programStart();
+    void openerStatus_data();
+    void openerStatus();
+    void runningBrowserOutlivesShell();
     void helpTexts();
     void helpTakesNoInput();
     void helpPicturesAndSquares();
@@ -96,7 +99,7 @@ void TestInfo::aboutLabels_data() {
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("revision");
     QTest::addColumn<QString>("version");
-    QTest::newRow("build's record") << -1 << -1 << -1 << "Version 1.0.0";
+    QTest::newRow("build's record") << -1 << -1 << -1 << "Version 3.0.0";
     QTest::newRow("other record") << 2 << 10 << 7 << "Version 2.10.7";
 }
 
@@ -347,6 +350,62 @@ void TestInfo::programStart() {
     QtShell shell;
     QCOMPARE(shell.startProgram(QStringLiteral("/bin/true")), 0);
     QCOMPARE(shell.startProgram(QStringLiteral("/nonexistent/MSINFO32.EXE")), 53);
+}
+
+namespace {
+// An opener program that records the address it was given, then runs `body`.
+QString writeOpener(const QTemporaryDir& dir, const QString& body) {
+    const QString path = dir.filePath(QStringLiteral("opener"));
+    writeBytes(path, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1/url.part'\n"
+                                    "mv '%1/url.part' '%1/url'\n%2\n")
+                         .arg(dir.path(), body)
+                         .toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+} // namespace
+
+// The opener's exit status says whether a browser took the address; xdg-open ends with 3 when
+// it finds none.
+void TestInfo::openerStatus_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QList<int>>("errors");
+    QTest::newRow("browser found") << "exit 0" << QList<int>{};
+    QTest::newRow("no browser") << "echo 'no method available' >&2; exit 3" << QList<int>{53};
+    QTest::newRow("browser failed") << "exit 4" << QList<int>{53};
+    QTest::newRow("opener killed") << "kill -9 $$" << QList<int>{53};
+}
+
+void TestInfo::openerStatus() {
+    QFETCH(QString, body);
+    QFETCH(QList<int>, errors);
+    QTemporaryDir dir;
+    QtShell shell(writeOpener(dir, body));
+    QList<int> seen;
+    shell.openUrl(QStringLiteral("http://www.quorvel.example/htmlvantry.html"),
+                  [&seen](int error) { seen << error; });
+    QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("url"))));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("url"))),
+             QByteArray("http://www.quorvel.example/htmlvantry.html"));
+    if (errors.isEmpty())
+        QTest::qWait(500);
+    QTRY_COMPARE(seen, errors);
+}
+
+// xdg-open waits for a browser it starts; the editor closing must not take the browser along.
+void TestInfo::runningBrowserOutlivesShell() {
+    QTemporaryDir dir;
+    const QString done = dir.filePath(QStringLiteral("done"));
+    QList<int> seen;
+    {
+        QtShell shell(writeOpener(dir, QStringLiteral("sleep 1; touch '%1'").arg(done)));
+        shell.openUrl(QStringLiteral("http://www.quorvel.example/"),
+                      [&seen](int error) { seen << error; });
+        QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("url"))));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), 5000);
+    QTest::qWait(200);
+    QVERIFY(seen.isEmpty());
 }
 
 void TestInfo::helpTexts() {

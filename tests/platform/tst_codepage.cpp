@@ -59,24 +59,36 @@ void TestCodepage::everyByteComesBack() {
 void TestCodepage::charactersWithoutAByte_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("unfit");
-    QTest::newRow("all fit") << QStringLiteral("café € “” Ÿ\r\n\t") << QString();
-    QTest::newRow("latin extended") << QStringLiteral("abcāe") << QStringLiteral("ā");
-    QTest::newRow("greek after euro") << QStringLiteral("€α") << QStringLiteral("α");
-    QTest::newRow("emoji is one character") << QStringLiteral("x😀y") << QStringLiteral("😀");
-    QTest::newRow("c1 control that has a byte") << QStringLiteral("\u0081") << QString();
-    QTest::newRow("c1 control without one") << QStringLiteral("\u0080") << QStringLiteral("\u0080");
+    QTest::addColumn<QString>("named"); // in the message; the character itself when empty
+    QTest::newRow("all fit") << QStringLiteral("café € “” Ÿ\r\n\t") << QString() << QString();
+    QTest::newRow("latin extended") << QStringLiteral("abcāe") << QStringLiteral("ā") << QString();
+    QTest::newRow("greek after euro") << QStringLiteral("€α") << QStringLiteral("α") << QString();
+    QTest::newRow("emoji is one character")
+        << QStringLiteral("x😀y") << QStringLiteral("😀") << QString();
+    QTest::newRow("c1 control that has a byte")
+        << QStringLiteral("\u0081") << QString() << QString();
+    QTest::newRow("c1 control without one")
+        << QStringLiteral("\u0080") << QStringLiteral("\u0080") << QStringLiteral("\"U+0080\"");
+    QTest::newRow("byte-order mark")
+        << QStringLiteral("\ufeff<p>") << QStringLiteral("\ufeff") << QStringLiteral("\"U+FEFF\"");
+    // Passed over eight bytes at a time, and not from the word's start.
+    QTest::newRow("after runs of ascii")
+        << QString(37, u'a') + QStringLiteral("é") + QString(20, u'b') + QStringLiteral("→")
+        << QStringLiteral("→") << QString();
 }
 
 void TestCodepage::charactersWithoutAByte() {
     QFETCH(QString, text);
     QFETCH(QString, unfit);
+    QFETCH(QString, named);
     QCOMPARE(codepage::firstUnfit(text), unfit);
+    QCOMPARE(codepage::firstUnfitUtf8(text.toUtf8()), unfit);
     if (unfit.isEmpty())
         QCOMPARE(
             QString::fromUtf8(codepage::fromWindows1252(codepage::toWindows1252(text.toUtf8()))),
             text);
     else
-        QVERIFY(codepage::refusalMessage(unfit).contains(unfit));
+        QVERIFY(codepage::refusalMessage(unfit).contains(named.isEmpty() ? unfit : named));
 }
 
 void TestCodepage::utf8Check_data() {
@@ -135,7 +147,7 @@ void TestCodepage::modeRule_data() {
     QTest::newRow("utf-8 file into new document") << u << true << true << u << u;
     QTest::newRow("1252 file into new document") << u << true << false << w << u;
     QTest::newRow("utf-8 file into emptied page") << w << true << true << u << u;
-    QTest::newRow("1252 file joins utf-8 text") << u << false << false << w << u;
+    QTest::newRow("1252 file joins utf-8 text") << u << false << false << u << u;
     QTest::newRow("utf-8 file joins utf-8 text") << u << false << true << u << u;
     QTest::newRow("utf-8 file joins a page") << w << false << true << w << w;
     QTest::newRow("1252 file joins a page") << w << false << false << w << w;

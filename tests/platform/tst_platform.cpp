@@ -2,10 +2,12 @@
 // dialog's filter conversion, and the file service's atomic writes.
 
 #include "platform/commondialog.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/inputbox.h"
 #include "platform/measure_runs.h"
 #include "platform/messagebox.h"
+#include "platform/screen_fit.h"
 #include "platform/screenfonts.h"
 #include "platform/text_limits.h"
 #include "platform/textbox.h"
@@ -20,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -49,6 +53,12 @@ private slots:
     void windows1252PagesKeepTheLimits();
     void quotesInATypedNameAreKept_data();
     void quotesInATypedNameAreKept();
+    void windowWithinScreen_data();
+    void windowWithinScreen();
+    void aProposedNameStaysWhole_data();
+    void aProposedNameStaysWhole();
+    void aLatin1NameOpensByItsText();
+    void inputBoxKeepsALongDefaultText();
 };
 
 namespace {
@@ -329,7 +339,7 @@ void TestPlatform::atomicWriteKeepsOldFileOnFailure() {
     writeBytes(path, "old content");
     ScriptedFiles files;
     files.failWriteAfter = 3;
-    const QString error = files.writeAtomic(path, {QByteArrayView("new content"), "\r\n"});
+    const QString error = files.writeAtomic(path, {QByteArrayView("new content"), "\r\n"}).error;
     QVERIFY(!error.isEmpty());
     QCOMPARE(readBytes(path), QByteArray("old content"));
     // No temporary file is left beside it.
@@ -340,7 +350,7 @@ void TestPlatform::writeIntoMissingFolderFails() {
     QTemporaryDir dir;
     Files files;
     const QString error =
-        files.writeAtomic(dir.filePath(QStringLiteral("no/such/folder/a.txt")), {"x"});
+        files.writeAtomic(dir.filePath(QStringLiteral("no/such/folder/a.txt")), {"x"}).error;
     QVERIFY(!error.isEmpty());
 }
 
@@ -511,20 +521,121 @@ void TestPlatform::quotesInATypedNameAreKept() {
     QCOMPARE(result.value_or(QStringLiteral("<cancelled>")), dir.filePath(chosen));
 }
 
+void TestPlatform::aProposedNameStaysWhole_data() {
+    QTest::addColumn<QString>("proposed"); // in a fresh folder that holds "Site"
+    QTest::newRow("a folder renamed since") << "site/page.htm";
+    QTest::newRow("a name that is not UTF-8") << file_names::fromBytes("Site/caf\xe9.html");
+    QTest::newRow("a folder whose name is not UTF-8")
+        << file_names::fromBytes("d\xe9j\xe0/page.htm");
+    QTest::newRow("deeper than the path limit")
+        << QString(QString(200, QLatin1Char('d')) + QLatin1Char('/')).repeated(22) + "page.htm";
+}
+
+// Qt's save dialog, the name proposed and Return: the name chosen is the one proposed, even
+// where the dialog cannot show its folder and shows another ("Site" beside a gone "site").
+void TestPlatform::aProposedNameStaysWhole() {
+    QFETCH(QString, proposed);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Site"));
+    QCOMPARE(
+        ::mkdir(file_names::toBytes(dir.filePath(file_names::fromBytes("d\xe9j\xe0"))).constData(),
+                0700),
+        0);
+    QtDialogBackend backend;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject(); // not accepted: the test fails below, without hanging
+    });
+    poll.start();
+    // The dialog was last in "Site".
+    backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("Site/x")));
+    const auto result = backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(proposed));
+    // Qt's own clean-up does not see that folder.
+    ::rmdir(file_names::toBytes(dir.filePath(file_names::fromBytes("d\xe9j\xe0"))).constData());
+    QCOMPARE(result.value_or(QStringLiteral("<cancelled>")), dir.filePath(proposed));
+}
+
+// Qt's open dialog lists no "caf\xE9.html"; typing "café.html" opens it, where no file has that
+// UTF-8 name. The save dialog takes a typed name as it is.
+void TestPlatform::aLatin1NameOpensByItsText() {
+    QTemporaryDir dir;
+    const QString latin1 = dir.filePath(file_names::fromBytes("caf\xe9.html"));
+    QVERIFY(Files().writeAtomic(latin1, {"x"}).ok()); // QFile would write "caf\uFFFD.html"
+    QtDialogBackend backend;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("caf\u00e9.html"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject(); // not accepted: the test fails below, without hanging
+    });
+    poll.start();
+    const QString start = dir.filePath(QStringLiteral("x"));
+    const QString utf8 = dir.filePath(QStringLiteral("caf\u00e9.html"));
+    QCOMPARE(backend.openFile({QStringLiteral("All Files (*)")}, start).value_or("<cancelled>"),
+             latin1);
+    QCOMPARE(backend.saveFile({QStringLiteral("All Files (*)")}, start).value_or("<cancelled>"),
+             utf8);
+    // Where a file has the UTF-8 name, that one opens.
+    writeBytes(utf8, "y");
+    QCOMPARE(backend.openFile({QStringLiteral("All Files (*)")}, start).value_or("<cancelled>"),
+             utf8);
+    QFile::remove(utf8);
+    ::unlink(file_names::toBytes(latin1).constData());
+}
+
+// A script's InputBox with a default text of 40,000 characters, accepted as it stands, gives
+// back all of it.
+void TestPlatform::inputBoxKeepsALongDefaultText() {
+    const QString text(40000, QLatin1Char('t'));
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    poll.start();
+    QtInputBox box(QStringLiteral("HTML Editor"));
+    QCOMPARE(box.show(QStringLiteral("Name:"), QString(), text).value_or(QString()).size(),
+             text.size());
+}
+
 void TestPlatform::windows1252PagesKeepTheLimits_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("added");
-    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QByteArray>("result"); // empty: refused
     // Read as Windows-1252, each of these bytes takes two bytes of the box's 12.
-    QTest::newRow("a page that fits") << QByteArray() << QByteArray("ab\xe9\xe9\xe9\xe9") << true;
+    QTest::newRow("a page that fits")
+        << QByteArray() << QByteArray("ab\xe9\xe9\xe9\xe9") << QByteArray("ab\xe9\xe9\xe9\xe9");
     QTest::newRow("a page that does not")
-        << QByteArray() << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9\xe9") << false;
-    QTest::newRow("UTF-8 text that becomes a page too large")
-        << QByteArray("caf\xc3\xa9 abc") << QByteArray("\xe9") << false;
-    QTest::newRow("more of a page")
-        << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9") << true;
+        << QByteArray() << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9\xe9") << QByteArray();
+    // Joining UTF-8 text, its characters become UTF-8: two bytes each here too.
+    QTest::newRow("a Windows-1252 file that fits UTF-8 text")
+        << QByteArray("caf\xc3\xa9 ab") << QByteArray("\xe9\xe9")
+        << QByteArray("caf\xc3\xa9 ab\xc3\xa9\xc3\xa9");
+    QTest::newRow("a Windows-1252 file too large for UTF-8 text")
+        << QByteArray("caf\xc3\xa9 abc") << QByteArray("\xe9\xe9") << QByteArray();
+    QTest::newRow("more of a page") << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9")
+                                    << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9");
     QTest::newRow("too much more of a page")
-        << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9\xe9") << false;
+        << QByteArray("\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9\xe9") << QByteArray();
+    QTest::newRow("a UTF-8 file joins a page")
+        << QByteArray("\xe9\xe9\xe9\xe9\xe9") << QByteArray("\xc3\xa9")
+        << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9");
 }
 
 // The limits count the box's own bytes: a Windows-1252 page takes more of them than its file.
@@ -532,18 +643,64 @@ void TestPlatform::windows1252PagesKeepTheLimits_data() {
 void TestPlatform::windows1252PagesKeepTheLimits() {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, added);
-    QFETCH(bool, fits);
+    QFETCH(QByteArray, result);
+    const bool fits = !result.isEmpty();
     TextBox box;
     box.setLimits({12, 12});
     QVERIFY(box.appendBytes(before));
     const codepage::Encoding mode = box.encoding();
     QSignalSpy refused(&box, &TextBox::refused);
     QCOMPARE(box.appendBytes(added), fits);
-    QCOMPARE(box.bytes(), fits ? before + added : before);
+    QCOMPARE(box.bytes(), fits ? result : before);
     QVERIFY(box.byteLength() <= 12);
     QCOMPARE(refused.count(), fits ? 0 : 1);
     if (!fits)
         QCOMPARE(box.encoding(), mode);
+}
+
+// Where a window goes on a screen's free area (512 x 384 from 0, 20, below a panel, unless a
+// row says otherwise), with a frame of 4 px and a 20 px title bar.
+void TestPlatform::windowWithinScreen_data() {
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    QTest::addColumn<bool>("scroll");
+    const QRect screen(0, 20, 512, 384);
+    QTest::newRow("fits, left where it is")
+        << QRect(0, 0, 300, 200) << false << true << screen << QRect(0, 0, 300, 200) << false;
+    QTest::newRow("fits exactly") << QRect(4, 44, 504, 356) << true << true << screen
+                                  << QRect(4, 44, 504, 356) << false;
+    QTest::newRow("fixed, too large: scrolls")
+        << QRect(0, 0, 1172, 740) << false << true << screen << QRect(0, 0, 504, 356) << true;
+    QTest::newRow("fixed, too wide only")
+        << QRect(0, 0, 527, 300) << false << true << screen << QRect(0, 0, 504, 300) << true;
+    QTest::newRow("sizable, too tall: smaller")
+        << QRect(0, 0, 530, 555) << false << false << screen << QRect(0, 0, 504, 356) << false;
+    QTest::newRow("placed past the right edge: moved in")
+        << QRect(300, 150, 378, 240) << true << true << screen << QRect(130, 150, 378, 240)
+        << false;
+    QTest::newRow("placed above the free area: moved down")
+        << QRect(10, 0, 100, 100) << true << true << screen << QRect(10, 44, 100, 100) << false;
+    QTest::newRow("placed and too large: top left, scrolled")
+        << QRect(156, 129, 1172, 740) << true << true << screen << QRect(4, 44, 504, 356) << true;
+    QTest::newRow("screen smaller than the frame")
+        << QRect(10, 10, 100, 100) << true << true << QRect(0, 0, 6, 20) << QRect(4, 24, 1, 1)
+        << true;
+}
+
+void TestPlatform::windowWithinScreen() {
+    QFETCH(QRect, client);
+    QFETCH(bool, placed);
+    QFETCH(bool, fixedSize);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QFETCH(bool, scroll);
+    const screen_fit::Placement placement =
+        screen_fit::place(client, QMargins(4, 24, 4, 4), placed, fixedSize, available);
+    QCOMPARE(placement.client, expected);
+    QCOMPARE(placement.scroll, scroll);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -62,16 +62,16 @@ std::optional<QString> ScriptedInputBox::show(const QString& prompt, const QStri
     return takeAnswer(answers);
 }
 
-qint64 ScriptedFiles::writeBlock(QIODevice& device, const char* data, qint64 size) {
+qint64 ScriptedFiles::writeBlock(int fd, const char* data, qint64 size) {
     if (failWriteAfter >= 0 && m_written + size > failWriteAfter) {
         const qint64 part = failWriteAfter - m_written;
         if (part > 0)
-            device.write(data, part);
+            Files::writeBlock(fd, data, part);
         m_written = failWriteAfter;
         return part;
     }
     m_written += size;
-    return Files::writeBlock(device, data, size);
+    return Files::writeBlock(fd, data, size);
 }
 
 std::optional<QString> ScriptedClipboard::text() {
@@ -87,9 +87,10 @@ bool ScriptedClipboard::setText(const QString& text) {
     return true;
 }
 
-int ScriptedShell::openUrl(const QString& url) {
+void ScriptedShell::openUrl(const QString& url, std::function<void(int error)> failed) {
     opened << url;
-    return error;
+    if (error != 0)
+        failed(error);
 }
 
 int ScriptedShell::startProgram(const QString& path) {

@@ -63,7 +63,7 @@ public:
     QString readBlocks(const QString& path, const BlockSink& sink) override;
 
 protected:
-    qint64 writeBlock(QIODevice& device, const char* data, qint64 size) override;
+    qint64 writeBlock(int fd, const char* data, qint64 size) override;
 
 private:
     qint64 m_written = 0;
@@ -85,7 +85,7 @@ public:
     QStringList started; // programs started
     int startError = 0;  // returned for every start
 
-    int openUrl(const QString& url) override;
+    void openUrl(const QString& url, std::function<void(int error)> failed) override;
     int startProgram(const QString& path) override;
 };
 

@@ -1,18 +1,26 @@
 #include "window_checks.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWidget>
+#include <cmath>
 
 namespace window_checks {
 namespace {
@@ -190,6 +198,168 @@ QStringList clippedCaptions(const QWidget& window) {
             checkButton(button, out);
         else if (auto* box = qobject_cast<const QGroupBox*>(w))
             checkGroupBox(box, out);
+    }
+    return out;
+}
+
+QStringList offScreen(const QWidget& window) {
+    QStringList out;
+    const QRect available = window.screen()->availableGeometry();
+    const QRect outer = window.frameGeometry();
+    if (!available.contains(outer)) {
+        out << QStringLiteral("window %1x%2 at %3,%4 outside the free area %5x%6 at %7,%8")
+                   .arg(outer.width())
+                   .arg(outer.height())
+                   .arg(outer.x())
+                   .arg(outer.y())
+                   .arg(available.width())
+                   .arg(available.height())
+                   .arg(available.x())
+                   .arg(available.y());
+    }
+    for (const QWidget* w : controls(window)) {
+        const QRect inWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
+        if (window.rect().contains(inWindow))
+            continue;
+        // Out of sight: reachable only by scrolling a view that holds it.
+        const QAbstractScrollArea* area = nullptr;
+        for (const QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget()) {
+            if (auto* a = qobject_cast<const QAbstractScrollArea*>(p))
+                area = a;
+        }
+        bool reachable = false;
+        if (area) {
+            const QScrollBar* across = area->horizontalScrollBar();
+            const QScrollBar* down = area->verticalScrollBar();
+            const QRect inContent(w->mapTo(area->viewport(), QPoint(0, 0)) +
+                                      QPoint(across->value(), down->value()),
+                                  w->size());
+            const QRect view(QPoint(0, 0), area->viewport()->size());
+            const QRect scrolledTo = view.adjusted(0, 0, across->maximum(), down->maximum());
+            const QRect areaInWindow(area->mapTo(&window, QPoint(0, 0)), area->size());
+            reachable = window.rect().contains(areaInWindow) && scrolledTo.contains(inContent);
+        }
+        if (!reachable)
+            out << QStringLiteral("%1 cannot be reached").arg(nameOf(w));
+    }
+    return out;
+}
+
+double contrastRatio(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+// The text a control shows, and the part of it where that text is drawn.
+QPair<QString, QRect> textAndPlace(const QWidget* w) {
+    QStyleOption base;
+    base.initFrom(w);
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return {label->text(), label->contentsRect()};
+    if (auto* button = qobject_cast<const QPushButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        return {button->text(), w->style()
+                                    ->subElementRect(QStyle::SE_PushButtonContents, &opt, w)
+                                    .adjusted(2, 2, -2, -2)};
+    }
+    if (auto* box = qobject_cast<const QCheckBox*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        opt.text = box->text();
+        return {box->text(), w->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, w)};
+    }
+    if (auto* option = qobject_cast<const QRadioButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(option);
+        opt.text = option->text();
+        return {option->text(),
+                w->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, w)};
+    }
+    if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(group);
+        opt.text = group->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel;
+        opt.textAlignment = group->alignment();
+        return {group->title(),
+                w->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, w)};
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        return {edit->text(), w->style()->subElementRect(QStyle::SE_LineEditContents, &opt, w)};
+    }
+    if (auto* list = qobject_cast<const QListWidget*>(w)) {
+        QString text;
+        for (int i = 0; i < list->count(); ++i)
+            text += list->item(i)->text();
+        return {text,
+                QRect(list->viewport()->pos(), list->viewport()->size()).adjusted(1, 1, -1, -1)};
+    }
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) {
+        return {plain->toPlainText(),
+                QRect(plain->viewport()->pos(), plain->viewport()->size()).adjusted(1, 1, -1, -1)};
+    }
+    return {};
+}
+} // namespace
+
+QStringList poorContrast(const QWidget& window, double minimum, const QStringList& designed) {
+    QStringList out;
+    // Drawn as the screen shows it: the window, or the scrolled view that holds its controls.
+    const QWidget* surface = &window;
+    if (auto* canvas = window.findChild<QWidget*>(QStringLiteral("qt_screen_fit_canvas")))
+        surface = canvas;
+    const QImage image = const_cast<QWidget*>(surface)->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (const QWidget* w : controls(window)) {
+        const auto [text, place] = textAndPlace(w);
+        if (text.trimmed().isEmpty() || designed.contains(nameOf(w)) || !w->isVisible())
+            continue;
+        const QRect area(w->mapTo(surface, place.topLeft()) * ratio, place.size() * ratio);
+        const QRect inImage = area & image.rect();
+        if (inImage.isEmpty())
+            continue;
+        // The ground is the colour most of the area has; the letters, the pixels furthest from
+        // it.
+        QHash<QRgb, int> counts;
+        for (int y = inImage.top(); y <= inImage.bottom(); ++y) {
+            for (int x = inImage.left(); x <= inImage.right(); ++x)
+                ++counts[image.pixel(x, y) | 0xFF000000u];
+        }
+        QRgb ground = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most) {
+                most = it.value();
+                ground = it.key();
+            }
+        }
+        double best = 1;
+        QRgb ink = ground;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const double c = contrastRatio(QColor(it.key()), QColor(ground));
+            if (c > best) {
+                best = c;
+                ink = it.key();
+            }
+        }
+        if (best < minimum) {
+            out << QStringLiteral("%1: letters %2 on %3, contrast %4")
+                       .arg(nameOf(w), QColor(ink).name(), QColor(ground).name())
+                       .arg(best, 0, 'f', 2);
+        }
     }
     return out;
 }

@@ -34,6 +34,9 @@ private slots:
 
     void bareFamilyNames_data();
     void bareFamilyNames();
+    void uniqueFamilies_data();
+    void uniqueFamilies();
+    void installedFamiliesListedOnce();
     void fontListIsPlatformList();
     void clickChangesOnlySampleFace();
     void sendFontNameTwice();
@@ -219,8 +222,9 @@ void TestTools::sendGoesToEndInOneStep() {
     clickPicture(window);
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     QCOMPARE(form.txtscript->Text(), QStringLiteral("<body bgcolor=>\r\n</body>#204080"));
-    QCOMPARE(form.txtscript->SelStart(), 3);
-    QCOMPARE(form.txtscript->SelLength(), 4);
+    // Typing goes on after the code, whatever was selected.
+    QCOMPARE(form.txtscript->SelStart(), form.txtscript->textLength());
+    QCOMPARE(form.txtscript->SelLength(), 0);
     form.txtscript->undo();
     QCOMPARE(form.txtscript->Text(), QStringLiteral("<body bgcolor=>\r\n</body>"));
 }
@@ -309,6 +313,39 @@ void TestTools::bareFamilyNames() {
     QFETCH(QString, qtFamily);
     QFETCH(QString, bare);
     QCOMPARE(bareFamilyName(qtFamily), bare);
+}
+
+void TestTools::uniqueFamilies_data() {
+    QTest::addColumn<QStringList>("qtFamilies");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("one foundry each") << QStringList{"Zeta", "Arial", "DejaVu Sans"}
+                                      << QStringList{"Zeta", "Arial", "DejaVu Sans"};
+    // fontconfig's Type 1 and OpenType files of one family carry different foundries.
+    QTest::newRow("family from two foundries")
+        << QStringList{"Bitstream Charter", "C059 [UKWN]", "C059 [urw]", "Cantarell"}
+        << QStringList{"Bitstream Charter", "C059", "Cantarell"};
+    QTest::newRow("bare name and foundry")
+        << QStringList{"D050000L [URW ]", "Arial", "D050000L"} << QStringList{"D050000L", "Arial"};
+    QTest::newRow("case differs") << QStringList{"Noto Sans", "noto sans [x]"}
+                                  << QStringList{"Noto Sans"};
+    QTest::newRow("none") << QStringList{} << QStringList{};
+}
+
+void TestTools::uniqueFamilies() {
+    QFETCH(QStringList, qtFamilies);
+    QFETCH(QStringList, names);
+    QCOMPARE(uniqueFamilyNames(qtFamilies), names);
+}
+
+// The fonts of this machine, as the program lists them: no face name twice.
+void TestTools::installedFamiliesListedOnce() {
+    const QStringList names = QtScreenFonts().families();
+    QVERIFY(!names.isEmpty());
+    QStringList seen;
+    for (const QString& name : names) {
+        QVERIFY2(!seen.contains(name, Qt::CaseInsensitive), qPrintable(name + " twice"));
+        seen << name;
+    }
 }
 
 void TestTools::fontListIsPlatformList() {

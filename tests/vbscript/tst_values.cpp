@@ -8,6 +8,8 @@
 
 using namespace vbs;
 
+Q_DECLARE_METATYPE(vbs::Value)
+
 namespace {
 
 Value str(const char* s) {
@@ -38,6 +40,8 @@ private slots:
     void divisionByZero();
     void nullPropagation();
     void comparisonsOfMixedTypes();
+    void textAgainstNumberByHowWritten_data();
+    void textAgainstNumberByHowWritten();
 };
 
 void TstValues::arrayCopyIsIndependent() {
@@ -150,6 +154,66 @@ void TstValues::comparisonsOfMixedTypes() {
     QCOMPARE(compareValues(str("ABC"), str("abc"), true), 0);
     QCOMPARE(compareValues(Value::fromInteger(2), Value::fromDouble(2.0)), 0);
     QCOMPARE(compareValues(Value::fromBool(true), Value::fromInteger(-1)), 0);
+}
+
+// Text against a number: literal number -> numeric (13 for no number), literal text -> as text,
+// neither -> the text is greater. Rows: text, number, which sides are literals, a = b, a < b.
+void TstValues::textAgainstNumberByHowWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Value>("number");
+    QTest::addColumn<bool>("textLiteral");
+    QTest::addColumn<bool>("numberLiteral");
+    QTest::addColumn<QString>("equal");
+    QTest::addColumn<QString>("less");
+    const Value five = Value::fromInteger(5);
+    QTest::newRow("numeric text, number literal") << "5" << five << false << true << "True"
+                                                  << "False";
+    QTest::newRow("both literals") << "10" << five << true << true << "False"
+                                   << "False";
+    QTest::newRow("text not a number, number literal") << "abc" << five << true << true << "13"
+                                                       << "13";
+    QTest::newRow("empty text, number literal") << "" << five << false << true << "13"
+                                                << "13";
+    QTest::newRow("text literal, number variable") << "10" << five << true << false << "False"
+                                                   << "True";
+    QTest::newRow("text literal not a number") << "abc" << five << true << false << "False"
+                                               << "False";
+    QTest::newRow("empty text literal") << "" << five << true << false << "False"
+                                        << "True";
+    QTest::newRow("text literal, Boolean")
+        << "True" << Value::fromBool(true) << true << false << "True"
+        << "False";
+    QTest::newRow("neither, numeric text") << "5" << five << false << false << "False"
+                                           << "False";
+    QTest::newRow("neither, empty text") << "" << five << false << false << "False"
+                                         << "False";
+    QTest::newRow("neither, Boolean")
+        << "False" << Value::fromBool(false) << false << false << "False"
+        << "False";
+}
+
+void TstValues::textAgainstNumberByHowWritten() {
+    QFETCH(QString, text);
+    QFETCH(Value, number);
+    QFETCH(bool, textLiteral);
+    QFETCH(bool, numberLiteral);
+    QFETCH(QString, equal);
+    QFETCH(QString, less);
+    auto outcome = [&](BinaryOp op, bool textFirst) {
+        QString shown;
+        const int e = errorOf([&] {
+            const Value r =
+                textFirst ? compareAsWritten(op, Value(text), textLiteral, number, numberLiteral)
+                          : compareAsWritten(op, number, numberLiteral, Value(text), textLiteral);
+            shown = toString(r);
+        });
+        return e ? QString::number(e) : shown;
+    };
+    QCOMPARE(outcome(BinaryOp::Eq, true), equal);
+    QCOMPARE(outcome(BinaryOp::Lt, true), less);
+    // The same comparison written the other way round.
+    QCOMPARE(outcome(BinaryOp::Eq, false), equal);
+    QCOMPARE(outcome(BinaryOp::Gt, false), less);
 }
 
 QTEST_GUILESS_MAIN(TstValues)

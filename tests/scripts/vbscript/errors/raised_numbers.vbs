@@ -20,8 +20,8 @@ x = GetRef(123) : Report "GetRef of a number"
 Dim fixed(3) : ReDim fixed(5) : Report "ReDim of a fixed array"
 Set b.Size = b : Report "Set on a Let-only property"
 x = LBound(Nothing) : Report "LBound(Nothing)"
-x = Randomize() : Report "Randomize as a function"
-x = Randomize : Report "Randomize as a value"
+x = 1 : x = Randomize() : Report "Randomize as a function, giving " & TypeName(x)
+x = 1 : x = Randomize : Report "Randomize as a value, giving " & TypeName(x)
 Randomize : Report "Randomize as a statement"
 ' expect: member of Nothing: 424 Object required
 ' expect: property of Nothing: 424 Object required
@@ -32,8 +32,8 @@ Randomize : Report "Randomize as a statement"
 ' expect: ReDim of a fixed array: 10 This array is fixed or temporarily locked
 ' expect: Set on a Let-only property: 438 Object doesn't support this property or method
 ' expect: LBound(Nothing): 91 Object variable not set
-' expect: Randomize as a function: 13 Type mismatch
-' expect: Randomize as a value: 13 Type mismatch
+' expect: Randomize as a function, giving Empty: 0 
+' expect: Randomize as a value, giving Empty: 0 
 ' expect: Randomize as a statement: 0 
 ' Err.Description is the plain text; the message the host shows names the variable.
 On Error GoTo 0

@@ -58,7 +58,20 @@ End Sub
 Guarded
 ' expect: While body 13
 ' expect: While body 13
+' A For Each over something that is no collection fails in its header too: the body runs once.
+For Each e In 5
+  MsgBox "For Each over a number: " & Err.Number
+Next
+Err.Clear
+Set nothingHere = Nothing
+For Each e In nothingHere
+  MsgBox "For Each over Nothing: " & Err.Number
+Next
+MsgBox "after: " & Err.Number
+' expect: For Each over a number: 451
+' expect: For Each over Nothing: 91
+' expect: after: 91
 On Error GoTo 0
 For x = 1 To 1/0
 Next
-' expect error 11 at 62
+' expect error 11 at 75

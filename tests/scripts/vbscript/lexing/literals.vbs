@@ -5,7 +5,7 @@ MsgBox s
 MSGBOX &hFF
 ' expect: 255
 msgbox &HFFFF
-' expect: 65535
+' expect: -1
 MsgBox &hFFFF&
 ' expect: 65535
 MsgBox &o17

@@ -1,13 +1,13 @@
-' Text against a number written in the code compares as numbers; against any other number
-' the number becomes text and the comparison is textual.
+' Text against a number literal compares as numbers; text written as a literal against any other
+' number compares with the number's text (the whole rule: literal_rule_table.vbs).
 MsgBox ("42" = 42) & " " & ("42.0" = 42) & " " & (42 = "42") & " " & ("9" < 10) & " " & ("-1" = -1)
 ' expect: True True True True True
 x = "0"
 MsgBox (x > 30) & " " & (x < 30) & " " & (x = 0)
 ' expect: False True True
 Const Limit = 100
-MsgBox ("99" < Limit) & " " & ("1e2" = Limit)
-' expect: True True
+MsgBox ("99" < Limit) & " " & ("1e2" = Limit) & " " & ("100" = Limit)
+' expect: False False True
 MsgBox ("10" > CByte(5)) & " " & ("10" < CByte(5)) & " " & ("5" = CInt(5))
 ' expect: False True True
 n = 10

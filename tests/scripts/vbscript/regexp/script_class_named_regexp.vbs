@@ -1,4 +1,5 @@
-' A class the script names RegExp replaces the built-in one.
+' "New RegExp" makes the language's own regular expression even where the script declares a
+' class of that name.
 Class RegExp
   Public Pattern
   Public Function Test(s)
@@ -8,4 +9,7 @@ End Class
 Set r = New RegExp
 r.Pattern = "a"
 MsgBox r.Test("abc") & " " & TypeName(r)
-' expect: script's own Test of abc RegExp
+' expect: True IRegExp2
+r.Pattern = "b+"
+MsgBox r.Replace("abbc", "-")
+' expect: a-c

@@ -1,5 +1,5 @@
-' a & b & c & d joins its pieces once; the result is the one the operators give two at a time,
-' for every kind of operand: Cat(x, y) below is that two-operand rule.
+' a & b & c & d joins its pieces once; the result (or error) is the one the operators give two
+' at a time, for every kind of operand, byte strings included: Cat(x, y) below is that rule.
 Dim log
 
 Function Cat(x, y)
@@ -26,15 +26,21 @@ End Class
 Sub Compare
     Dim values, i, j, k, a, b, c, chained, paired, differ, triples
     values = Array("x", "", 7, -32768, 2147483647, 2.5, 1E+300, True, Empty, Null, _
-                   CByte(200), CCur(1.5), #1/2/2003#, New Texted, New NullValued)
+                   CByte(200), CCur(1.5), #1/2/2003#, New Texted, New NullValued, ChrB(65))
     For i = 0 To UBound(values)
         For j = 0 To UBound(values)
             For k = 0 To UBound(values)
                 If IsObject(values(i)) Then Set a = values(i) Else a = values(i)
                 If IsObject(values(j)) Then Set b = values(j) Else b = values(j)
                 If IsObject(values(k)) Then Set c = values(k) Else c = values(k)
+                On Error Resume Next
                 chained = Shown(a & b & c & "|" & 1)
+                If Err.Number Then chained = "E" & Err.Number
+                Err.Clear
                 paired = Shown(Cat(Cat(Cat(Cat(a, b), c), "|"), 1))
+                If Err.Number Then paired = "E" & Err.Number
+                Err.Clear
+                On Error GoTo 0
                 If chained <> paired Then
                     differ = differ + 1
                     MsgBox "differs: " & chained & " / " & paired
@@ -47,7 +53,7 @@ Sub Compare
 End Sub
 
 Compare
-' expect: 3375 triples, 0 differ
+' expect: 4096 triples, 0 differ
 
 ' Only Null pieces give Null; an object whose default value is Null is no Null itself.
 Dim n

@@ -13,6 +13,6 @@ MsgBox TypeName(Array()) & " " & VarType(Array(1))
 MsgBox TypeName(CByte(1)) & " " & TypeName(CCur(1)) & " " & TypeName(CSng(1)) & " " & VarType(CByte(1))
 ' expect: Byte Currency Single 17
 MsgBox TypeName(&h7FFF) & " " & &hFFFF & " " & TypeName(&h10000)
-' expect: Integer 65535 Long
+' expect: Integer -1 Long
 MsgBox TypeName(-32768) & " " & TypeName(-32767)
 ' expect: Long Integer
