@@ -7,7 +7,9 @@
 
 #include "interpreter.h"
 
+#include "call_buffers.h"
 #include "operators.h"
+#include "piece_text.h"
 
 namespace vbs {
 
@@ -95,6 +97,17 @@ Value* Interpreter::appendTarget(const Expr* target, Frame& f, bool forWrite) {
     return &var->arrayForWrite().at(indices);
 }
 
+bool Interpreter::isAppendChain(const AssignStmt* a) {
+    if (a->isSet)
+        return false;
+    const Expr* start = a->value.get();
+    while (start->kind == ExprKind::Binary &&
+           static_cast<const BinaryExpr*>(start)->op == Op::Concat)
+        start = static_cast<const BinaryExpr*>(start)->left.get();
+    return start != a->value.get() &&
+           (sameVariable(a->target.get(), start) || sameElement(a->target.get(), start));
+}
+
 bool Interpreter::appendChain(const AssignStmt* a, Frame& f) {
     if (a->isSet || a->value->kind != ExprKind::Binary)
         return false;
@@ -117,23 +130,36 @@ bool Interpreter::appendChain(const AssignStmt* a, Frame& f) {
         return false; // the general rules (s Empty on the first round, an object...)
 
     QString base = current->stringValue();
-    QString texts[MaxPieces];
+    // Each piece in the chain's order: a literal or constant is read where it is, anything
+    // else evaluated into its own Value (held until the text is appended), and converted to
+    // text there unless it is a string or whole number already.
+    ValueBuffer<MaxPieces> values(count);
+    PieceText texts[MaxPieces];
     qsizetype length = base.size();
     bool bytes = current->hasOddBytes(); // a byte string of an odd length takes whole bytes
     QByteArray joined = bytes ? bytesOfText(*current) : QByteArray();
     for (int i = 0; i < count; ++i) {
-        QString& text = texts[i];
-        const Value piece = eval(pieces[count - 1 - i], f);
-        if (piece.hasOddBytes() && !bytes) {
+        const Expr* piece = pieces[count - 1 - i];
+        const Value* v;
+        if (piece->kind == ExprKind::Literal)
+            v = &static_cast<const LiteralExpr*>(piece)->value;
+        else if (piece->kind == ExprKind::Name &&
+                 static_cast<const NameExpr*>(piece)->binding == NameBinding::Constant)
+            v = &static_cast<const NameExpr*>(piece)->constant;
+        else
+            v = &(values[i] = eval(piece, f));
+        if (v->hasOddBytes() && !bytes) {
             bytes = true;
             joined = bytesOfText(Value(base));
             for (int k = 0; k < i; ++k)
-                joined += bytesOfText(Value(texts[k]));
+                joined += bytesOfText(Value(QString(texts[k].data, texts[k].size)));
         }
         if (bytes)
-            joined += piece.isNull() ? QByteArray() : bytesOfText(piece);
-        text = concatText(piece);
-        length += text.size();
+            joined += v->isNull() ? QByteArray() : bytesOfText(*v);
+        if (!hasPlainText(*v))
+            v = &(values[i] = Value(concatText(*v)));
+        texts[i].set(*v);
+        length += texts[i].size;
         if (length > kMaxStringLength)
             raise(err::OutOfMemory);
     }
@@ -143,17 +169,20 @@ bool Interpreter::appendChain(const AssignStmt* a, Frame& f) {
     }
     Value* ref = appendTarget(target, f, true);
     if (ref && ref->isString() && sameText(ref->stringValue(), base)) {
-        base = QString(); // the variable's buffer is its own again: append grows it in place
+        base = QString(); // the variable's buffer is its own again: it grows in place
         QString& s = ref->stringForWrite();
+        qsizetype at = s.size();
+        s.resize(length); // room grows geometrically: appending is linear overall
+        QChar* out = s.data() + at;
         for (int i = 0; i < count; ++i)
-            s.append(texts[i]);
+            out = texts[i].copyTo(out);
         return true;
     }
     // A piece changed the variable: the chain's value still starts with what s was.
     QString result = base;
     result.reserve(length);
     for (int i = 0; i < count; ++i)
-        result.append(texts[i]);
+        result.append(texts[i].data, texts[i].size);
     assign(target, Value(std::move(result)), false, f);
     return true;
 }

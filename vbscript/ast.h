@@ -65,8 +65,12 @@ struct Expr;
 using ExprRun = Value (*)(Interpreter&, const Expr*, Frame&);
 // An index-like Integer or Long: false when the node does not give one this time.
 using IntRun = bool (*)(const Expr*, Frame&, int64_t&);
+// A condition (If, Do While...): whether the node's value counts as True; for a comparison of
+// numbers read in place no Value is made.
+using TestRun = bool (*)(Interpreter&, const Expr*, Frame&);
 Value compileExpr(Interpreter& in, const Expr* e, Frame& f);
 bool compileInt(const Expr* e, Frame& f, int64_t& out);
+bool compileTest(Interpreter& in, const Expr* e, Frame& f);
 
 struct Expr {
     explicit Expr(ExprKind k) : kind(k) {}
@@ -76,6 +80,7 @@ struct Expr {
     int column = 0;
     mutable ExprRun run = compileExpr;
     mutable IntRun intRun = compileInt;
+    mutable TestRun testRun = compileTest;
 };
 using ExprPtr = std::unique_ptr<Expr>;
 

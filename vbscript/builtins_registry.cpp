@@ -41,6 +41,8 @@ const Builtin* findBuiltin(QStringView name) {
 Value callBuiltin(const Builtin& builtin, Context& context, std::span<const Value> args) {
     if (int(args.size()) < builtin.minArgs || int(args.size()) > builtin.maxArgs)
         raise(err::WrongArgumentCount);
+    if (context.localeId == scriptLocale().lcid) // the usual case: nothing to switch
+        return builtin.function(context, args);
     LocaleScope locale(context.localeId);
     return builtin.function(context, args);
 }

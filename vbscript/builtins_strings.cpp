@@ -1,8 +1,10 @@
 // String functions: Len, Left, Mid, InStr, Replace, Split, Join...
 #include "builtins_table.h"
+#include "one_char.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace vbs {
 
@@ -11,18 +13,6 @@ namespace {
 void checkLength(qint64 n) {
     if (n > kMaxStringLength)
         raise(err::OutOfMemory);
-}
-
-// One-character strings of the first 256 code points, made once and shared: Mid(s, i, 1) in a
-// loop over a text then allocates nothing.
-QString oneChar(QChar c) {
-    static const std::array<QString, 256> table = [] {
-        std::array<QString, 256> t;
-        for (int i = 0; i < 256; ++i)
-            t[size_t(i)] = QString(QChar(char16_t(i)));
-        return t;
-    }();
-    return c.unicode() < 256 ? table[c.unicode()] : QString(c);
 }
 
 Value fnLen(Context&, BArgs a) {
@@ -244,6 +234,29 @@ Value fnReplace(Context&, BArgs a) {
     return Value(std::move(out));
 }
 
+// The short parts of one Split, made once each: text split into words or fields repeats many
+// of them, and a part that was seen before is shared (QString copies on write) instead of
+// allocated again.
+class ShortParts {
+public:
+    QString part(QStringView text) {
+        if (text.size() > MaxLength)
+            return text.toString();
+        std::size_t h = std::size_t(text.size());
+        for (QChar c : text)
+            h = h * 31 + c.unicode();
+        QString& slot = m_slots[h % Slots];
+        if (slot.isNull() || QStringView(slot) != text)
+            slot = text.toString();
+        return slot;
+    }
+
+private:
+    static constexpr qsizetype MaxLength = 16;
+    static constexpr std::size_t Slots = 64;
+    std::array<QString, Slots> m_slots;
+};
+
 Value fnSplit(Context&, BArgs a) {
     const std::int32_t count = intArg(a, 2, -1);
     if (count < -1)
@@ -269,11 +282,13 @@ Value fnSplit(Context&, BArgs a) {
     const Qt::CaseSensitivity cs = caseOf(text);
     if (count == -1 && cs == Qt::CaseSensitive && delim.size() == 1)
         parts.reserve(size_t(s.count(delim[0])) + 1);
+    ShortParts shortParts;
+    const QStringView whole(s);
     while (count == -1 || std::int32_t(parts.size()) < count - 1) {
         const qsizetype hit = findText(s, pos, delim, cs);
         if (hit < 0)
             break;
-        parts.emplace_back(s.mid(pos, hit - pos));
+        parts.emplace_back(shortParts.part(whole.mid(pos, hit - pos)));
         pos = hit + delim.size();
     }
     parts.emplace_back(s.mid(pos));
@@ -287,9 +302,32 @@ Value fnJoin(Context&, BArgs a) {
     QString delim = QStringLiteral(" ");
     if (hasArg(a, 1))
         delim = toString(a[1]);
+    const std::vector<Value>& items = arr.elements();
+    // Strings only (the usual case, Split's parts): the result is made at its size at once.
+    qsizetype size = items.empty() ? 0 : delim.size() * qsizetype(items.size() - 1);
+    bool allStrings = true;
+    for (const Value& v : items) {
+        if (!v.isString()) {
+            allStrings = false;
+            break;
+        }
+        size += v.stringValue().size();
+    }
+    if (allStrings) {
+        checkLength(size);
+        QString out(size, Qt::Uninitialized);
+        QChar* o = out.data();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (i > 0)
+                o = std::copy(delim.constBegin(), delim.constEnd(), o);
+            const QString& text = items[i].stringValue();
+            o = std::copy(text.constBegin(), text.constEnd(), o);
+        }
+        return Value(std::move(out));
+    }
     QString out;
     bool first = true;
-    for (const Value& v : arr.elements()) {
+    for (const Value& v : items) {
         if (!first)
             out += delim;
         first = false;
@@ -302,24 +340,51 @@ Value fnJoin(Context&, BArgs a) {
 }
 
 // UCase and LCase. Text that is all ASCII (most of it) is changed without Qt's Unicode tables,
-// and comes back shared when nothing changes.
+// four characters at a time, and comes back shared when nothing changes.
+struct CaseLanes {
+    // For four ASCII characters in a word: 0x20 in each one from `from` to `from` + 25 (the
+    // letters to change), 0 in the others. Lanes of 16 bits: no carry crosses them.
+    static std::uint64_t letters(std::uint64_t w, char16_t from) {
+        const std::uint64_t lanes = 0x0001000100010001ULL;
+        const std::uint64_t atLeastFrom = w + lanes * (0x80u - from);
+        const std::uint64_t pastLast = w + lanes * (0x80u - from - 26);
+        return ((atLeastFrom & ~pastLast) & (lanes * 0x80u)) >> 2;
+    }
+    static std::uint64_t load(const char16_t* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+};
+
 QString changedCase(const QString& s, bool upper) {
     const char16_t from = upper ? u'a' : u'A';
-    qsizetype first = -1;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        if (c >= 0x80)
-            return upper ? s.toUpper() : s.toLower();
-        if (first < 0 && c >= from && c <= from + 25)
-            first = i;
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    const qsizetype words = n / 4;
+    std::uint64_t high = 0, changes = 0;
+    for (qsizetype i = 0; i < words; ++i) {
+        const std::uint64_t w = CaseLanes::load(p + 4 * i);
+        high |= w;
+        changes |= CaseLanes::letters(w, from);
     }
-    if (first < 0)
+    for (qsizetype i = words * 4; i < n; ++i) {
+        high |= p[i];
+        changes |= char16_t(p[i] - from) < 26;
+    }
+    if (high & 0xFF80FF80FF80FF80ULL)
+        return upper ? s.toUpper() : s.toLower();
+    if (!changes)
         return s;
-    QString r = s;
+    QString r(n, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(r.data());
-    for (qsizetype i = first; i < r.size(); ++i)
-        if (d[i] >= from && d[i] <= from + 25)
-            d[i] = char16_t(d[i] ^ 0x20);
+    for (qsizetype i = 0; i < words; ++i) {
+        const std::uint64_t w = CaseLanes::load(p + 4 * i);
+        const std::uint64_t changed = w ^ CaseLanes::letters(w, from);
+        std::memcpy(d + 4 * i, &changed, sizeof changed);
+    }
+    for (qsizetype i = words * 4; i < n; ++i)
+        d[i] = char16_t(p[i] ^ (char16_t(char16_t(p[i] - from) < 26) << 5));
     return r;
 }
 

@@ -32,6 +32,38 @@ private:
     int m_count;
 };
 
+// Values made one after the other (a call's evaluated arguments), each constructed from its
+// value in place: nothing is made before it is needed, nothing is assigned twice.
+template <int N> class ValueList {
+public:
+    explicit ValueList(int capacity) {
+        m_data = capacity <= N
+                     ? reinterpret_cast<Value*>(m_inline)
+                     : static_cast<Value*>(::operator new(sizeof(Value) * size_t(capacity)));
+        m_heap = capacity > N;
+    }
+    ~ValueList() {
+        std::destroy_n(m_data, m_size);
+        if (m_heap)
+            ::operator delete(m_data);
+    }
+    ValueList(const ValueList&) = delete;
+    ValueList& operator=(const ValueList&) = delete;
+    // Adds the Value make() gives (at most the capacity); nothing is added when it throws.
+    template <class Make> void add(Make&& make) {
+        new (m_data + m_size) Value(make());
+        ++m_size;
+    }
+    const Value* data() const { return m_data; }
+    int size() const { return m_size; }
+
+private:
+    alignas(Value) unsigned char m_inline[N * sizeof(Value)];
+    Value* m_data;
+    int m_size = 0;
+    bool m_heap;
+};
+
 // Pointers to Values, one per argument or local: the caller's variables (ByRef) or Values of
 // a ValueBuffer. Not initialised: every one is set before use.
 template <int N> class ValuePointers {

@@ -6,9 +6,14 @@
 // Errors are placed as they leave the innermost node that raised them (placed<>), the rule
 // the general evaluator follows too, so a compiled node reports the same line and column.
 
+#include "call_buffers.h"
 #include "compiled_element.h"
 #include "fast_numeric.h"
 #include "interpreter.h"
+#include "one_char.h"
+#include "operators.h"
+#include "piece_text.h"
+#include "procedure_call.h"
 
 namespace vbs {
 
@@ -180,6 +185,11 @@ struct ExprRunners {
             if (c->callee->kind != ExprKind::Name || c->args.empty() || c->args.size() > 4 ||
                 !isVariableBinding(static_cast<const NameExpr*>(c->callee.get())->binding))
                 return Operand::Other;
+            // A call of a procedure is evaluated (were the name an array later, evaluating it
+            // still reads the element).
+            const Global* g = static_cast<const NameExpr*>(c->callee.get())->global;
+            if (g && g->kind == Global::Proc)
+                return Operand::Other;
             for (const ExprPtr& a : c->args)
                 if (!isPlainIndex(a.get(), MaxIndexDepth))
                     return Operand::Other;
@@ -254,6 +264,10 @@ struct ExprRunners {
             if (r) {
                 if (Fast && isFastNumeric(Op, *l, *r))
                     return fastNumericOp<Op>(*l, *r);
+                if (Fast && isComparison(Op) && l->isString() && r->isString())
+                    return stringComparison<Op>(l->stringValue(), r->stringValue());
+                if (Op == BinaryOp::Concat && hasPlainText(*l) && hasPlainText(*r))
+                    return joinedText(*l, *r);
                 if (!l->isObject() && !r->isObject())
                     return Interpreter::binaryResult(b, *l, *r);
             }
@@ -262,6 +276,28 @@ struct ExprRunners {
     }
     static Value binary(Interpreter& in, const Expr* e, Frame& f) {
         return in.evalBinary(static_cast<const BinaryExpr*>(e), f);
+    }
+    // An operator on a left operand that is evaluated (a call, a member) and a right one that
+    // is read in place after it, or evaluated too (R = EvaluatedOperand).
+    struct EvaluatedOperand {
+        static const Value* peek(Interpreter&, const Expr*, Frame&) { return nullptr; }
+    };
+    template <class R, BinaryOp Op, bool Fast>
+    static Value binaryEvaluated(Interpreter& in, const Expr* e, Frame& f) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        in.checkStack();
+        const Value l = in.eval(b->left.get(), f);
+        const Value* r = R::peek(in, b->right.get(), f);
+        const Value rv = r && !r->isObject() ? Value() : in.eval(b->right.get(), f);
+        if (!r || r->isObject())
+            r = &rv;
+        if (Fast && isFastNumeric(Op, l, *r))
+            return fastNumericOp<Op>(l, *r);
+        if (Fast && isComparison(Op) && l.isString() && r->isString())
+            return stringComparison<Op>(l.stringValue(), r->stringValue());
+        if (Op == BinaryOp::Concat && hasPlainText(l) && hasPlainText(*r))
+            return joinedText(l, *r);
+        return Interpreter::binaryResult(b, l, *r);
     }
 
     template <BinaryOp Op, bool Fast, class L> static ExprRun binaryWithLeft(Operand right) {
@@ -281,7 +317,135 @@ struct ExprRunners {
         case Operand::Other:
             break;
         }
-        return placed<binary>;
+        return placed<binaryEvaluated<EvaluatedOperand, Op, Fast>>;
+    }
+
+    // ---- `a & b & c & ...`
+
+    static constexpr int MaxChain = 16; // pieces
+
+    // The operators of a chain, innermost first: ops[0] joins pieces 0 and 1, ops[i] adds
+    // piece i + 1. 0 when e is no chain of at least three pieces that fits.
+    static int concatOperators(const Expr* e, const BinaryExpr** ops) {
+        const BinaryExpr* outer[MaxChain];
+        int n = 0;
+        while (e->kind == ExprKind::Binary && static_cast<const BinaryExpr*>(e)->op == Op::Concat) {
+            if (n == MaxChain - 1)
+                return 0;
+            outer[n++] = static_cast<const BinaryExpr*>(e);
+            e = outer[n - 1]->left.get();
+        }
+        for (int i = 0; i < n; ++i)
+            ops[i] = outer[n - 1 - i];
+        return n >= 2 ? n : 0;
+    }
+    static const Value* pieceValue(Interpreter& in, const Expr* piece, Frame& f, Value& slot) {
+        if (piece->kind == ExprKind::Literal)
+            return &static_cast<const LiteralExpr*>(piece)->value;
+        if (piece->kind == ExprKind::Name &&
+            static_cast<const NameExpr*>(piece)->binding == NameBinding::Constant)
+            return &static_cast<const NameExpr*>(piece)->constant;
+        slot = in.eval(piece, f);
+        return &slot;
+    }
+    // Piece i's text, converted by the operator that takes it in (which an error names).
+    static void pieceText(Interpreter& in, const BinaryExpr* op, const Value*& v, Value& slot,
+                          PieceText& text) {
+        if (!hasPlainText(*v)) {
+            try {
+                slot = Value(concatText(*v));
+            } catch (ScriptException& ex) {
+                in.placeError(ex, op);
+                throw;
+            }
+            v = &slot;
+        }
+        text.set(*v);
+    }
+    // The operator of a chain, placing its error at itself.
+    static Value concatOperator(Interpreter& in, const BinaryExpr* op, const Value& a,
+                                const Value& b) {
+        try {
+            return binaryOp(BinaryOp::Concat, a, b);
+        } catch (ScriptException& ex) {
+            in.placeError(ex, op);
+            throw;
+        }
+    }
+    // A chain with a byte string of an odd length in it (ChrB(65) & ...): from that piece on,
+    // each operator joins as binaryOp does, by bytes. Pieces before `from` are text already.
+    static Value concatByOperators(Interpreter& in, const BinaryExpr* const* ops, int count,
+                                   int from, const Value* const* v, const PieceText* texts,
+                                   Frame& f) {
+        Value acc;
+        if (from == 1) {
+            acc = concatOperator(in, ops[0], *v[0], *v[1]);
+        } else {
+            QString joined;
+            for (int k = 0; k < from; ++k)
+                joined.append(texts[k].data, texts[k].size);
+            acc = concatOperator(in, ops[from - 1], Value(std::move(joined)), *v[from]);
+        }
+        for (int i = from + 1; i < count; ++i) {
+            Value piece;
+            const Value* p = pieceValue(in, ops[i - 1]->right.get(), f, piece);
+            acc = concatOperator(in, ops[i - 1], acc, *p);
+        }
+        return acc;
+    }
+    // Parsed as ((a & b) & c) & d, which copies the text made so far at every operator; the
+    // pieces are evaluated and converted in the order the operators would (a, b, then a's and
+    // b's texts, then c and its text...) and their texts joined once. Null when every piece is
+    // Null, as the operators give.
+    static Value concatChain(Interpreter& in, const Expr* e, Frame& f) {
+        const BinaryExpr* ops[MaxChain];
+        const int n = concatOperators(e, ops);
+        const int count = n + 1;
+        ValueBuffer<MaxChain> values(count);
+        const Value* v[MaxChain];
+        PieceText texts[MaxChain];
+        in.checkStack();
+        v[0] = pieceValue(in, ops[0]->left.get(), f, values[0]);
+        bool allNull = v[0]->isNull();
+        qsizetype length = 0;
+        for (int i = 1; i < count; ++i) {
+            const BinaryExpr* op = ops[i - 1];
+            v[i] = pieceValue(in, op->right.get(), f, values[i]);
+            if (v[i]->hasOddBytes() || (i == 1 && v[0]->hasOddBytes()))
+                return concatByOperators(in, ops, count, i, v, texts, f);
+            allNull = allNull && v[i]->isNull();
+            if (i == 1) {
+                pieceText(in, op, v[0], values[0], texts[0]);
+                length = texts[0].size;
+            }
+            pieceText(in, op, v[i], values[i], texts[i]);
+            length += texts[i].size;
+            if (length > kMaxStringLength) {
+                ScriptException ex(err::OutOfMemory);
+                in.placeError(ex, op);
+                throw ex;
+            }
+        }
+        if (allNull)
+            return Value::null();
+        QString out(length, Qt::Uninitialized);
+        QChar* o = out.data();
+        for (int i = 0; i < count; ++i)
+            o = texts[i].copyTo(o);
+        return Value(std::move(out));
+    }
+
+    template <BinaryOp Op, bool Fast> static ExprRun binaryLeftEvaluated(Operand right) {
+        switch (right) {
+        case Operand::Literal:
+            return placed<binaryEvaluated<LiteralOperand, Op, Fast>>;
+        case Operand::Constant:
+            return placed<binaryEvaluated<ConstantOperand, Op, Fast>>;
+        case Operand::Local:
+            return placed<binaryEvaluated<LocalOperand, Op, Fast>>;
+        default:
+            return placed<binaryEvaluated<EvaluatedOperand, Op, Fast>>;
+        }
     }
 
     template <BinaryOp Op, bool Fast> static ExprRun binaryForOp(const BinaryExpr* b) {
@@ -302,12 +466,14 @@ struct ExprRunners {
         case Operand::Other:
             break;
         }
-        return placed<binary>;
+        return binaryLeftEvaluated<Op, Fast>(right);
     }
 
     static ExprRun binaryRunner(const BinaryExpr* b) {
         if (b->op == Op::Is)
             return placed<binary>;
+        if (const BinaryExpr * ops[MaxChain]; b->op == Op::Concat && concatOperators(b, ops))
+            return placed<concatChain>;
         switch (BinaryOp(b->valueOp)) {
         case BinaryOp::Add:
             return binaryForOp<BinaryOp::Add, true>(b);
@@ -327,6 +493,8 @@ struct ExprRunners {
             return binaryForOp<BinaryOp::Le, true>(b);
         case BinaryOp::Ge:
             return binaryForOp<BinaryOp::Ge, true>(b);
+        case BinaryOp::Concat:
+            return binaryForOp<BinaryOp::Concat, true>(b);
         default:
             return binaryForOp<BinaryOp::Add, false>(b); // the operator is read when run
         }
@@ -345,7 +513,7 @@ struct ExprRunners {
         Global* g = static_cast<const NameExpr*>(c->callee.get())->global;
         if (g->kind == Global::Proc) {
             in.checkStack();
-            return in.callWithExprs(g->proc, nullptr, c->args, f);
+            return in.callInline(g->proc, nullptr, c->args, f);
         }
         return in.evalCall(c, f);
     }
@@ -366,6 +534,28 @@ struct ExprRunners {
         return in.callBuiltinWithArgs(*static_cast<const NameExpr*>(c->callee.get())->builtin,
                                       c->args, f);
     }
+    // `Mid(s, i, 1)` on a variable holding a string and a whole number in range: the
+    // character, read in place. Anything else takes the function itself.
+    static Value midChar(Interpreter& in, const Expr* e, Frame& f) {
+        auto* c = static_cast<const CallExpr*>(e);
+        const Value* s = in.peekVariable(static_cast<const NameExpr*>(c->args[0].get()), f);
+        int64_t i;
+        if (s && s->isString() && c->args[1]->intRun(c->args[1].get(), f, i) && i >= 1) {
+            const QString& text = s->stringValue();
+            return Value(i > text.size() ? QString() : oneChar(text[qsizetype(i - 1)]));
+        }
+        return builtinCall(in, e, f);
+    }
+    static bool isMidChar(const CallExpr* c, const Builtin* b) {
+        if (b->function != findBuiltin(u"Mid")->function || c->args.size() != 3)
+            return false;
+        int64_t length;
+        const Expr* s = c->args[0].get();
+        return s->kind == ExprKind::Name &&
+               isVariableBinding(static_cast<const NameExpr*>(s)->binding) &&
+               literalNumber(c->args[2].get(), length) && length == 1 &&
+               isPlainIndex(c->args[1].get(), MaxIndexDepth);
+    }
     static Value call(Interpreter& in, const Expr* e, Frame& f) {
         return in.evalCall(static_cast<const CallExpr*>(e), f);
     }
@@ -380,7 +570,7 @@ struct ExprRunners {
             if (n->binding == NameBinding::Global)
                 return placed<globalCall>;
             if (n->binding == NameBinding::Builtin && n->builtin && !n->builtin->isSub)
-                return placed<builtinCall>;
+                return isMidChar(c, n->builtin) ? placed<midChar> : placed<builtinCall>;
         }
         return placed<call>;
     }
@@ -418,6 +608,126 @@ struct ExprRunners {
             return missing;
         }
         return missing;
+    }
+
+    // ---- `x = a + b` with x a local: the sum goes straight into x
+
+    template <class L, class R, BinaryOp Op>
+    static Flow assignLocalSum(Interpreter& in, const Stmt* s, Frame& f) {
+        auto* a = static_cast<const AssignStmt*>(s);
+        auto* b = static_cast<const BinaryExpr*>(a->value.get());
+        Value* target = f.refs[static_cast<const NameExpr*>(a->target.get())->slot];
+        const Value* l = L::peek(in, b->left.get(), f);
+        const Value* r = l ? R::peek(in, b->right.get(), f) : nullptr;
+        if (r && isFastNumeric(Op, *l, *r)) {
+            try {
+                *target = fastNumericOp<Op>(*l, *r);
+            } catch (ScriptException& ex) {
+                in.placeError(ex, b); // the operator, as its own runner places it
+                throw;
+            }
+            return Flow::Normal;
+        }
+        // Anything else: the operator's runner, and the value stored as any assignment does.
+        Value v = in.eval(b, f);
+        if (v.isObject()) {
+            in.assign(a->target.get(), std::move(v), false, f);
+            return Flow::Normal;
+        }
+        *f.refs[static_cast<const NameExpr*>(a->target.get())->slot] = std::move(v);
+        return Flow::Normal;
+    }
+    template <BinaryOp Op, class L> static StmtRun assignLocalSumWith(Operand right) {
+        switch (right) {
+        case Operand::Literal:
+            return assignLocalSum<L, LiteralOperand, Op>;
+        case Operand::Constant:
+            return assignLocalSum<L, ConstantOperand, Op>;
+        case Operand::Local:
+            return assignLocalSum<L, LocalOperand, Op>;
+        case Operand::LocalElement:
+            return assignLocalSum<L, LocalElementOperand, Op>;
+        default:
+            return nullptr;
+        }
+    }
+    template <BinaryOp Op> static StmtRun assignLocalSumFor(const BinaryExpr* b) {
+        const Operand right = operandOf(b->right.get());
+        switch (operandOf(b->left.get())) {
+        case Operand::Literal:
+            return assignLocalSumWith<Op, LiteralOperand>(right);
+        case Operand::Constant:
+            return assignLocalSumWith<Op, ConstantOperand>(right);
+        case Operand::Local:
+            return assignLocalSumWith<Op, LocalOperand>(right);
+        case Operand::LocalElement:
+            return assignLocalSumWith<Op, LocalElementOperand>(right);
+        default:
+            return nullptr;
+        }
+    }
+
+    // ---- conditions
+
+    static bool test(Interpreter& in, const Expr* e, Frame& f) {
+        return Interpreter::condition(e->run(in, e, f));
+    }
+    // A comparison of numbers read in place gives its answer without a Value; anything else
+    // takes the operator's runner.
+    template <class L, class R, BinaryOp Op>
+    static bool testInPlace(Interpreter& in, const Expr* e, Frame& f) {
+        auto* b = static_cast<const BinaryExpr*>(e);
+        const Value* l = L::peek(in, b->left.get(), f);
+        const Value* r = l ? R::peek(in, b->right.get(), f) : nullptr;
+        if (r && isFastNumeric(Op, *l, *r))
+            return fastNumericOp<Op>(*l, *r).boolValue();
+        return test(in, e, f);
+    }
+    template <BinaryOp Op, class L> static TestRun testWith(Operand right) {
+        switch (right) {
+        case Operand::Literal:
+            return testInPlace<L, LiteralOperand, Op>;
+        case Operand::Constant:
+            return testInPlace<L, ConstantOperand, Op>;
+        case Operand::Local:
+            return testInPlace<L, LocalOperand, Op>;
+        case Operand::LocalElement:
+            return testInPlace<L, LocalElementOperand, Op>;
+        default:
+            return test;
+        }
+    }
+    template <BinaryOp Op> static TestRun testFor(const BinaryExpr* b) {
+        const Operand right = operandOf(b->right.get());
+        switch (operandOf(b->left.get())) {
+        case Operand::Local:
+            return testWith<Op, LocalOperand>(right);
+        case Operand::LocalElement:
+            return testWith<Op, LocalElementOperand>(right);
+        default:
+            return test;
+        }
+    }
+    static TestRun testRunner(const Expr* e) {
+        if (e->kind != ExprKind::Binary)
+            return test;
+        auto* b = static_cast<const BinaryExpr*>(e);
+        switch (b->op) {
+        case Op::Eq:
+            return testFor<BinaryOp::Eq>(b);
+        case Op::Ne:
+            return testFor<BinaryOp::Ne>(b);
+        case Op::Lt:
+            return testFor<BinaryOp::Lt>(b);
+        case Op::Gt:
+            return testFor<BinaryOp::Gt>(b);
+        case Op::Le:
+            return testFor<BinaryOp::Le>(b);
+        case Op::Ge:
+            return testFor<BinaryOp::Ge>(b);
+        default:
+            return test;
+        }
     }
 
     // ---- index-like integers
@@ -465,6 +775,25 @@ struct ExprRunners {
     }
 };
 
+StmtRun localSumRunner(const AssignStmt* a) {
+    const Expr* t = a->target.get();
+    if (a->isSet || t->kind != ExprKind::Name ||
+        static_cast<const NameExpr*>(t)->binding != NameBinding::Local ||
+        a->value->kind != ExprKind::Binary)
+        return nullptr;
+    auto* b = static_cast<const BinaryExpr*>(a->value.get());
+    switch (b->op) {
+    case Op::Add:
+        return ExprRunners::assignLocalSumFor<BinaryOp::Add>(b);
+    case Op::Sub:
+        return ExprRunners::assignLocalSumFor<BinaryOp::Sub>(b);
+    case Op::Mul:
+        return ExprRunners::assignLocalSumFor<BinaryOp::Mul>(b);
+    default:
+        return nullptr;
+    }
+}
+
 Value compileExpr(Interpreter& in, const Expr* e, Frame& f) {
     if (e->kind == ExprKind::Binary) {
         auto* b = static_cast<const BinaryExpr*>(e);
@@ -472,6 +801,11 @@ Value compileExpr(Interpreter& in, const Expr* e, Frame& f) {
     }
     e->run = ExprRunners::runner(e);
     return e->run(in, e, f);
+}
+
+bool compileTest(Interpreter& in, const Expr* e, Frame& f) {
+    e->testRun = ExprRunners::testRunner(e);
+    return e->testRun(in, e, f);
 }
 
 bool compileInt(const Expr* e, Frame& f, int64_t& out) {

@@ -23,7 +23,12 @@ Dictionary::Key Dictionary::hashKey(const Value& key) const {
     switch (key.type()) {
     case Type::String:
         result.kind = 's';
-        result.text = m_textCompare ? key.stringValue().toCaseFolded() : key.stringValue();
+        if (m_textCompare) {
+            result.folded = key.stringValue().toCaseFolded();
+            result.text = result.folded;
+        } else {
+            result.text = key.stringValue();
+        }
         return result;
     case Type::Empty:
         result.kind = 'e';
@@ -57,16 +62,24 @@ quint32 hashOf(const Dictionary::Key& key) {
 
 } // namespace
 
+// A stored key against a looked-up one: text in binary compare mode is compared as it is,
+// anything else through its Key.
+bool Dictionary::matches(const Value& stored, const Key& key) const {
+    if (key.kind == 's' && !m_textCompare)
+        return stored.isString() && QStringView(stored.stringValue()) == key.text;
+    return hashKey(stored) == key;
+}
+
 qsizetype Dictionary::find(const Key& key, quint32 hash) const {
     if (m_slots.empty())
         return -1;
     const size_t mask = m_slots.size() - 1;
-    // Ends: at most half of the slots are used.
+    // Ends: at most three quarters of the slots are used.
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& s = m_slots[i];
         if (s.entry == Free)
             return -1;
-        if (s.entry >= 0 && s.hash == hash && hashKey(m_entries[size_t(s.entry)].key) == key)
+        if (s.entry >= 0 && s.hash == hash && matches(m_entries[size_t(s.entry)].key, key))
             return qsizetype(i);
     }
 }
@@ -74,7 +87,7 @@ qsizetype Dictionary::find(const Key& key, quint32 hash) const {
 // The entry is in m_entries with its hash: either it gets a slot, or the index is rebuilt
 // (larger, without removed slots), which gives it one.
 void Dictionary::index(qint32 entry) {
-    if ((m_usedSlots + 1) * 2 > qsizetype(m_slots.size())) {
+    if ((m_usedSlots + 1) * 4 > qsizetype(m_slots.size()) * 3) {
         rebuildIndex();
         return;
     }
@@ -96,7 +109,7 @@ void Dictionary::rebuildIndex() {
     for (const Entry& e : m_entries)
         live += e.alive ? 1 : 0;
     size_t size = 16;
-    while (size < size_t(live) * 4)
+    while (size < size_t(live) * 2)
         size *= 2;
     std::vector<Slot> table(size, Slot{0, Free});
     const size_t mask = size - 1;

@@ -29,10 +29,12 @@ public:
 
     // What makes two keys one: numbers by value whatever their subtype, text by its
     // characters (case-folded in text compare mode), objects by identity.
+    // `text` shows the key's own characters (no copy), or in text compare mode `folded`.
     struct Key {
         quint8 kind = 0;
         quint64 bits = 0;
-        QString text;
+        QStringView text;
+        QString folded;
         bool operator==(const Key& other) const {
             return kind == other.kind && bits == other.bits && text == other.text;
         }
@@ -46,8 +48,9 @@ private:
         bool alive;
     };
     // The index: open addressing over m_entries with linear probing, a power of two of slots,
-    // at most half of them used (removed ones included). A slot keeps its key's hash, so a
-    // probe compares keys only when the hashes agree.
+    // at most three quarters of them used (removed ones included): a larger index costs more
+    // in cache misses than a probe a little longer along the same line. A slot keeps its
+    // key's hash, so a probe compares keys only when the hashes agree.
     struct Slot {
         quint32 hash;
         qint32 entry; // index in m_entries, or Free, or Removed
@@ -56,6 +59,7 @@ private:
     static constexpr qint32 Removed = -2;
 
     Key hashKey(const Value& key) const;
+    bool matches(const Value& stored, const Key& key) const;
     qsizetype find(const Key& key, quint32 hash) const; // the slot, or -1
     Entry& entryFor(const Value& key, bool create);
     Entry& append(const Value& key, const Value& item, quint32 hash);

@@ -8,6 +8,7 @@
 #include "operators.h"
 #include "value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -115,6 +116,24 @@ template <BinaryOp Op>
         if (!std::isfinite(r))
             raise(err::Overflow);
         return Value::fromDouble(r);
+    }
+}
+
+inline constexpr bool isComparison(BinaryOp op) {
+    return op == BinaryOp::Eq || op == BinaryOp::Ne || op == BinaryOp::Lt || op == BinaryOp::Gt ||
+           op == BinaryOp::Le || op == BinaryOp::Ge;
+}
+
+// Two strings compared by a comparison operator: binary, by UTF-16 code units, as binaryOp
+// compares them. Equality needs no ordering: sizes first, then the units.
+template <BinaryOp Op> inline Value stringComparison(const QString& a, const QString& b) {
+    if constexpr (Op == BinaryOp::Eq || Op == BinaryOp::Ne) {
+        const bool equal = a.size() == b.size() &&
+                           std::equal(a.constData(), a.constData() + a.size(), b.constData());
+        return Value::fromBool(Op == BinaryOp::Eq ? equal : !equal);
+    } else {
+        const int c = a.compare(b);
+        return comparisonResult(Op, c < 0 ? -1 : c > 0 ? 1 : 0);
     }
 }
 

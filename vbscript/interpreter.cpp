@@ -1,5 +1,6 @@
-// Running the resolved tree: the general rules for statements, expressions, variables and calls,
-// which the runners of compiled_expr.cpp and compiled_stmt.cpp fall back on.
+// The general rules for statements, expressions, variables and calls. Nodes run only through
+// their runners (compiled_expr.cpp, compiled_stmt.cpp); a runner calls these rules for what its
+// shortcut does not cover.
 
 #include "interpreter.h"
 
@@ -9,6 +10,7 @@
 #include "hostfunctions.h"
 #include "operators.h"
 #include "parser.h"
+#include "procedure_call.h"
 #include "script_locale.h"
 
 #include <pthread.h>
@@ -99,12 +101,6 @@ double numberOf(const Value& v) {
         return toDouble(v);
     }
 }
-
-struct CallDepth {
-    explicit CallDepth(int& d) : m_d(d) { ++m_d; }
-    ~CallDepth() { --m_d; }
-    int& m_d;
-};
 
 } // namespace
 
@@ -330,100 +326,67 @@ Flow Interpreter::execResumingNext(const StmtPtr* it, const StmtPtr* end, Frame&
     return Flow::Normal;
 }
 
-Flow Interpreter::execIf(const IfStmt* i, Frame& f) {
-    for (const IfStmt::Branch& b : i->branches) {
-        bool c;
-        if (!tryCondition(b.cond.get(), f, c) || c)
-            return execBlock(b.body, f);
-    }
-    return execBlock(i->elseBody, f);
+void Interpreter::execErase(const EraseStmt* s, Frame& f) {
+    Value* ref = lvalueRef(s->target.get(), f, nullptr);
+    if (!ref)
+        raise(err::TypeMismatch);
+    eraseArray(*ref);
 }
 
-// The statements without a runner of their own (compiled_stmt.cpp): declarations, the rarer
-// blocks, Exit, On Error.
-Flow Interpreter::exec(const Stmt* s, Frame& f) {
-    switch (s->kind) {
-    case StmtKind::Assign:
-    case StmtKind::Call:
-    case StmtKind::If:
-    case StmtKind::For:
-        break; // compiled_stmt.cpp
-    case StmtKind::Dim:
-        execDim(static_cast<const DimStmt*>(s), f);
-        return Flow::Normal;
-    case StmtKind::ReDim:
-        execReDim(static_cast<const ReDimStmt*>(s), f);
-        return Flow::Normal;
-    case StmtKind::Erase: {
-        Value* ref = lvalueRef(static_cast<const EraseStmt*>(s)->target.get(), f, nullptr);
-        if (!ref)
-            raise(err::TypeMismatch);
-        eraseArray(*ref);
-        return Flow::Normal;
-    }
-    case StmtKind::Const: {
-        for (const auto& item : static_cast<const ConstStmt*>(s)->items) {
-            if (item.target->binding == NameBinding::Dynamic) {
-                declareExecuted(item.name, f);
-                if (Value* ref = dynamicRef(item.name, f, false))
-                    *ref = item.target->constant;
-            }
+// A Const run by Execute inside a procedure makes a variable of that procedure's; every other
+// Const was folded when the code was compiled.
+void Interpreter::execConst(const ConstStmt* s, Frame& f) {
+    for (const auto& item : s->items) {
+        if (item.target->binding == NameBinding::Dynamic) {
+            declareExecuted(item.name, f);
+            if (Value* ref = dynamicRef(item.name, f, false))
+                *ref = item.target->constant;
         }
-        return Flow::Normal;
     }
-    case StmtKind::Select: {
-        auto* sel = static_cast<const SelectStmt*>(s);
-        Value subject;
-        if (!tryHeader(sel->subject.get(), f, subject))
-            return execBlock(sel->cases.empty() ? sel->elseBody : sel->cases.front().body, f);
-        for (const SelectStmt::Case& c : sel->cases) {
-            for (const ExprPtr& e : c.values) {
-                Value v;
-                if (!tryHeader(e.get(), f, v))
-                    return execBlock(c.body, f);
-                Value eq =
-                    compareAsWritten(BinaryOp::Eq, subject, writtenAsLiteral(sel->subject.get()), v,
-                                     writtenAsLiteral(e.get()));
-                if (eq.type() == Type::Boolean && eq.boolValue())
-                    return execBlock(c.body, f);
-            }
+}
+
+Flow Interpreter::execSelect(const SelectStmt* sel, Frame& f) {
+    Value subject;
+    if (!tryHeader(sel->subject.get(), f, subject))
+        return execBlock(sel->cases.empty() ? sel->elseBody : sel->cases.front().body, f);
+    for (const SelectStmt::Case& c : sel->cases) {
+        for (const ExprPtr& e : c.values) {
+            Value v;
+            if (!tryHeader(e.get(), f, v))
+                return execBlock(c.body, f);
+            Value eq = compareAsWritten(BinaryOp::Eq, subject, writtenAsLiteral(sel->subject.get()),
+                                        v, writtenAsLiteral(e.get()));
+            if (eq.type() == Type::Boolean && eq.boolValue())
+                return execBlock(c.body, f);
         }
-        return execBlock(sel->elseBody, f);
     }
-    case StmtKind::ForEach:
-        return execForEach(static_cast<const ForEachStmt*>(s), f);
-    case StmtKind::Do:
-        return execDo(static_cast<const DoStmt*>(s), f);
-    case StmtKind::While: {
-        auto* w = static_cast<const WhileStmt*>(s);
-        bool c;
-        while (!tryCondition(w->cond.get(), f, c) || c) {
-            Flow fl = execBlock(w->body, f);
-            if (fl != Flow::Normal)
-                return fl;
-            tick();
-        }
-        return Flow::Normal;
-    }
-    case StmtKind::OnError:
-        f.resumeNext = static_cast<const OnErrorStmt*>(s)->resumeNext;
-        clearErr();
-        return Flow::Normal;
-    case StmtKind::With: {
-        auto* w = static_cast<const WithStmt*>(s);
-        Value obj;
-        if (tryHeader(w->object.get(), f, obj) && !obj.isObject())
-            raise(err::ObjectRequired);
-        f.withValues[w->withSlot] = std::move(obj);
+    return execBlock(sel->elseBody, f);
+}
+
+Flow Interpreter::execWhile(const WhileStmt* w, Frame& f) {
+    bool c;
+    while (!tryCondition(w->cond.get(), f, c) || c) {
         Flow fl = execBlock(w->body, f);
-        f.withValues[w->withSlot] = Value();
-        return fl;
-    }
-    case StmtKind::Exit:
-    case StmtKind::Nop:
-        break; // compiled_stmt.cpp
+        if (fl != Flow::Normal)
+            return fl;
+        tick();
     }
     return Flow::Normal;
+}
+
+Flow Interpreter::execWith(const WithStmt* w, Frame& f) {
+    Value obj;
+    if (tryHeader(w->object.get(), f, obj) && !obj.isObject())
+        raise(err::ObjectRequired);
+    f.withValues[w->withSlot] = std::move(obj);
+    Flow fl = execBlock(w->body, f);
+    f.withValues[w->withSlot] = Value();
+    return fl;
+}
+
+void Interpreter::execOnError(const OnErrorStmt* s, Frame& f) {
+    f.resumeNext = s->resumeNext;
+    clearErr();
 }
 
 Flow Interpreter::execCall(const CallStmt* c, Frame& f) try {
@@ -474,7 +437,7 @@ bool Interpreter::tryHeader(const Expr* e, Frame& f, Value& out) {
 
 bool Interpreter::tryConditionResumingNext(const Expr* e, Frame& f, bool& out) {
     try {
-        out = condition(eval(e, f));
+        out = e->testRun(*this, e, f);
         return true;
     } catch (const ScriptException& ex) {
         setErr(ex);
@@ -533,6 +496,8 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
     const bool local = s->var->kind == ExprKind::Name &&
                        static_cast<const NameExpr*>(s->var.get())->binding == NameBinding::Local;
     Value* ref = local ? lvalueRef(s->var.get(), f, nullptr) : nullptr;
+    if (local && isSmallInteger(to) && isSmallInteger(step))
+        return forLongCounter(s, f, ref, smallIntegerOf(to), step);
     while (true) {
         if (!local)
             ref = lvalueRef(s->var.get(), f, nullptr);
@@ -547,6 +512,42 @@ Flow Interpreter::execFor(const ForStmt* s, Frame& f) {
         tick();
         if (!local)
             ref = lvalueRef(s->var.get(), f, nullptr);
+        *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumericOp<BinaryOp::Add>(*ref, step)
+                                                        : binaryOp(BinaryOp::Add, *ref, step);
+    }
+    return Flow::Normal;
+}
+
+// The commonest loop: a local counter and whole-number bounds. While the counter is a Long
+// it is compared and stepped as an integer; anything else (an Integer counter, one the body
+// set to a Double or a string) takes the general comparison and addition, as above.
+Flow Interpreter::forLongCounter(const ForStmt* s, Frame& f, Value* ref, int64_t to,
+                                 const Value& step) {
+    const int64_t by = smallIntegerOf(step);
+    const bool up = by >= 0;
+    while (true) {
+        if (ref->type() == Type::Long) {
+            const int64_t cur = ref->longValue();
+            if (up ? cur > to : cur < to)
+                break;
+        } else {
+            const double cur = numberOf(*ref);
+            if (up ? cur > double(to) : cur < double(to))
+                break;
+        }
+        Flow fl = execBlock(s->body, f);
+        if (fl == Flow::ExitFor)
+            break;
+        if (fl != Flow::Normal)
+            return fl;
+        tick();
+        if (ref->type() == Type::Long) {
+            const int64_t next = int64_t(ref->longValue()) + by;
+            if (next >= INT32_MIN && next <= INT32_MAX) {
+                *ref = Value::fromLong(int32_t(next));
+                continue;
+            }
+        }
         *ref = isFastNumeric(BinaryOp::Add, *ref, step) ? fastNumericOp<BinaryOp::Add>(*ref, step)
                                                         : binaryOp(BinaryOp::Add, *ref, step);
     }
@@ -1182,9 +1183,9 @@ Value Interpreter::callNameWithArgs(const NameExpr* n, const std::vector<ExprPtr
 
 Value Interpreter::callBuiltinWithArgs(const Builtin& b, const std::vector<ExprPtr>& args,
                                        Frame& f) {
-    ValueBuffer<6> vals(int(args.size()));
-    for (size_t i = 0; i < args.size(); ++i)
-        vals[int(i)] = eval(args[i].get(), f);
+    ValueList<6> vals(int(args.size()));
+    for (const ExprPtr& a : args)
+        vals.add([&] { return eval(a.get(), f); });
     Value r = callBuiltin(b, *this, std::span<const Value>(vals.data(), args.size()));
     if (localeId != scriptLocale().lcid)
         setScriptLocale(localeId); // SetLocale: from now on
@@ -1231,37 +1232,18 @@ void Interpreter::packArgs(const std::vector<ExprPtr>& args, Frame& f, ArgPack& 
 
 Value Interpreter::callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                                  Frame& f) {
-    if (int(args.size()) != p->paramCount)
-        throw ScriptException::withName(err::WrongArgumentCount, p->name);
-    const int n = int(args.size());
-    ArgPack pack(n);
-    for (int i = 0; i < n; ++i) {
-        const Expr* a = args[i].get();
-        if (!p->byVal[i] && (a->kind == ExprKind::Name || a->kind == ExprKind::Call)) {
-            if (Value* ptr = lvalueRef(a, f, &pack.locks)) {
-                pack.ptrs[i] = ptr;
-                continue;
-            }
-        }
-        if (a->kind == ExprKind::Missing)
-            pack.setTemp(i, Value::missing());
-        else
-            pack.setTemp(i, eval(a, f));
-    }
-    return callProcedure(p, me, pack.ptrs.data(), n, pack.tempMask);
+    return callInline(p, me, args, f);
 }
 
 Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* args, int argc,
                                  uint64_t tempMask) {
     if (argc != p->paramCount)
         throw ScriptException::withName(err::WrongArgumentCount, p->name);
-    checkStack();
-    tick();
     const int n = p->slotCount();
     ValueBuffer<8> storage(n);
     ValuePointers<8> refs(n);
     for (int i = 0; i < argc; ++i) {
-        if (p->byVal[i]) {
+        if (p->byVal[size_t(i)]) {
             if (i < 64 && (tempMask >> i) & 1)
                 storage[i] = std::move(*args[i]);
             else
@@ -1273,37 +1255,7 @@ Value Interpreter::callProcedure(Procedure* p, ClassInstance* me, Value* const* 
     }
     for (int i = argc; i < n; ++i)
         refs[i] = &storage[i];
-    std::vector<Value> withs;
-    Frame nf;
-    nf.proc = p;
-    nf.refs = refs.data();
-    nf.me = me;
-    nf.optionExplicit = p->optionExplicit;
-    if (p->withCount > 0) {
-        withs.resize(size_t(p->withCount));
-        nf.withValues = withs.data();
-    }
-    DynamicVars dynamics;
-    nf.dynamics = &dynamics;
-    ObjectRef keepMe(me);
-    int line = m_line, column = m_column;
-    {
-        CallDepth depth(m_callDepth);
-        FlagScope executed(m_inExecuted, p->executed);
-        // Code that Execute made is placed where it was run from.
-        ValueScope<int> unit(m_unit, p->executed ? m_unit : p->unit);
-        try {
-            execBlock(p->decl->body, nf);
-        } catch (ScriptException& ex) {
-            placeError(ex, m_line, m_column); // raised by the statement itself
-            throw;
-        }
-    }
-    m_line = line;
-    m_column = column;
-    if (p->resultSlot >= 0)
-        return std::move(storage[p->resultSlot]);
-    return Value();
+    return runProcedure(p, me, storage.data(), refs.data());
 }
 
 // ---- objects
@@ -1402,6 +1354,17 @@ Value Interpreter::invokeObject(const Value& obj, const QString& name, InvokeKin
         bool inside = f.me && f.me->classDef() == cls;
         if (!m.isPublic && !inside)
             throw ScriptException::withName(err::NoSuchMember, name);
+        if (m.field >= 0 && args.empty()) {
+            // o.field and o.field = v: the field itself, read or assigned in place.
+            Value& field = inst->fields[size_t(m.field)];
+            if (kind == InvokeKind::PropertyLet || kind == InvokeKind::PropertySet) {
+                if (!extra)
+                    raise(err::WrongArgumentCount);
+                assignTo(field, *extra, kind == InvokeKind::PropertySet);
+                return Value();
+            }
+            return field;
+        }
         if (m.field < 0) {
             Procedure* p = memberProcedure(m, kind);
             int argc = int(args.size()) + (extra ? 1 : 0);

@@ -1,6 +1,7 @@
 #pragma once
 // The evaluator: runs resolved syntax trees, each node through the runner it is compiled to on
-// its first run (compiled_expr.cpp, compiled_stmt.cpp). One Interpreter is one global module.
+// its first run (compiled_expr.cpp, compiled_stmt.cpp), the one way a node runs; the general
+// rules the runners call are its members. One Interpreter is one global module.
 
 #include "ast.h"
 #include "builtins.h"
@@ -223,18 +224,21 @@ private:
         return Flow::Normal;
     }
     Flow execResumingNext(const StmtPtr* it, const StmtPtr* end, Frame& f);
-    Flow exec(const Stmt* s, Frame& f);
     Flow execCall(const CallStmt* c, Frame& f);
     Value eval(const Expr* e, Frame& f) { return e->run(*this, e, f); }
     Value evalBinary(const BinaryExpr* b, Frame& f);
     // What the operator gives for these operand values.
     static Value binaryResult(const BinaryExpr* b, const Value& l, const Value& r);
-    Flow execIf(const IfStmt* i, Frame& f);
     Value evalName(const NameExpr* n, Frame& f);
     Value evalCall(const CallExpr* c, Frame& f);
     void checkEmptyParens(const Value& obj, const QString& name);
     Value callWithExprs(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
                         Frame& f);
+    Value callInline(Procedure* p, ClassInstance* me, const std::vector<ExprPtr>& args,
+                     Frame& f); // callWithExprs, inline (procedure_call.h)
+    // Runs p's body with its locals made: storage holds them, refs points at each one or, for
+    // a ByRef parameter, at the caller's variable.
+    Value runProcedure(Procedure* p, ClassInstance* me, Value* storage, Value** refs);
     Value callValue(const Value& target, const std::vector<ExprPtr>& args, Frame& f,
                     const QString& nameForErrors);
     Value invokeObject(const Value& obj, const QString& name, InvokeKind kind,
@@ -259,6 +263,7 @@ private:
     void assign(const Expr* target, Value value, bool isSet, Frame& f);
     void assignTo(Value& slot, Value value, bool isSet);
     bool appendChain(const AssignStmt* a, Frame& f); // append_chain.cpp
+    static bool isAppendChain(const AssignStmt* a);  // `s = s & ...`: appendChain may take it
     Value* appendTarget(const Expr* target, Frame& f, bool forWrite);
     Value withObject(const WithMemberExpr* w, Frame& f);
     Value newObject(const NewExpr* n, const Frame& f);
@@ -281,7 +286,7 @@ private:
     bool tryCondition(const Expr* e, Frame& f, bool& out) {
         if (f.resumeNext)
             return tryConditionResumingNext(e, f, out);
-        out = condition(eval(e, f));
+        out = e->testRun(*this, e, f);
         return true;
     }
     bool tryConditionResumingNext(const Expr* e, Frame& f, bool& out);
@@ -289,11 +294,18 @@ private:
         return v.type() == Type::Boolean ? v.boolValue() : isTrue(v);
     }
     Flow execFor(const ForStmt* s, Frame& f);
+    Flow forLongCounter(const ForStmt* s, Frame& f, Value* ref, int64_t to, const Value& step);
     Flow execForEach(const ForEachStmt* s, Frame& f);
     bool forEachItems(const ForEachStmt* s, Frame& f, std::vector<Value>& items);
     Flow execDo(const DoStmt* s, Frame& f);
+    Flow execSelect(const SelectStmt* s, Frame& f);
+    Flow execWhile(const WhileStmt* s, Frame& f);
+    Flow execWith(const WithStmt* s, Frame& f);
     void execDim(const DimStmt* s, Frame& f);
     void execReDim(const ReDimStmt* s, Frame& f);
+    void execErase(const EraseStmt* s, Frame& f);
+    void execConst(const ConstStmt* s, Frame& f);
+    void execOnError(const OnErrorStmt* s, Frame& f);
 
     inline void tick() {
         if ((++m_ticks & 0x3FF) == 0)

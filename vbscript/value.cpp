@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <cstring>
 #include <limits>
 
 namespace vbs {
@@ -71,14 +72,12 @@ void Value::copyFrom(const Value& o) {
 }
 
 Value Value::fromByte(std::uint8_t x) {
-    Value v(Type::Byte);
-    v.m_u.byte = x;
-    return v;
+    return Value(Type::Byte, std::uint64_t(x));
 }
 Value Value::fromSingle(float x) {
-    Value v(Type::Single);
-    v.m_u.f = x;
-    return v;
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, 4);
+    return Value(Type::Single, std::uint64_t(bits));
 }
 Value Value::fromCurrency(std::int64_t x) {
     Value v(Type::Currency);

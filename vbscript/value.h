@@ -44,7 +44,9 @@
 //   GetRef, MsgBox, InputBox) in its own table and looks there first.
 
 #include <QString>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -131,7 +133,7 @@ public:
             copyFrom(o);
         } else {
             m_type = o.m_type;
-            m_u = o.m_u;
+            copyNumber(o);
         }
     }
     Value(Value&& o) noexcept; // below Array
@@ -147,7 +149,7 @@ public:
     Value& operator=(Value&& o) noexcept {
         if (!holdsReference(m_type) && !holdsReference(o.m_type)) {
             m_type = o.m_type;
-            m_u = o.m_u;
+            copyNumber(o);
             o.m_type = Type::Empty;
             m_fixedArray = false;
         } else {
@@ -218,6 +220,11 @@ public:
 
 private:
     explicit Value(Type t) noexcept : m_type(t) { m_u.obj = nullptr; }
+    // A number's payload is written and copied as one 8-byte word, never as a part of the
+    // union: a narrower store followed by a wider load of the same bytes stalls the processor
+    // (no store forwarding), and numbers are made and moved on every operator.
+    Value(Type t, std::uint64_t bits) noexcept : m_type(t) { std::memcpy(&m_u, &bits, 8); }
+    void copyNumber(const Value& o) noexcept { std::memcpy(&m_u, &o.m_u, 8); }
     static bool holdsReference(Type t) {
         return t == Type::String || t == Type::Object || t == Type::Array;
     }
@@ -372,32 +379,31 @@ private:
 };
 
 inline Value::Value(Value&& o) noexcept : m_type(o.m_type), m_oddBytes(o.m_oddBytes) {
-    m_u = o.m_u; // QString is relocatable: its bytes can move
+    if (holdsReference(m_type))
+        m_u = o.m_u; // QString is relocatable: its bytes can move
+    else
+        copyNumber(o);
     o.m_type = Type::Empty;
     if (m_type == Type::Array && m_u.arr->isLocked())
         takeLockedArray(o);
 }
 
 // The numbers and Booleans are made inline: the operators make one for nearly every result.
+// Each payload is placed in the low bytes of the word, where the union's member reads it.
+static_assert(std::endian::native == std::endian::little);
 inline Value Value::fromBool(bool b) {
-    Value v(Type::Boolean);
-    v.m_u.b = b;
-    return v;
+    return Value(Type::Boolean, std::uint64_t(b));
 }
 inline Value Value::fromInteger(std::int16_t x) {
-    Value v(Type::Integer);
-    v.m_u.i16 = x;
-    return v;
+    return Value(Type::Integer, std::uint64_t(std::uint16_t(x)));
 }
 inline Value Value::fromLong(std::int32_t x) {
-    Value v(Type::Long);
-    v.m_u.i32 = x;
-    return v;
+    return Value(Type::Long, std::uint64_t(std::uint32_t(x)));
 }
 inline Value Value::fromDouble(double x) {
-    Value v(Type::Double);
-    v.m_u.d = x;
-    return v;
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, 8);
+    return Value(Type::Double, bits);
 }
 
 // Erase statement on a variable: raises 13 when it is not an array.

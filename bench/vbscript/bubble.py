@@ -1,5 +1,5 @@
-# Bubble sort of 3,000 numbers (a fixed pseudo-random sequence)
-N = 3000
+# Bubble sort of 6,000 numbers (a fixed pseudo-random sequence): list elements
+N = 6000
 
 
 def main():

@@ -1,11 +1,13 @@
-# A 200,000-entry dict: fill, then look every key up
+# A 900,000-entry dict: fill, then look every key up and check it is there
 def main():
     d = {}
-    for i in range(1, 200001):
+    for i in range(1, 900001):
         d["k" + str(i)] = i
     s = 0
-    for i in range(1, 200001):
-        s = s + d["k" + str(i)]
+    for i in range(1, 900001):
+        k = "k" + str(i)
+        if k in d:
+            s = s + d[k]
     print(len(d), s)
 
 

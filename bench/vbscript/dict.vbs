@@ -1,13 +1,14 @@
-' A 200,000-entry Dictionary: fill, then look every key up
+' A 900,000-entry Dictionary: fill, then look every key up and check it is there
 Sub Main
-    Dim d, i, s
+    Dim d, i, s, k
     Set d = CreateObject("Scripting.Dictionary")
-    For i = 1 To 200000
+    For i = 1 To 900000
         d.Add "k" & i, i
     Next
     s = 0
-    For i = 1 To 200000
-        s = s + d("k" & i)
+    For i = 1 To 900000
+        k = "k" & i
+        If d.Exists(k) Then s = s + d.Item(k)
     Next
     MsgBox d.Count & " " & s
 End Sub

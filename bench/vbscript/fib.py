@@ -1,4 +1,4 @@
-# Recursive Fibonacci of 27
+# Recursive Fibonacci of 35: function calls
 def fib(n):
     if n < 2:
         return n
@@ -6,7 +6,7 @@ def fib(n):
 
 
 def main():
-    print(fib(27))
+    print(fib(35))
 
 
 main()

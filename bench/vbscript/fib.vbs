@@ -1,4 +1,4 @@
-' Recursive Fibonacci of 27
+' Recursive Fibonacci of 35: procedure calls
 Function Fib(n)
     If n < 2 Then
         Fib = n
@@ -8,7 +8,7 @@ Function Fib(n)
 End Function
 
 Sub Main
-    MsgBox Fib(27)
+    MsgBox Fib(35)
 End Sub
 
 Main

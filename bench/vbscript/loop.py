@@ -1,7 +1,7 @@
-# A loop of 10,000,000 additions
+# A loop of 100,000,000 additions
 def main():
     s = 0
-    for i in range(1, 10000001):
+    for i in range(1, 100000001):
         s = s + i
     print(s)
 

@@ -1,7 +1,8 @@
-# String functions over a 200,000-character string: slicing, find, replace, split, upper
+# String functions over a 2,000,000-character string: indexing, find, replace, split, join,
+# upper, lower, len
 def main():
     s = ""
-    for i in range(1, 20001):
+    for i in range(1, 200001):
         s += "ab cd efg "
     # s[i]: every character, counting the spaces
     n = 0
@@ -13,12 +14,15 @@ def main():
     while p >= 0:
         n = n + 1
         p = s.find("efg", p + 3)
-    # replace, split and upper of the whole string, 20 times each
-    for i in range(20):
+    # the whole string through replace, split, join, upper and lower, 15 times each
+    for i in range(15):
         r = s.replace("cd", "XYZ")
-        parts = s.split(" ")
-        u = s.upper()
-    print(len(s), n, len(r), len(parts), len(u))
+        parts = r.split(" ")
+        j = "-".join(parts)
+        u = j.upper()
+        l = u.lower()
+        n = n + len(l)
+    print(len(s), n, len(r), len(parts), len(l))
 
 
 main()

@@ -1,8 +1,9 @@
-' String functions over a 200,000-character string: Mid, InStr, Replace, Split, UCase
+' String functions over a 2,000,000-character string: Mid, InStr, Replace, Split, Join,
+' UCase, LCase, Len
 Sub Main
-    Dim s, i, n, p, parts, u, r
+    Dim s, i, n, p, parts, j, u, l, r
     s = ""
-    For i = 1 To 20000
+    For i = 1 To 200000
         s = s & "ab cd efg "
     Next
     ' Mid: every character, counting the spaces
@@ -16,13 +17,16 @@ Sub Main
         n = n + 1
         p = InStr(p + 3, s, "efg")
     Loop
-    ' Replace, Split and UCase of the whole string, 20 times each
-    For i = 1 To 20
+    ' the whole string through Replace, Split, Join, UCase and LCase, 15 times each
+    For i = 1 To 15
         r = Replace(s, "cd", "XYZ")
-        parts = Split(s, " ")
-        u = UCase(s)
+        parts = Split(r, " ")
+        j = Join(parts, "-")
+        u = UCase(j)
+        l = LCase(u)
+        n = n + Len(l)
     Next
-    MsgBox Len(s) & " " & n & " " & Len(r) & " " & (UBound(parts) + 1) & " " & Len(u)
+    MsgBox Len(s) & " " & n & " " & Len(r) & " " & (UBound(parts) + 1) & " " & Len(l)
 End Sub
 
 Main

@@ -1,10 +1,16 @@
-# A 100,000-row HTML table built the way pages are written: s += ... + ...
-def main():
+# A 300,000-row HTML table built the way pages are written, s += ... + ..., seven times
+def table(rows):
     s = "<table>" + "\r\n"
-    for i in range(1, 100001):
-        s += "<tr><td>" + str(i) + "</td></tr>" + "\r\n"
-    s += "</table>" + "\r\n"
-    print(len(s))
+    for i in range(1, rows + 1):
+        s += "<tr><td>" + str(i) + "</td><td>row " + str(i) + "</td></tr>" + "\r\n"
+    return s + "</table>" + "\r\n"
+
+
+def main():
+    n = 0
+    for k in range(7):
+        n = n + len(table(300000))
+    print(n)
 
 
 main()

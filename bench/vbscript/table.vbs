@@ -1,12 +1,19 @@
-' A 100,000-row HTML table built the way pages are written: s = s & ... & ...
-Sub Main
+' A 300,000-row HTML table built the way pages are written, s = s & ... & ..., seven times
+Function Table(rows)
     Dim s, i
     s = "<table>" & vbCrLf
-    For i = 1 To 100000
-        s = s & "<tr><td>" & i & "</td></tr>" & vbCrLf
+    For i = 1 To rows
+        s = s & "<tr><td>" & i & "</td><td>row " & i & "</td></tr>" & vbCrLf
     Next
-    s = s & "</table>" & vbCrLf
-    MsgBox Len(s)
+    Table = s & "</table>" & vbCrLf
+End Function
+
+Sub Main
+    Dim k, n
+    For k = 1 To 7
+        n = n + Len(Table(300000))
+    Next
+    MsgBox n
 End Sub
 
 Main

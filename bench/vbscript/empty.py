@@ -1,0 +1,1 @@
+# An empty program: the runtime's own start-up and finish
