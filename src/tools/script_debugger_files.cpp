@@ -13,6 +13,9 @@ bool appendScript(TextBox& box, QByteArrayView fileBytes, Encoding& encoding) {
                                                                 : box.appendText(script.text);
     if (added && wasEmpty)
         encoding = script.encoding;
+    // Typing goes on after what was loaded.
+    if (added && !fileBytes.isEmpty())
+        box.showEnd();
     box.Refresh();
     return added;
 }

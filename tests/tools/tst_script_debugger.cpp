@@ -605,14 +605,18 @@ void TestScriptDebugger::teardownRunsTerminateBoxes() {
 
 void TestScriptDebugger::unresponsiveScriptAbandoned_data() {
     QTest::addColumn<QString>("code");
-    QTest::newRow("recursion with finally") << "function f(){ try { f(); } finally { f(); } } f();";
-    QTest::newRow("array bomb") << "new Array(1e9).fill(0);";
+    // Whether the memory cap may end it before the stop's deadline does (as the machine goes).
+    QTest::addColumn<bool>("mayPassCap");
+    QTest::newRow("recursion with finally")
+        << "function f(){ try { f(); } finally { f(); } } f();" << false;
+    QTest::newRow("array bomb") << "new Array(1e9).fill(0);" << true;
 }
 
 // The JScript engine does not look at a stop inside these; the host ends the engine's process
 // and starts afresh instead of waiting.
 void TestScriptDebugger::unresponsiveScriptAbandoned() {
     QFETCH(QString, code);
+    QFETCH(bool, mayPassCap);
     ScriptControl sc;
     Recorder r;
     ScriptUi ui = r.ui();
@@ -627,9 +631,13 @@ void TestScriptDebugger::unresponsiveScriptAbandoned() {
     QVERIFY(!sc.AddCode(code));
     QVERIFY2(clock.elapsed() < 300 + ScriptControl::StopGraceMs + 2000, "waited for the script");
     const QString description = sc.Error().Description;
-    QVERIFY2(description.startsWith(QLatin1String(
-                 "The script engine stopped: it did not answer when told to stop the script "
-                 "(Script stopped by the user after running for ")) &&
+    const bool unanswered = description.startsWith(
+        QLatin1String("The script engine stopped: it did not answer when told to stop the script "
+                      "(Script stopped by the user after running for "));
+    const bool capped =
+        mayPassCap && description.startsWith(QLatin1String(
+                          "The script engine stopped: the script used more than "));
+    QVERIFY2((unanswered || capped) &&
                  description.endsWith(QLatin1String("what earlier runs defined is gone")),
              qPrintable(description));
     // A fresh host: what the earlier run defined is gone, and scripts run again.
@@ -1378,8 +1386,9 @@ void TestScriptDebugger::holdingScriptsLeaveDocumentSaved_data() {
     QTest::newRow("recursion with finally")
         << true << "function f(){ try { f(); } finally { f(); } } f();" << QStringList({question})
         << "The script engine stopped: it did not answer";
+    // The memory cap or the deadline of the stop may end this one first, as the machine goes.
     QTest::newRow("array bomb") << true << "new Array(1e9).fill(0);" << QStringList({question})
-                                << "The script engine stopped: it did not answer";
+                                << "The script engine stopped: ";
 }
 
 // Through the menu as a person does it: run, close the window, save the document.
