@@ -14,8 +14,9 @@ volatile sig_atomic_t writeEnd = -1;
 void onSignal(int signalNumber) {
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
-    if (writeEnd >= 0)
+    if (writeEnd >= 0) {
         [[maybe_unused]] const ssize_t ignored = ::write(writeEnd, &byte, 1);
+    }
     errno = saved;
 }
 

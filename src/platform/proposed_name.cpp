@@ -33,9 +33,8 @@ QString forSave(const QString& carried, const QString& filter, const QString& pr
     const QStringList listed = filterExtensions(filter);
     if (listed.isEmpty() || listed.contains(carried.mid(dot + 1), Qt::CaseInsensitive))
         return carried;
-    const QString extension = listed.contains(preferred, Qt::CaseInsensitive)
-                                  ? preferred
-                                  : listed.constFirst();
+    const QString extension =
+        listed.contains(preferred, Qt::CaseInsensitive) ? preferred : listed.constFirst();
     return carried.left(dot + 1) + extension;
 }
 

@@ -191,8 +191,8 @@ std::variant<Message, QString> decode(const QByteArray& payload) {
         break;
     case Kind::Done:
         ok = r.number(m.error.Number) && r.count(m.error.Line) && r.count(m.error.Column) &&
-             r.count(m.error.Unit) && r.count(m.error.ExecutedLine) && r.count(m.error.ExecutedColumn) &&
-             r.text(m.error.Text) && r.text(m.error.Source);
+             r.count(m.error.Unit) && r.count(m.error.ExecutedLine) &&
+             r.count(m.error.ExecutedColumn) && r.text(m.error.Text) && r.text(m.error.Source);
         break;
     case Kind::Stop:
     case Kind::Ready:

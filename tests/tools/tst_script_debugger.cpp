@@ -634,9 +634,8 @@ void TestScriptDebugger::unresponsiveScriptAbandoned() {
     const bool unanswered = description.startsWith(
         QLatin1String("The script engine stopped: it did not answer when told to stop the script "
                       "(Script stopped by the user after running for "));
-    const bool capped =
-        mayPassCap && description.startsWith(QLatin1String(
-                          "The script engine stopped: the script used more than "));
+    const bool capped = mayPassCap && description.startsWith(QLatin1String(
+                                          "The script engine stopped: the script used more than "));
     QVERIFY2((unanswered || capped) &&
                  description.endsWith(QLatin1String("what earlier runs defined is gone")),
              qPrintable(description));
