@@ -157,3 +157,15 @@ wait_engine() {
 
 # Resident memory of a process in MB.
 rss_mb() { awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$1/status"; }
+
+# In the Script Debugger with the focus on Run: back to the script box, replace its text with
+# the given one, and Run again.
+run_script() {
+    key shift+Tab
+    key shift+Tab
+    key ctrl+a
+    type_text "$1"
+    key Tab
+    key Tab
+    key space
+}

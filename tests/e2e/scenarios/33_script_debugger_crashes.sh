@@ -18,16 +18,6 @@ key Up
 key Tab
 key space
 
-# Runs the script box's text: back from Run to the box, replace the text, Run again.
-run_script() {
-    key shift+Tab
-    key shift+Tab
-    key ctrl+a
-    type_text "$1"
-    key Tab
-    key Tab
-    key space
-}
 
 # The engine answers: its box comes and goes.
 expect_alive() {

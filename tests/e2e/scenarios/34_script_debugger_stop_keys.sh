@@ -25,15 +25,6 @@ key Escape
 wait_pid_gone "$engine" 3
 sleep 0.5
 
-run_script() {
-    key shift+Tab
-    key shift+Tab
-    key ctrl+a
-    type_text "$1"
-    key Tab
-    key Tab
-    key space
-}
 
 run_script 'var kept = "module"; for (;;) {}'
 engine=$(wait_engine) || exit 1
