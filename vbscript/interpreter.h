@@ -145,6 +145,10 @@ struct Scope {
     bool optionExplicit = false;
     bool dynamic = false; // Execute/Eval inside a procedure
     DynamicVars* dynamics = nullptr;
+    // Names that are not the procedure's own are found as the code runs: Execute may declare
+    // a local over a global of the same name (the procedure's body calls Execute, or this is
+    // code that Execute or Eval runs inside a procedure).
+    bool namesAtRunTime = false;
     const QHash<QString, int>* pending = nullptr; // globals the unit declares
     int withDepth = 0;
     int* withMax = nullptr;
