@@ -157,7 +157,7 @@ void Interpreter::addCode(const QString& text) {
     for (auto& c : unit->classes)
         for (auto& p : c->procs)
             p->unit = number;
-    ValueScope<int> runningUnit(m_unit, number);
+    ValueScope<RelaxedInt> runningUnit(m_unit, number);
     struct Running {
         bool& r;
         bool saved;
@@ -1502,7 +1502,7 @@ void Interpreter::runTerminate(ClassInstance* obj) {
     } catch (const AbortException&) {
         // This may run inside a destructor, where nothing can be thrown: the stop stays set
         // and the very next check raises it again.
-        m_ticks |= 0x3FF;
+        m_ticks.fetch_or(0x3FF, std::memory_order_relaxed);
     } catch (...) {
         // Errors in Class_Terminate are not reported, as in the language.
     }
