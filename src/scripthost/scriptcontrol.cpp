@@ -294,7 +294,9 @@ void ScriptControl::Run::onMessage(const Message& m) {
         m_loop.quit();
         return;
     case Kind::Position:
-        m_position = m.error;
+        // An answer without a place keeps one told before.
+        if (m.error.Line > 0 || !m_position)
+            m_position = m.error;
         // A stop at once waited for this only.
         if (m_whereWait.isActive()) {
             m_whereWait.stop();

@@ -123,16 +123,19 @@ private:
 };
 
 // Answers a Stop or a Where at once with the place of the running script, so that the editor
-// has it even if it must end the process before the script stops.
-void tellPosition(Inbox& inbox, Outbox& outbox) {
+// has it even if it must end the process before the script stops. A Where is always answered
+// (line 0 when no place is known), as the editor waits for it.
+void tellPosition(Inbox& inbox, Outbox& outbox, bool always) {
     const auto at = inbox.position();
-    if (!at)
+    if (!at && !always)
         return;
     Message m;
     m.kind = Kind::Position;
-    m.error.Line = std::max(0, at->Line);
-    m.error.Column = std::max(0, at->Column);
-    m.error.Unit = std::max(0, at->Unit);
+    if (at) {
+        m.error.Line = std::max(0, at->Line);
+        m.error.Column = std::max(0, at->Column);
+        m.error.Unit = std::max(0, at->Unit);
+    }
     outbox.send(m);
 }
 
@@ -159,9 +162,9 @@ void readRequests(int in, Inbox& inbox, Outbox& outbox) {
                 giveUp();
             if (message->kind == Kind::Stop) {
                 inbox.stop();
-                tellPosition(inbox, outbox);
+                tellPosition(inbox, outbox, false);
             } else if (message->kind == Kind::Where) {
-                tellPosition(inbox, outbox);
+                tellPosition(inbox, outbox, true);
             } else {
                 inbox.push(std::move(*message));
             }
