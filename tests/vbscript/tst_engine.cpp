@@ -297,21 +297,30 @@ void EngineTest::interruptFromAnotherThread() {
     };
     e.setCallbacks(cb);
     e.setAllowUI(true);
+    // The loop is a procedure of the first code, running for the second: the place asked from
+    // the other thread is its line in the first code.
+    QVERIFY(e.addCode("Sub Spin()\nOn Error Resume Next\nDo\nx = x + 1\nLoop\nEnd Sub"));
+    vbs::ScriptError seen;
     QThread* stopper = QThread::create([&] {
         while (!started)
             QThread::msleep(5);
         QThread::msleep(50);
+        seen = e.position();
         e.interrupt();
     });
     stopper->start();
     QElapsedTimer t;
     t.start();
-    bool ok = e.addCode("MsgBox 1\nOn Error Resume Next\nDo\nx = x + 1\nLoop");
+    bool ok = e.addCode("MsgBox 1\nSpin");
     stopper->wait();
     delete stopper;
     QVERIFY(!ok);
     QCOMPARE(e.lastError().number, 3001);
     QVERIFY(t.elapsed() < 5000);
+    QCOMPARE(seen.line, 4);
+    QCOMPARE(seen.column, 1);
+    QCOMPARE(seen.unit, 1);
+    QCOMPARE(e.lastError().unit, 1);
 }
 
 void EngineTest::onErrorDoesNotCatchTimeout() {
