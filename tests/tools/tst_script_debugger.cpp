@@ -818,15 +818,12 @@ void TestScriptDebugger::abandonedScriptKeepsItsPlace_data() {
     // A loop in a procedure of the first run, called by the second: the place is in the first.
     QTest::newRow("stopped at once in earlier code")
         << true << "x = 1\r\nSub Spin()\r\n  Do\r\n    n = n + 1\r\n  Loop\r\nEnd Sub" << 4 << 1;
-    // Long string work with no loop between: the engine does not see the stop in time and is
-    // ended; the place is the statement it was in.
-    QTest::newRow("unanswered stop at the limit")
-        << false
-        << "s = Space(20000000)\r\nt = Replace(s, \" \", \"ab\")\r\n"
-           "t = Replace(t, \"a\", \"cd\")\r\nt = Replace(t, \"b\", \"ef\")\r\n"
-           "t = Replace(t, \"c\", \"gh\")\r\nt = Replace(t, \"d\", \"ij\")\r\n"
-           "t = Replace(t, \"e\", \"kl\")\r\nt = Replace(t, \"f\", \"mn\")"
-        << 0 << 2;
+    // Long string work with no loop between (600 statements, seconds of work): the engine
+    // does not see the stop in time and is ended; the place is the statement it was in.
+    QString work = QStringLiteral("s = Space(5000000)");
+    for (int i = 0; i < 600; ++i)
+        work += QStringLiteral("\r\nt = Replace(s, \" \", \"ab\")");
+    QTest::newRow("unanswered stop at the limit") << false << work << 0 << 2;
 }
 
 // A script whose process the host ends still reports the line it was running and the run that
@@ -854,7 +851,8 @@ void TestScriptDebugger::abandonedScriptKeepsItsPlace() {
         QCOMPARE(e.Line, line);
     } else {
         // Which Replace runs when the stop comes depends on the machine: one of them.
-        QVERIFY2(e.Line >= 2 && e.Line <= 8, qPrintable(e.Description));
+        QVERIFY2(e.Line >= 2 && e.Line <= int(code.count(QLatin1Char('\n'))) + 1,
+                 qPrintable(e.Description));
     }
     QVERIFY2(e.Description.endsWith(QStringLiteral(" (line %1)").arg(e.Line)),
              qPrintable(e.Description));
