@@ -225,6 +225,9 @@ void Interpreter::startClock() {
     m_timedOut = false;
     m_pausedMs = 0;
     m_clock.restart();
+    m_lastCheckNs = 0;
+    m_ticksAtCheck = m_ticks.load(std::memory_order_relaxed);
+    m_tickMask = timeoutMs > 0 ? 0 : 0x3FF;
     m_deadline = timeoutMs;
 }
 
@@ -238,7 +241,16 @@ void Interpreter::slowCheck() {
         throw timeLimitReached();
     if (timeoutMs <= 0 || m_pauseDepth > 0)
         return;
-    qint64 running = m_clock.elapsed() - m_pausedMs;
+    // Loop rounds of long work (string functions on large texts) would take the limit far past
+    // its time in 1024 rounds: while ticks come more than 0.1 ms apart, each one looks at the
+    // clock (which then costs next to nothing); the first tick of a run does too.
+    const qint64 nowNs = m_clock.nsecsElapsed();
+    const uint32_t ticks = m_ticks.load(std::memory_order_relaxed);
+    if (ticks != m_ticksAtCheck)
+        m_tickMask = nowNs - m_lastCheckNs > qint64(ticks - m_ticksAtCheck) * 100000 ? 0 : 0x3FF;
+    m_lastCheckNs = nowNs;
+    m_ticksAtCheck = ticks;
+    qint64 running = nowNs / 1000000 - m_pausedMs;
     if (running < m_deadline)
         return;
     bool keepGoing = false;

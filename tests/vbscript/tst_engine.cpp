@@ -27,6 +27,7 @@ private slots:
     void dialogTimeNotCounted();
     void interruptFromAnotherThread();
     void onErrorDoesNotCatchTimeout();
+    void timeoutStopsFewLongRounds();
 };
 
 void EngineTest::moduleKeepsDefinitions() {
@@ -328,6 +329,27 @@ void EngineTest::onErrorDoesNotCatchTimeout() {
     e.setTimeout(100);
     QVERIFY(!e.addCode("On Error Resume Next\nSub Spin()\nDo\nLoop\nEnd Sub\nSpin\nMsgBox 1"));
     QCOMPARE(e.lastError().number, 3000);
+}
+
+// A loop of few rounds, each of long string work, is stopped by the time limit within its
+// rounds, not a thousand rounds later.
+void EngineTest::timeoutStopsFewLongRounds() {
+    vbs::Engine e;
+    e.setTimeout(200);
+    QVERIFY(
+        !e.addCode("s = Space(2000000)\nFor i = 1 To 200\nt = Replace(s, \" \", \"ab\")\nNext"));
+    QCOMPARE(e.lastError().number, 3000);
+    QCOMPARE(e.lastError().line, 3);
+    QString rounds;
+    vbs::HostCallbacks cb;
+    cb.msgBox = [&](const QString& prompt, int, const QString&) {
+        rounds = prompt;
+        return 1;
+    };
+    e.setCallbacks(cb);
+    e.setAllowUI(true);
+    QVERIFY(e.addCode("MsgBox i"));
+    QVERIFY2(rounds.toInt() >= 1 && rounds.toInt() < 200, qPrintable(rounds));
 }
 
 QTEST_GUILESS_MAIN(EngineTest)
