@@ -13,7 +13,11 @@
 #include "procedure_call.h"
 #include "script_locale.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <pthread.h>
+#include <thread>
 
 namespace vbs {
 
@@ -89,6 +93,41 @@ BinaryOp toBinaryOp(Op op) {
 
 namespace {
 
+// While a run under a time limit goes on, brings the next tick to a look at the clock every
+// quarter of the limit: the clock is otherwise read every 1024 ticks, and a loop of few rounds of
+// long work (string functions on large texts) would pass the limit by up to 1024 rounds.
+class TimeNudge {
+public:
+    TimeNudge(std::atomic<uint32_t>& ticks, int timeoutMs) {
+        if (timeoutMs <= 0)
+            return;
+        const auto every = std::chrono::milliseconds(std::max(10, timeoutMs / 4));
+        m_thread = std::thread([this, &ticks, every] {
+            std::unique_lock lock(m_mutex);
+            while (!m_cv.wait_for(lock, every, [this] { return m_done; }))
+                ticks.fetch_or(0x3FF, std::memory_order_relaxed);
+        });
+    }
+    ~TimeNudge() {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_one();
+        m_thread.join();
+    }
+    TimeNudge(const TimeNudge&) = delete;
+    TimeNudge& operator=(const TimeNudge&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
 double numberOf(const Value& v) {
     switch (v.type()) {
     case Type::Integer:
@@ -123,6 +162,7 @@ void Interpreter::releaseVariables() {
     // The handlers run as a script of their own: under a fresh time limit, and a stop asked for
     // during an earlier run does not skip them.
     startClock();
+    TimeNudge nudge(m_ticks, timeoutMs);
     // Class_Terminate may run script code that adds globals: index, do not iterate.
     for (size_t i = 0; i < m_globals.size(); ++i) {
         Value v = std::move(m_globals[i].value);
@@ -133,8 +173,10 @@ void Interpreter::releaseVariables() {
 
 void Interpreter::addCode(const QString& text) {
     bool outermost = !m_running;
+    std::optional<TimeNudge> nudge;
     if (outermost) {
         startClock();
+        nudge.emplace(m_ticks, timeoutMs);
         pthread_attr_t attr;
         if (pthread_getattr_np(pthread_self(), &attr) == 0) {
             void* addr = nullptr;
@@ -225,9 +267,6 @@ void Interpreter::startClock() {
     m_timedOut = false;
     m_pausedMs = 0;
     m_clock.restart();
-    m_lastCheckNs = 0;
-    m_ticksAtCheck = m_ticks.load(std::memory_order_relaxed);
-    m_tickMask = timeoutMs > 0 ? 0 : 0x3FF;
     m_deadline = timeoutMs;
 }
 
@@ -241,16 +280,7 @@ void Interpreter::slowCheck() {
         throw timeLimitReached();
     if (timeoutMs <= 0 || m_pauseDepth > 0)
         return;
-    // Loop rounds of long work (string functions on large texts) would take the limit far past
-    // its time in 1024 rounds: while ticks come more than 0.1 ms apart, each one looks at the
-    // clock (which then costs next to nothing); the first tick of a run does too.
-    const qint64 nowNs = m_clock.nsecsElapsed();
-    const uint32_t ticks = m_ticks.load(std::memory_order_relaxed);
-    if (ticks != m_ticksAtCheck)
-        m_tickMask = nowNs - m_lastCheckNs > qint64(ticks - m_ticksAtCheck) * 100000 ? 0 : 0x3FF;
-    m_lastCheckNs = nowNs;
-    m_ticksAtCheck = ticks;
-    qint64 running = nowNs / 1000000 - m_pausedMs;
+    qint64 running = m_clock.elapsed() - m_pausedMs;
     if (running < m_deadline)
         return;
     bool keepGoing = false;

@@ -336,13 +336,13 @@ private:
     void execConst(const ConstStmt* s, Frame& f);
     void execOnError(const OnErrorStmt* s, Frame& f);
 
-    // At every loop round and call: the clock and a stop are looked at every 1024 ticks (every
-    // tick while ticks come slowly, see slowCheck), and a stop brings the next tick to a
-    // 1024th (requestInterrupt).
+    // At every loop round and call: the clock and a stop are looked at every 1024 ticks, and a
+    // stop, or a quarter of the time limit gone by, brings the next tick to a 1024th
+    // (requestInterrupt, TimeNudge).
     inline void tick() {
         const uint32_t t = m_ticks.load(std::memory_order_relaxed) + 1;
         m_ticks.store(t, std::memory_order_relaxed);
-        if ((t & m_tickMask) == 0)
+        if ((t & 0x3FF) == 0)
             slowCheck();
     }
     void slowCheck();
@@ -391,9 +391,6 @@ private:
     int m_addCount = 0;        // addCode calls so far
     bool m_inExecuted = false; // the running code came from Execute, ExecuteGlobal or Eval
     std::atomic<uint32_t> m_ticks{0};
-    uint32_t m_tickMask = 0;     // ticks between two looks at the clock, less one: 0 or 0x3FF
-    qint64 m_lastCheckNs = 0;    // when the clock was last looked at
-    uint32_t m_ticksAtCheck = 0; // and the tick count then
     QElapsedTimer m_clock;
     qint64 m_pausedMs = 0;
     qint64 m_pauseStart = 0;

@@ -332,14 +332,15 @@ void EngineTest::onErrorDoesNotCatchTimeout() {
 }
 
 // A loop of few rounds, each of long string work, is stopped by the time limit within its
-// rounds, not a thousand rounds later.
+// rounds, not up to a thousand rounds later, even after a loop of quick rounds used most of the
+// ticks between two looks at the clock.
 void EngineTest::timeoutStopsFewLongRounds() {
     vbs::Engine e;
     e.setTimeout(200);
-    QVERIFY(
-        !e.addCode("s = Space(2000000)\nFor i = 1 To 200\nt = Replace(s, \" \", \"ab\")\nNext"));
+    QVERIFY(!e.addCode("For j = 1 To 900\nNext\ns = Space(2000000)\nFor i = 1 To 100\n"
+                       "t = Replace(s, \" \", \"ab\")\nNext"));
     QCOMPARE(e.lastError().number, 3000);
-    QCOMPARE(e.lastError().line, 3);
+    QCOMPARE(e.lastError().line, 5);
     QString rounds;
     vbs::HostCallbacks cb;
     cb.msgBox = [&](const QString& prompt, int, const QString&) {
@@ -349,7 +350,7 @@ void EngineTest::timeoutStopsFewLongRounds() {
     e.setCallbacks(cb);
     e.setAllowUI(true);
     QVERIFY(e.addCode("MsgBox i"));
-    QVERIFY2(rounds.toInt() >= 1 && rounds.toInt() < 200, qPrintable(rounds));
+    QVERIFY2(rounds.toInt() >= 1 && rounds.toInt() < 100, qPrintable(rounds));
 }
 
 QTEST_GUILESS_MAIN(EngineTest)
