@@ -466,12 +466,13 @@ public:
                 return;
             }
         }
-        if (m_sc.dynamic && m_sc.dynamics && m_sc.dynamics->contains(key)) {
+        Global* g = m_in.findGlobal(key);
+        bool pending = m_sc.pending && m_sc.pending->contains(key);
+        if (m_sc.namesAtRunTime && ((g && g->kind == Global::Variable) ||
+                                    (pending && (!g || g->kind == Global::Undeclared)))) {
             n->binding = NameBinding::Dynamic;
             return;
         }
-        Global* g = m_in.findGlobal(key);
-        bool pending = m_sc.pending && m_sc.pending->contains(key);
         if ((g && g->kind != Global::Undeclared) || pending) {
             n->binding = NameBinding::Global;
             n->global = g ? g : m_in.global(n->name);
@@ -498,7 +499,7 @@ public:
             n->builtin = b;
             return;
         }
-        if (m_sc.dynamic) {
+        if (m_sc.dynamic || m_sc.namesAtRunTime) {
             n->binding = NameBinding::Dynamic;
             return;
         }
@@ -674,6 +675,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
         top.cls = localFrame->me ? localFrame->me->classDef() : nullptr;
         top.dynamic = true;
         top.dynamics = localFrame->dynamics;
+        top.namesAtRunTime = localFrame->dynamics != nullptr;
     }
     Resolver r(*this, top);
     r.block(prog.statements);
@@ -686,6 +688,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
         s.optionExplicit = explicitVars;
         s.pending = &pending;
         s.withMax = &p->withCount;
+        s.namesAtRunTime = d->runsExecute;
         Resolver pr(*this, s);
         pr.m_pendingConsts = r.m_pendingConsts;
         pr.declareConstants(d->body);
@@ -718,6 +721,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
             s.optionExplicit = explicitVars;
             s.pending = &pending;
             s.withMax = &p->withCount;
+            s.namesAtRunTime = d->runsExecute;
             Resolver pr(*this, s);
             pr.m_pendingConsts = r.m_pendingConsts;
             pr.declareConstants(d->body);
@@ -737,6 +741,7 @@ ExprPtr Interpreter::compileExpression(const QString& text, Frame& frame) {
     s.optionExplicit = frame.optionExplicit;
     s.dynamic = frame.proc != nullptr;
     s.dynamics = frame.dynamics;
+    s.namesAtRunTime = frame.dynamics != nullptr;
     Resolver r(*this, s);
     r.expr(e.get());
     return e;
