@@ -226,7 +226,6 @@ public:
 
 private:
     friend class Resolver;
-    friend struct HostFunctions;
     friend struct ExprRunners; // compiled_expr.cpp
     friend struct StmtRunners; // compiled_stmt.cpp
 
