@@ -16,12 +16,13 @@ Form1::Form1(Platform& platform, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    txtscript = new TextBox(client);
+    m_document = std::make_unique<Document>(*platform.files);
+    txtscript = new TextBox(m_document->text(), client);
     txtscript->setObjectName(QStringLiteral("txtscript"));
     txtscript->move(0, 0);
+    m_document->showIn(*txtscript);
     connect(txtscript, &TextBox::changed, this, &Form1::txtscript_Change);
     document::showRefusals(*txtscript, *m_platform.messages);
-    m_document = std::make_unique<Document>(*txtscript, *platform.files);
     m_context =
         std::make_unique<EditorContext>(EditorContext{*m_document, cmndlg, platform, *this});
     m_searchWindows = std::make_unique<SearchWindows>(*m_context);

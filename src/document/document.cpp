@@ -3,8 +3,7 @@
 #include "platform/files.h"
 #include <optional>
 
-Document::Document(TextBox& text, Files& files, QObject* parent)
-    : QObject(parent), m_text(text), m_files(files) {}
+Document::Document(Files& files, QObject* parent) : QObject(parent), m_files(files) {}
 
 void Document::setDocmodified(VbBool modified) {
     m_unsavedText = modified == VbTrue;
@@ -15,20 +14,32 @@ void Document::setDocmodified(VbBool modified) {
 }
 
 Document::Result Document::appendFile(const QString& path, QByteArrayView separator) {
-    return appendFileTo(m_text, m_files, path, separator);
+    return m_view ? appendFileTo(*m_view, m_files, path, separator)
+                  : appendFileTo(m_text, m_files, path, separator);
 }
 
 Document::Result Document::appendFileTo(TextBox& box, Files& files, const QString& path,
                                         QByteArrayView separator) {
-    std::optional<TextBox::Append> append;
+    // Every text box of the program shows a TextModel.
+    auto* text = qobject_cast<TextModel*>(&box.store());
+    Q_ASSERT(text);
+    const Result result = appendFileTo(*text, files, path, separator);
+    if (result.ok())
+        box.Refresh();
+    return result;
+}
+
+Document::Result Document::appendFileTo(TextModel& text, Files& files, const QString& path,
+                                        QByteArrayView separator) {
+    std::optional<TextModel::Append> append;
     const QString error = files.readBlocks(path, [&](QByteArrayView block, qint64 total) {
         // Checked against the size the file claims first, then block by block as it comes:
         // a file may grow while it is read, and only what fits goes in.
         if (!append) {
             const qint64 claimed = separator.size() + std::max(total, block.size());
-            if (QString refused = box.sizeRefusal(claimed); !refused.isEmpty())
+            if (QString refused = text.sizeRefusal(claimed); !refused.isEmpty())
                 return refused;
-            append.emplace(box, separator.size() + total);
+            append.emplace(text, separator.size() + total);
             append->add(separator);
         }
         return append->add(block);
@@ -44,8 +55,7 @@ Document::Result Document::appendFileTo(TextBox& box, Files& files, const QStrin
     if (append)
         append.reset();
     else
-        box.appendBytes(separator); // an empty file: the separator alone, if any
-    box.Refresh();
+        text.appendBytes(separator); // an empty file: the separator alone, if any
     return {};
 }
 

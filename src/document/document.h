@@ -1,11 +1,12 @@
 #pragma once
-// The document the main window edits: its text (held by the text box), its name and location
-// as the properties dialog shows them, and whether it changed since it was loaded. It reads
-// files into the text and writes the text out, and reports each failure with its reason; it
-// never shows a box: the commands above it decide what to tell the user.
+// The document the main window edits: its text (a TextModel, shown by the window's text box),
+// its name and location as the properties dialog shows them, and whether it changed since it
+// was loaded. It reads files into the text and writes the text out, and reports each failure
+// with its reason; it never shows a box: the commands above it decide what to tell the user.
 
 #include "platform/textbox.h"
 #include "platform/vbtypes.h"
+#include "text_model.h"
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
@@ -27,9 +28,13 @@ public:
         bool ok() const { return error.isEmpty(); }
     };
 
-    Document(TextBox& text, Files& files, QObject* parent = nullptr);
+    explicit Document(Files& files, QObject* parent = nullptr);
 
-    TextBox& txtscript() const { return m_text; }
+    TextModel& text() { return m_text; }
+    const TextModel& text() const { return m_text; }
+    // The text box that shows the text, once the window has made it.
+    void showIn(TextBox& view) { m_view = &view; }
+    TextBox& txtscript() const { return *m_view; }
 
     const QString& docname() const { return m_docname; }
     void setDocname(const QString& name) { m_docname = name; }
@@ -44,11 +49,14 @@ public:
     void setUnsavedText(bool unsaved) { m_unsavedText = unsaved; }
 
     // Adds `separator` and then the file's bytes at the end of the text as one insertion (one
-    // change, one undo step), read in blocks (see TextBox::Append), taken into the text's
+    // change, one undo step), read in blocks (see TextModel::Append), taken into the text's
     // encoding. On failure, or when the text or a line would pass the box's limits, or a
     // Windows-1252 page has no byte for one of its characters, the text is as it was.
     Result appendFile(const QString& path, QByteArrayView separator = {});
-    // The same into any text box.
+    // The same into any text.
+    static Result appendFileTo(TextModel& text, Files& files, const QString& path,
+                               QByteArrayView separator = {});
+    // The same into the text a text box shows.
     static Result appendFileTo(TextBox& box, Files& files, const QString& path,
                                QByteArrayView separator = {});
     // Writes the whole document text followed by CR LF, replacing the file only when the new
@@ -63,7 +71,8 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
-    TextBox& m_text;
+    TextModel m_text;
+    TextBox* m_view = nullptr;
     Files& m_files;
     QString m_docname;
     QString m_docloc;

@@ -56,7 +56,7 @@ void frm_find::cmd_replace_Click() {
 void frm_find::FindFrom(qint64 start) {
     const QString what = txtfindstr->text();
     TextBox& box = m_editor.document.txtscript();
-    const qint64 at = search::findInBox(box, what, start);
+    const qint64 at = search::findInText(m_editor.document.text(), what, start);
     if (at < 1) {
         search_windows::tell(m_editor, search_windows::notFound);
         return;

@@ -66,7 +66,7 @@ void frm_replace::cmd_find_Click() {
 void frm_replace::ReplaceFrom(qint64 start) {
     const QString what = txt_find_str->text();
     TextBox& box = m_editor.document.txtscript();
-    const qint64 at = search::findInBox(box, what, start);
+    const qint64 at = search::findInText(m_editor.document.text(), what, start);
     if (at < 1) {
         search_windows::tell(m_editor, search_windows::notFound);
         return;
@@ -79,51 +79,33 @@ void frm_replace::ReplaceFrom(qint64 start) {
 }
 
 void frm_replace::ReplaceAllFrom(qint64 start) {
-    TextBox& box = m_editor.document.txtscript();
-    if (!box.admits(txt_repl_str->text()))
+    TextModel& text = m_editor.document.text();
+    if (!text.admits(txt_repl_str->text()))
         return;
     const QByteArray what = txt_find_str->text().toUtf8();
     const QByteArray with = txt_repl_str->text().toUtf8();
-    const QByteArrayView before = box.buffer();
-    const qint64 length = box.textLength();
+    const qint64 length = text.textLength();
     start = std::max<qint64>(start, 1);
     search::ReplaceAllResult result;
     if (length == 0 || start > length) {
         result.boxes << search::Box::Completed;
     } else {
-        qint64 from = box.byteAt(start - 1);
-        if (box.utf16At(from) < start - 1)
-            from += search::utf8CharLength(before, from);
-        result = search::replaceAll(before, what, with, from, box.limits().text);
+        result = search::replaceAll(text.buffer(), what, with, search::startByte(text, start),
+                                    text.limits().text);
     }
     if (result.tooLarge) {
-        m_editor.platform.messages->show(text_limits::tooLargeText(box.limits()), msgbox::Critical,
+        m_editor.platform.messages->show(text_limits::tooLargeText(text.limits()), msgbox::Critical,
                                          QString());
         return;
     }
 
     if (result.replacements > 0) {
-        // Only the span that differs goes into the box: one change, one undo step.
-        const QByteArrayView after(result.text);
-        const qint64 common = std::min(before.size(), after.size());
-        const qint64 head =
-            std::mismatch(before.begin(), before.begin() + common, after.begin()).first -
-            before.begin();
-        const auto rbefore = std::make_reverse_iterator(before.end());
-        const qint64 tail = std::mismatch(rbefore, rbefore + (common - head),
-                                          std::make_reverse_iterator(after.end()))
-                                .first -
-                            rbefore;
-        // A span over most of the text is replaced as the whole text: Scintilla then drops
-        // its buffer and line index at once instead of moving and scanning what goes away.
-        // A line that would pass its limit refuses the whole change (the box says so).
-        const bool whole = 2 * (head + tail) < before.size();
-        if (!(whole ? box.replaceBytes(0, before.size(), after)
-                    : box.replaceBytes(head, before.size() - tail,
-                                       after.sliced(head, after.size() - tail - head))))
+        // A line that would pass its limit refuses the whole change (the text says so).
+        if (!text.changeTo(result.text))
             return;
-        LastFoundPos = box.utf16At(result.lastStart) + 1;
-        box.setSelStart(box.utf16At(result.lastStart + with.size()));
+        TextBox& box = m_editor.document.txtscript();
+        LastFoundPos = text.utf16At(result.lastStart) + 1;
+        box.setSelStart(text.utf16At(result.lastStart + with.size()));
         search_windows::focusDocument(m_editor);
     }
     for (search::Box shown : result.boxes)
