@@ -61,8 +61,9 @@ void TextModel::onModified(int type, qint64 length) {
         return; // the same text into another document: no change
     // There are two modes, so undoing or redoing a switch switches again.
     if (type & Sci::SC_MOD_CONTAINER)
-        m_encoding = m_encoding == codepage::Encoding::Utf8 ? codepage::Encoding::Windows1252
-                                                            : codepage::Encoding::Utf8;
+        m_encoding = m_encoding == encoding_rule::Encoding::Utf8
+                         ? encoding_rule::Encoding::Windows1252
+                         : encoding_rule::Encoding::Utf8;
     if (type & Sci::SC_MOD_INSERTCHECK) {
         // Only the size is known here (Qt's Scintilla does not pass the text); the lines of
         // what is typed, pasted or dropped were checked on the way in.
@@ -136,7 +137,7 @@ bool TextModel::refuse(const QString& reason) {
 
 QByteArray TextModel::bytes() const {
     const QByteArrayView view = buffer();
-    if (m_encoding == codepage::Encoding::Windows1252)
+    if (m_encoding == encoding_rule::Encoding::Windows1252)
         return codepage::toWindows1252(view);
     return QByteArray::fromRawData(view.data(), view.size());
 }
@@ -151,17 +152,17 @@ qint64 TextModel::byteLength() const {
 
 bool TextModel::admits(const QString& text) {
     // An empty document takes any text: it starts over as UTF-8.
-    if (m_encoding == codepage::Encoding::Utf8 || byteLength() == 0)
+    if (m_encoding == encoding_rule::Encoding::Utf8 || byteLength() == 0)
         return true;
     const QString unfit = codepage::firstUnfit(text);
     if (unfit.isEmpty())
         return true;
-    emit refused(codepage::refusalMessage(unfit));
+    emit refused(encoding_rule::refusalMessage(unfit));
     return false;
 }
 
 // A switch is a step of the undo history, so that Undo brings back the text with its mode.
-void TextModel::setEncoding(codepage::Encoding encoding) {
+void TextModel::setEncoding(encoding_rule::Encoding encoding) {
     if (encoding == m_encoding)
         return;
     m_encoding = encoding;
@@ -171,7 +172,7 @@ void TextModel::setEncoding(codepage::Encoding encoding) {
 // Typed or pasted text into an emptied document.
 void TextModel::startOverIfEmpty() {
     if (byteLength() == 0)
-        setEncoding(codepage::forTyping(m_encoding, true));
+        setEncoding(encoding_rule::forTyping(m_encoding, true));
 }
 
 TextModel::Append::Append(TextModel& text, qint64 expectedBytes)
@@ -198,7 +199,7 @@ TextModel::Append::Append(TextModel& text, qint64 expectedBytes)
         m_held = m_text.moveToDocument(false);
     // An empty document takes the mode of the bytes that come: UTF-8 until one is not.
     if (m_start == 0)
-        m_text.setEncoding(codepage::afterAppend(m_initial, true, true));
+        m_text.setEncoding(encoding_rule::afterAppend(m_initial, true, true));
 }
 
 // Room for `bytes` after the start at once, so the buffer is not copied while it grows.
@@ -269,7 +270,7 @@ QString TextModel::Append::readAsWindows1252(QByteArrayView pending) {
     const qsizetype lastEnd = std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
     m_lineHead = lastEnd < 0 ? m_startHead + text.size() : text.size() - (lastEnd + 1);
     if (m_start == 0)
-        m_text.setEncoding(codepage::afterAppend(m_initial, true, false));
+        m_text.setEncoding(encoding_rule::afterAppend(m_initial, true, false));
     // Read so, a line may have grown long.
     if (!m_undoable && !m_text.m_styled && !m_longLine &&
         measure_runs::hasLongLine(text, m_startHead))
@@ -288,9 +289,9 @@ QString TextModel::Append::insertPending() {
         return reason;
     // UTF-8 characters that join a page become its bytes when it is saved; one the code page
     // has none for cannot join it.
-    if (utf8 && m_start > 0 && m_initial == codepage::Encoding::Windows1252) {
+    if (utf8 && m_start > 0 && m_initial == encoding_rule::Encoding::Windows1252) {
         if (const QString unfit = codepage::firstUnfitUtf8(text); !unfit.isEmpty())
-            return codepage::refusalMessage(unfit);
+            return encoding_rule::refusalMessage(unfit);
     }
     if (text.isEmpty())
         return QString();
@@ -298,7 +299,7 @@ QString TextModel::Append::insertPending() {
     m_grouped = true;
     m_text.send(Sci::SCI_BEGINUNDOACTION);
     if (m_start == 0)
-        m_text.setEncoding(codepage::afterAppend(m_initial, true, utf8));
+        m_text.setEncoding(encoding_rule::afterAppend(m_initial, true, utf8));
     QScopedValueRollback<bool> checked(m_text.m_checked, true);
     m_text.send(Sci::SCI_APPENDTEXT, long(text.size()), text.constData());
     return QString();
@@ -352,10 +353,10 @@ QString TextModel::Append::finish() {
         return readAsWindows1252({});
     // UTF-8 characters that join a page (not an empty one: it became UTF-8) become its bytes
     // when it is saved; one the code page has none for cannot join it.
-    if (m_text.m_encoding == codepage::Encoding::Windows1252) {
+    if (m_text.m_encoding == encoding_rule::Encoding::Windows1252) {
         if (const QString unfit = codepage::firstUnfitUtf8(m_text.buffer().sliced(m_start));
             !unfit.isEmpty())
-            return codepage::refusalMessage(unfit);
+            return encoding_rule::refusalMessage(unfit);
     }
     return QString();
 }
@@ -529,9 +530,9 @@ QString TextModel::insertionRefusal(qint64 from, qint64 to, QByteArrayView data)
     if (QString reason = refusal(from, to, data); !reason.isEmpty())
         return reason;
     // A page takes only the characters it has bytes for (an emptied one starts over as UTF-8).
-    if (m_encoding == codepage::Encoding::Windows1252 && byteLength() > 0) {
+    if (m_encoding == encoding_rule::Encoding::Windows1252 && byteLength() > 0) {
         if (const QString unfit = codepage::firstUnfitUtf8(data); !unfit.isEmpty())
-            return codepage::refusalMessage(unfit);
+            return encoding_rule::refusalMessage(unfit);
     }
     return QString();
 }
@@ -541,5 +542,5 @@ void TextModel::prepareEdit(qint64 from, qint64 to, QByteArrayView data) {
 }
 
 bool TextModel::startsOver() const {
-    return byteLength() == 0 && m_encoding != codepage::Encoding::Utf8;
+    return byteLength() == 0 && m_encoding != encoding_rule::Encoding::Utf8;
 }

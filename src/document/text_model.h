@@ -10,6 +10,7 @@
 // kept without a style buffer, and the text moves to a styled document when a long line comes.
 // The undo history goes on across that move: the earlier documents are kept in a chain.
 
+#include "encoding_rule.h"
 #include "platform/codepage.h"
 #include "platform/document_host.h"
 #include "platform/text_limits.h"
@@ -29,7 +30,7 @@ public:
     // The document's bytes as a file holds them. For UTF-8 a view of the buffer, valid until
     // the next change (no copy is made); for a Windows-1252 page a converted copy.
     QByteArray bytes() const override;
-    codepage::Encoding encoding() const { return m_encoding; }
+    encoding_rule::Encoding encoding() const { return m_encoding; }
     // The most bytes the text holds (in its buffer's form), and the most one line holds.
     static constexpr qint64 maxBytes = text_limits::maxBytes;
     const text_limits::Limits& limits() const { return m_limits; }
@@ -140,7 +141,7 @@ public:
         bool m_windows1252 = false; // the bytes came out not UTF-8
         bool m_grouped = false;     // an undoable insertion began its undo step
         QByteArray m_pending;       // what an undoable insertion gathered so far
-        codepage::Encoding m_initial;
+        encoding_rule::Encoding m_initial;
         codepage::Utf8Check m_check;
         // The document before the insertion, kept when the text moved to another one.
         std::optional<HeldDocument> m_held;
@@ -152,7 +153,7 @@ private:
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
     long send(unsigned int msg, unsigned long wParam, const char* lParam) const;
     void ensureUtf16Index() const;
-    void setEncoding(codepage::Encoding encoding);
+    void setEncoding(encoding_rule::Encoding encoding);
     void onModified(int type, qint64 length);
     bool refuse(const QString& reason);
     void styleLongLines(qint64 from, qint64 to);
@@ -199,5 +200,5 @@ private:
     bool m_movingText = false; // the text is being copied into another document
     bool m_checked = false;    // the insertion under way was checked by the call that made it
     text_limits::Limits m_limits;
-    codepage::Encoding m_encoding = codepage::Encoding::Utf8;
+    encoding_rule::Encoding m_encoding = encoding_rule::Encoding::Utf8;
 };

@@ -23,7 +23,7 @@ bool appendScript(TextModel& script, TextBox& box, QByteArrayView fileBytes, Enc
 
 QByteArray scriptFileBytes(const TextModel& script, Encoding loaded) {
     Encoding encoding = loaded;
-    if (script.encoding() == codepage::Encoding::Windows1252)
+    if (script.encoding() == encoding_rule::Encoding::Windows1252)
         encoding = Encoding::Windows1252;
     else if (encoding == Encoding::Windows1252)
         encoding = Encoding::Utf8;

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using codepage::Encoding;
+using encoding_rule::Encoding;
 
 class TestArrivingText : public EditorTest {
     Q_OBJECT
@@ -45,7 +45,7 @@ const QByteArray pageDocument("Caf\xe9 @");
 const QByteArray utf8Text("<\xc3\xa9\xe2\x82\xac>");
 const QByteArray pageText("<\xe9\x80>");  // the same characters in a Windows-1252 file
 const QByteArray unfitText("<\xc4\x81>"); // a-macron: Windows-1252 has no byte for it
-const QString unfitMessage = codepage::refusalMessage(QStringLiteral("\u0101"));
+const QString unfitMessage = encoding_rule::refusalMessage(QStringLiteral("\u0101"));
 
 const QStringList filePaths = {"open", "import", "append", "load and send script"};
 const QStringList textPaths = {"paste",       "drop",      "input method", "send script",
@@ -235,8 +235,8 @@ void TestArrivingText::pageRefusesAFileWithACharacterItHasNoByteFor() {
     m_p->dialogs->files << path("far.htm");
     m_form->menuItem(QStringLiteral("mnu_import_textfile"))->trigger();
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QVERIFY(
-        m_p->messages->shown[0].text.endsWith(codepage::refusalMessage(QStringLiteral("\u2192"))));
+    QVERIFY(m_p->messages->shown[0].text.endsWith(
+        encoding_rule::refusalMessage(QStringLiteral("\u2192"))));
     QCOMPARE(box.bytes(), "x" + pageDocument);
     QCOMPARE(textOf(box).encoding(), Encoding::Windows1252);
     box.undo();
@@ -275,12 +275,12 @@ void TestArrivingText::scriptBoxLoadsIntoItsOwnMode() {
     QCOMPARE(window.se->SelStart(), window.se->textLength());
     QTest::mouseClick(window.cmd_load_script, Qt::LeftButton);
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QVERIFY(
-        m_p->messages->shown[0].text.endsWith(codepage::refusalMessage(QStringLiteral("\u2192"))));
+    QVERIFY(m_p->messages->shown[0].text.endsWith(
+        encoding_rule::refusalMessage(QStringLiteral("\u2192"))));
     // A character typed there is refused once, as in the document.
     window.se->typeText(QStringLiteral("\u2192"));
     QCOMPARE(m_p->messages->shown.size(), 2);
-    QCOMPARE(m_p->messages->shown[1].text, codepage::refusalMessage(QStringLiteral("\u2192")));
+    QCOMPARE(m_p->messages->shown[1].text, encoding_rule::refusalMessage(QStringLiteral("\u2192")));
     QTest::mouseClick(window.cmd_save_script, Qt::LeftButton);
     QCOMPARE(readBytes(path("out.vbs")),
              QByteArray("MsgBox \"caf\xe9\"\r\nMsgBox \"cr\xe8me\"\r\n"));

@@ -258,7 +258,7 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     // shows as it did.
     m_p->dialogs->files << path("legacy.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(textOf(box).encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Utf8);
     QCOMPARE(box.Text(), QStringLiteral("éé€"));
     QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xc3\xa9\xe2\x82\xac"));
     box.undo();
@@ -270,25 +270,25 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     m_form->menuItem(QStringLiteral("mnunew"))->trigger();
     m_p->dialogs->files << path("legacy.htm") << path("utf8.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(textOf(box).encoding(), codepage::Encoding::Windows1252);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Windows1252);
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(box.Text(), QStringLiteral("é€é"));
     QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // Emptied, the document starts over as UTF-8 with what is typed next.
     m_form->menuItem(QStringLiteral("mnu_delete_all"))->trigger();
-    QCOMPARE(textOf(box).encoding(), codepage::Encoding::Windows1252);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Windows1252);
     box.typeText(QStringLiteral("ā"));
     QCOMPARE(box.bytes(), QByteArray("\xc4\x81"));
-    QCOMPARE(textOf(box).encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Utf8);
     box.undo();
     box.undo();
-    QCOMPARE(textOf(box).encoding(), codepage::Encoding::Windows1252);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Windows1252);
     QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // New starts over too, and a file then decides by itself.
     m_form->menuItem(QStringLiteral("mnunew"))->trigger();
-    QCOMPARE(textOf(box).encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Utf8);
     m_p->dialogs->files << path("utf8.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(box.Text(), QStringLiteral("é"));
@@ -318,7 +318,7 @@ void TestDocument::failedReadAfterAConversionLeavesTheText() {
     m_p->dialogs->files << path("page.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QCOMPARE(textOf(box).encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Utf8);
     QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"));
     QCOMPARE(box.Text(), QStringLiteral("é"));
 }

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using codepage::Encoding;
+using encoding_rule::Encoding;
 
 class TestTextModel : public QObject {
     Q_OBJECT

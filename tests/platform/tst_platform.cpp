@@ -137,7 +137,7 @@ void TestPlatform::textBoxKeepsBytes() {
     text.appendBytes(bytes);
     QCOMPARE(box.bytes(), bytes);
     // A Windows-1252 page is held as UTF-8, so only UTF-8 text keeps its length in the buffer.
-    if (text.encoding() == codepage::Encoding::Utf8)
+    if (text.encoding() == encoding_rule::Encoding::Utf8)
         QCOMPARE(box.byteLength(), bytes.size());
 }
 
@@ -815,7 +815,7 @@ void TestPlatform::windows1252PagesKeepTheLimits() {
     TextBox box(text);
     text.setLimits({12, 12});
     QVERIFY(text.appendBytes(before));
-    const codepage::Encoding mode = text.encoding();
+    const encoding_rule::Encoding mode = text.encoding();
     QSignalSpy refused(&box, &TextBox::refused);
     QCOMPARE(text.appendBytes(added), fits);
     QCOMPARE(box.bytes(), fits ? result : before);
