@@ -50,7 +50,7 @@ public:
 
     // Adds `separator` and then the file's bytes at the end of the text as one insertion (one
     // change, one undo step), read in blocks (see TextModel::Append), taken into the text's
-    // encoding. On failure, or when the text or a line would pass the box's limits, or a
+    // encoding. On failure, or when the text or a line would pass its limits, or a
     // Windows-1252 page has no byte for one of its characters, the text is as it was.
     Result appendFile(const QString& path, QByteArrayView separator = {});
     // The same into any text.

@@ -729,6 +729,9 @@ void TestDocument::historyGoesOnAcrossTheMoveToStyles() {
             ++at;
         }
         QVERIFY2(box.bytes() == states[at], where);
+        // The box shows the document the text is in, whichever that is now.
+        QVERIFY2(box.SendScintilla(TextBox::SCI_GETDOCPOINTER) == textOf(box).document(), where);
+        QVERIFY2(box.SendScintilla(TextBox::SCI_GETLENGTH) == states[at].size(), where);
         QVERIFY2(box.canUndo() == (at > 0), where);
         QVERIFY2(box.canRedo() == (at + 1 < states.size()), where);
     }
