@@ -34,7 +34,10 @@ Form1::Form1(Platform& platform, QWidget* parent)
     txtscript->setFocus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The box shows the document's text: it goes first.
+    delete txtscript;
+}
 
 void Form1::buildMenus() {
     const QList<MenuItemDef>& table = menuTable();

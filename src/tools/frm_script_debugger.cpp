@@ -51,7 +51,10 @@ frm_script_debugger::frm_script_debugger(const EditorContext& editor)
     Form_Load();
 }
 
-frm_script_debugger::~frm_script_debugger() = default;
+frm_script_debugger::~frm_script_debugger() {
+    // The box shows m_script: it goes first.
+    delete se;
+}
 
 void frm_script_debugger::buildControls() {
     setFont(layout::dialogFont());
