@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-using Sci = QsciScintillaBase;
-
 namespace {
 // Appends larger than this do not go into the undo history: a copy of 100 MB there would
 // double the memory the document needs. The history is cleared instead, as a fresh text would.
@@ -21,50 +19,38 @@ TextModel::TextModel(QObject* parent) : TextStore(parent) {
     // Container steps are the switches of the text's mode in the undo history. The insert
     // check lets an insertion a view makes itself (typing, its own paste or drop) be refused
     // before it happens.
-    send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE |
-                                       Sci::SC_MOD_CONTAINER | Sci::SC_MOD_INSERTCHECK);
-    connect(&m_host, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int length, int, int, int, int, int, int) {
-                onModified(type, length);
-            });
-}
-
-long TextModel::send(unsigned int msg, unsigned long wParam, long lParam) const {
-    return const_cast<DocumentHost&>(m_host).SendScintilla(msg, wParam, lParam);
-}
-
-long TextModel::send(unsigned int msg, unsigned long wParam, const char* lParam) const {
-    return const_cast<DocumentHost&>(m_host).SendScintilla(msg, wParam, lParam);
+    m_host.watchChanges();
+    connect(&m_host, &DocumentHost::modifying, this, &TextModel::onModified);
 }
 
 long TextModel::document() const {
-    return send(Sci::SCI_GETDOCPOINTER);
+    return m_host.current();
 }
 
 void TextModel::beginChange(bool undoStep) {
     ++m_batchDepth;
     if (undoStep)
-        send(Sci::SCI_BEGINUNDOACTION);
+        m_host.beginUndoStep();
 }
 
 void TextModel::endChange(bool undoStep) {
     if (undoStep)
-        send(Sci::SCI_ENDUNDOACTION);
+        m_host.endUndoStep();
     if (--m_batchDepth == 0 && m_batchChanged) {
         m_batchChanged = false;
         emit changed();
     }
 }
 
-void TextModel::onModified(int type, qint64 length) {
+void TextModel::onModified(int kinds, qint64 length) {
     if (m_movingText)
         return; // the same text into another document: no change
     // There are two modes, so undoing or redoing a switch switches again.
-    if (type & Sci::SC_MOD_CONTAINER)
+    if (kinds & DocumentHost::ModeStep)
         m_encoding = m_encoding == encoding_rule::Encoding::Utf8
                          ? encoding_rule::Encoding::Windows1252
                          : encoding_rule::Encoding::Utf8;
-    if (type & Sci::SC_MOD_INSERTCHECK) {
+    if (kinds & DocumentHost::InsertCheck) {
         // Only the size is known here (Qt's Scintilla does not pass the text); the lines of
         // what is typed, pasted or dropped were checked on the way in.
         if (m_checked)
@@ -73,18 +59,18 @@ void TextModel::onModified(int type, qint64 length) {
         if (reason.isEmpty())
             return;
         // Nothing goes in. The message waits until Scintilla has finished the key.
-        send(Sci::SCI_CHANGEINSERTION, 0UL, "");
+        m_host.refuseInsertion();
         QMetaObject::invokeMethod(
             this, [this, reason] { emit refused(reason); }, Qt::QueuedConnection);
         return;
     }
     // A refused insertion goes on with nothing to insert: no change.
-    if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) || length == 0)
+    if (!(kinds & (DocumentHost::Insert | DocumentHost::Delete)) || length == 0)
         return;
     // A change that undo() and redo() did not count: what Redo would bring from a later
     // document no longer follows.
     if (!m_chainStep) {
-        if (type & Sci::SC_PERFORMED_USER)
+        if (kinds & DocumentHost::ByUser)
             m_behind = 0;
         if (!m_future.empty())
             releaseFuture();
@@ -108,17 +94,16 @@ bool TextModel::setText(const QString& text) {
     styleBeforeLongLine(0, byteLength(), data);
     Change batch(*this);
     QScopedValueRollback<bool> checked(m_checked, true);
-    send(Sci::SCI_CLEARALL);
+    m_host.clear();
     startOverIfEmpty();
-    send(Sci::SCI_APPENDTEXT, data.size(), data.constData());
+    m_host.append(data);
     return true;
 }
 
 TextModel::LineEdges TextModel::lineEdges(qint64 from, qint64 to) const {
-    const long firstLine = send(Sci::SCI_LINEFROMPOSITION, (unsigned long)from);
-    const long lastLine = send(Sci::SCI_LINEFROMPOSITION, (unsigned long)to);
-    return {from - send(Sci::SCI_POSITIONFROMLINE, firstLine),
-            send(Sci::SCI_GETLINEENDPOSITION, lastLine) - to};
+    const long firstLine = m_host.lineAt(from);
+    const long lastLine = m_host.lineAt(to);
+    return {from - m_host.lineStart(firstLine), m_host.lineEnd(lastLine) - to};
 }
 
 QString TextModel::refusal(qint64 from, qint64 to, QByteArrayView data) const {
@@ -166,7 +151,7 @@ void TextModel::setEncoding(encoding_rule::Encoding encoding) {
     if (encoding == m_encoding)
         return;
     m_encoding = encoding;
-    send(Sci::SCI_ADDUNDOACTION, 0UL, 0L);
+    m_host.addUndoStep();
 }
 
 // Typed or pasted text into an emptied document.
@@ -177,8 +162,7 @@ void TextModel::startOverIfEmpty() {
 
 TextModel::Append::Append(TextModel& text, qint64 expectedBytes)
     : m_text(text), m_start(text.byteLength()),
-      m_startHead(m_start -
-                  text.send(Sci::SCI_POSITIONFROMLINE, text.send(Sci::SCI_GETLINECOUNT) - 1)),
+      m_startHead(m_start - text.m_host.lineStart(text.m_host.lineCount() - 1)),
       m_lineHead(m_startHead),
       m_expected(std::max<qint64>(0, std::min(expectedBytes, text.m_limits.text - m_start))),
       m_undoable(expectedBytes <= undoableAppendLimit), m_initial(text.m_encoding) {
@@ -190,7 +174,7 @@ TextModel::Append::Append(TextModel& text, qint64 expectedBytes)
         return;
     }
     // Larger ones come straight into the text, block by block, without undo history.
-    m_text.send(Sci::SCI_SETUNDOCOLLECTION, 0L);
+    m_text.m_host.collectUndo(false);
     // Room for the whole text is taken with the first line end (see add()).
     // A large text rarely has a long line: it goes into a document without styles,
     // and the old one is kept as it is until the insertion has succeeded.
@@ -205,7 +189,7 @@ TextModel::Append::Append(TextModel& text, qint64 expectedBytes)
 // Room for `bytes` after the start at once, so the buffer is not copied while it grows.
 void TextModel::Append::reserve(qint64 bytes) {
     m_reserved = true;
-    m_text.send(Sci::SCI_ALLOCATE, long(withRoomToType(m_start + bytes)));
+    m_text.m_host.reserve(withRoomToType(m_start + bytes));
 }
 
 QString TextModel::Append::add(QByteArrayView data) {
@@ -243,7 +227,7 @@ QString TextModel::Append::insert(QByteArrayView data) {
         measure_runs::hasLongLine(data, m_lineHead))
         takeLongLine();
     QScopedValueRollback<bool> checked(m_text.m_checked, true);
-    m_text.send(Sci::SCI_APPENDTEXT, long(data.size()), data.data());
+    m_text.m_host.append(data);
     m_lineHead = spans.hasLineEnd ? spans.last : m_lineHead + data.size();
     return QString();
 }
@@ -263,8 +247,7 @@ QString TextModel::Append::readAsWindows1252(QByteArrayView pending) {
         return reason;
     {
         QScopedValueRollback<bool> checked(m_text.m_checked, true);
-        m_text.send(Sci::SCI_SETTARGETRANGE, (unsigned long)m_start, long(all.size()));
-        m_text.send(Sci::SCI_REPLACETARGET, long(text.size()), text.constData());
+        m_text.m_host.replace(m_start, all.size(), text);
     }
     m_windows1252 = true;
     const qsizetype lastEnd = std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
@@ -297,11 +280,11 @@ QString TextModel::Append::insertPending() {
         return QString();
     m_text.styleBeforeLongLine(m_start, m_start, text);
     m_grouped = true;
-    m_text.send(Sci::SCI_BEGINUNDOACTION);
+    m_text.m_host.beginUndoStep();
     if (m_start == 0)
         m_text.setEncoding(encoding_rule::afterAppend(m_initial, true, utf8));
     QScopedValueRollback<bool> checked(m_text.m_checked, true);
-    m_text.send(Sci::SCI_APPENDTEXT, long(text.size()), text.constData());
+    m_text.m_host.append(text);
     return QString();
 }
 
@@ -335,7 +318,7 @@ void TextModel::Append::cancel() {
     }
     const qint64 added = m_text.byteLength() - m_start;
     if (added > 0)
-        m_text.send(Sci::SCI_DELETERANGE, (unsigned long)m_start, long(added));
+        m_text.m_host.remove(m_start, added);
     m_text.setEncoding(m_initial);
     m_check = {};
     m_text.m_batchChanged = false;
@@ -378,12 +361,12 @@ TextModel::Append::~Append() {
     m_text.styleAhead(m_start, m_text.byteLength());
     if (m_undoable) {
         if (m_grouped)
-            m_text.send(Sci::SCI_ENDUNDOACTION);
+            m_text.m_host.endUndoStep();
     } else {
         // Taken back, the text is as the history left it, and the history still holds.
         if (!m_cancelled)
-            m_text.send(Sci::SCI_EMPTYUNDOBUFFER);
-        m_text.send(Sci::SCI_SETUNDOCOLLECTION, 1);
+            m_text.m_host.clearUndo();
+        m_text.m_host.collectUndo(true);
     }
     if (--m_text.m_batchDepth == 0 && m_text.m_batchChanged) {
         m_text.m_batchChanged = false;
@@ -417,16 +400,15 @@ void TextModel::ensureUtf16Index() const {
     // without the index's cost, and a document nobody searches never pays for it.
     if (m_utf16Index)
         return;
-    send(Sci::SCI_ALLOCATELINECHARACTERINDEX, (unsigned long)Sci::SC_LINECHARACTERINDEX_UTF16);
+    m_host.indexUtf16();
     m_utf16Index = true;
 }
 
 qint64 TextModel::utf16At(qint64 bytePos) const {
     ensureUtf16Index();
-    const long line = send(Sci::SCI_LINEFROMPOSITION, (unsigned long)bytePos);
-    const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
-    return send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16) +
-           send(Sci::SCI_COUNTCODEUNITS, (unsigned long)lineStart, long(bytePos));
+    const long line = m_host.lineAt(bytePos);
+    const long lineStart = m_host.lineStart(line);
+    return m_host.utf16LineStart(line) + m_host.utf16Between(lineStart, bytePos);
 }
 
 qint64 TextModel::byteAt(qint64 utf16Pos) const {
@@ -435,14 +417,12 @@ qint64 TextModel::byteAt(qint64 utf16Pos) const {
         return 0;
     if (utf16Pos >= textLength())
         return byteLength();
-    const long line = send(Sci::SCI_LINEFROMINDEXPOSITION, (unsigned long)utf16Pos,
-                           long(Sci::SC_LINECHARACTERINDEX_UTF16));
-    const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
-    const long lineIndex =
-        send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16);
+    const long line = m_host.lineAtUtf16(utf16Pos);
+    const long lineStart = m_host.lineStart(line);
+    const long lineIndex = m_host.utf16LineStart(line);
     // A position inside a surrogate pair falls back to the start of that character.
     for (long offset = long(utf16Pos - lineIndex); offset > 0; --offset) {
-        const long pos = send(Sci::SCI_POSITIONRELATIVECODEUNITS, (unsigned long)lineStart, offset);
+        const long pos = m_host.byteAfterUtf16(lineStart, offset);
         if (pos > 0)
             return pos;
     }
@@ -451,10 +431,9 @@ qint64 TextModel::byteAt(qint64 utf16Pos) const {
 
 qint64 TextModel::textLength() const {
     ensureUtf16Index();
-    const long lines = send(Sci::SCI_GETLINECOUNT);
-    const long lastStart = send(Sci::SCI_POSITIONFROMLINE, lines - 1);
-    return send(Sci::SCI_INDEXPOSITIONFROMLINE, lines - 1, Sci::SC_LINECHARACTERINDEX_UTF16) +
-           send(Sci::SCI_COUNTCODEUNITS, lastStart, byteLength());
+    const long lines = m_host.lineCount();
+    const long lastStart = m_host.lineStart(lines - 1);
+    return m_host.utf16LineStart(lines - 1) + m_host.utf16Between(lastStart, byteLength());
 }
 
 bool TextModel::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
@@ -466,10 +445,7 @@ bool TextModel::replaceBytes(qint64 from, qint64 to, QByteArrayView data) {
     Change batch(*this);
     startOverIfEmpty();
     QScopedValueRollback<bool> checked(m_checked, true);
-    send(Sci::SCI_SETTARGETSTART, long(from));
-    send(Sci::SCI_SETTARGETEND, long(to));
-    // Never a null pointer, which Scintilla takes for a fault, even for nothing.
-    send(Sci::SCI_REPLACETARGET, long(data.size()), data.isEmpty() ? "" : data.data());
+    m_host.replace(from, to, data);
     return true;
 }
 
@@ -496,14 +472,14 @@ bool TextModel::changeTo(QByteArrayView after) {
 void TextModel::undo(QsciScintillaBase& via) {
     Change batch(*this, false);
     QScopedValueRollback<bool> step(m_chainStep, true);
-    if (!send(Sci::SCI_CANUNDO)) {
+    if (!m_host.canUndo()) {
         if (m_past.empty())
             return;
         m_future.push_back(leaveDocument());
         enterDocument(m_past.back());
         m_past.pop_back();
     }
-    via.SendScintilla(Sci::SCI_UNDO);
+    DocumentHost::undoIn(via);
     ++m_behind;
 }
 void TextModel::redo(QsciScintillaBase& via) {
@@ -513,17 +489,17 @@ void TextModel::redo(QsciScintillaBase& via) {
         m_past.push_back(leaveDocument());
         enterDocument(m_future.back());
         m_future.pop_back();
-    } else if (!send(Sci::SCI_CANREDO)) {
+    } else if (!m_host.canRedo()) {
         return;
     }
-    via.SendScintilla(Sci::SCI_REDO);
+    DocumentHost::redoIn(via);
     --m_behind;
 }
 bool TextModel::canUndo() const {
-    return send(Sci::SCI_CANUNDO) || !m_past.empty();
+    return m_host.canUndo() || !m_past.empty();
 }
 bool TextModel::canRedo() const {
-    return send(Sci::SCI_CANREDO) || !m_future.empty();
+    return m_host.canRedo() || !m_future.empty();
 }
 
 QString TextModel::insertionRefusal(qint64 from, qint64 to, QByteArrayView data) const {

@@ -150,11 +150,9 @@ public:
     };
 
 private:
-    long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
-    long send(unsigned int msg, unsigned long wParam, const char* lParam) const;
     void ensureUtf16Index() const;
     void setEncoding(encoding_rule::Encoding encoding);
-    void onModified(int type, qint64 length);
+    void onModified(int kinds, qint64 length);
     bool refuse(const QString& reason);
     void styleLongLines(qint64 from, qint64 to);
     void styleLongLine(long line, qint64 changedFrom);

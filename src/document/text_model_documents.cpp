@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-using Sci = QsciScintillaBase;
-
 // The text is never coloured. Its styles only cut very long lines into short runs that all
 // look the same, so that a key typed there does not re-measure the whole line. A document
 // without such a line needs no styles, and a large one is held without a style buffer, which
@@ -24,32 +22,27 @@ qint64 TextModel::withRoomToType(qint64 bytes) {
 }
 
 void TextModel::setUpDocument() {
-    send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
-    send(Sci::SCI_SETLEXER, Sci::SCLEX_CONTAINER);
-    // Enter makes CR LF, as in the files the program writes.
-    send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
+    m_host.setUp();
 }
 
 TextModel::HeldDocument TextModel::moveToDocument(bool styled) {
     emit documentAboutToChange();
-    const HeldDocument old{send(Sci::SCI_GETDOCPOINTER), m_styled};
-    send(Sci::SCI_ADDREFDOCUMENT, 0UL, old.doc);
+    const HeldDocument old{m_host.current(), m_styled};
+    m_host.addRef(old.doc);
     // Valid while the old document lives unchanged.
     const QByteArrayView text = buffer();
-    const long collecting = send(Sci::SCI_GETUNDOCOLLECTION);
-    const long doc =
-        send(Sci::SCI_CREATEDOCUMENT, (unsigned long)withRoomToType(text.size()),
-             long(styled ? Sci::SC_DOCUMENTOPTION_DEFAULT : Sci::SC_DOCUMENTOPTION_STYLES_NONE));
-    send(Sci::SCI_SETDOCPOINTER, 0UL, doc);
-    send(Sci::SCI_RELEASEDOCUMENT, 0UL, doc); // the host's reference remains
+    const long collecting = m_host.collectsUndo();
+    const long doc = m_host.create(withRoomToType(text.size()), styled);
+    m_host.show(doc);
+    m_host.release(doc); // the host's reference remains
     m_styled = styled;
     m_utf16Index = false;
     setUpDocument();
     {
         QScopedValueRollback<bool> moving(m_movingText, true);
-        send(Sci::SCI_SETUNDOCOLLECTION, 0L);
-        send(Sci::SCI_APPENDTEXT, long(text.size()), text.data());
-        send(Sci::SCI_SETUNDOCOLLECTION, collecting);
+        m_host.collectUndo(false);
+        m_host.append(text);
+        m_host.collectUndo(collecting);
     }
     emit documentChanged();
     return old;
@@ -57,15 +50,15 @@ TextModel::HeldDocument TextModel::moveToDocument(bool styled) {
 
 void TextModel::putBack(const HeldDocument& held) {
     emit documentAboutToChange();
-    send(Sci::SCI_SETDOCPOINTER, 0UL, held.doc);
-    send(Sci::SCI_RELEASEDOCUMENT, 0UL, held.doc);
+    m_host.show(held.doc);
+    m_host.release(held.doc);
     m_styled = held.styled;
     m_utf16Index = false;
     emit documentChanged();
 }
 
 void TextModel::release(const HeldDocument& held) {
-    send(Sci::SCI_RELEASEDOCUMENT, 0UL, held.doc);
+    m_host.release(held.doc);
 }
 
 bool TextModel::wouldHoldLongLine(qint64 from, qint64 to, QByteArrayView data) const {
@@ -84,7 +77,7 @@ void TextModel::styleBeforeLongLine(qint64 from, qint64 to, QByteArrayView data)
 
 // Costs a copy of the text, once; the old document stays while its history can be reached.
 void TextModel::takeStyledDocument() {
-    const bool history = send(Sci::SCI_CANUNDO);
+    const bool history = m_host.canUndo();
     const long behind = m_behind;
     releaseFuture();
     const HeldDocument old = moveToDocument(true);
@@ -97,14 +90,14 @@ void TextModel::takeStyledDocument() {
 }
 
 TextModel::ChainedDocument TextModel::leaveDocument() {
-    const HeldDocument current{send(Sci::SCI_GETDOCPOINTER), m_styled};
-    send(Sci::SCI_ADDREFDOCUMENT, 0UL, current.doc);
+    const HeldDocument current{m_host.current(), m_styled};
+    m_host.addRef(current.doc);
     return {current, m_behind, m_switchBehind};
 }
 
 void TextModel::enterDocument(const ChainedDocument& next) {
     emit documentAboutToChange();
-    send(Sci::SCI_SETDOCPOINTER, 0UL, next.held.doc);
+    m_host.show(next.held.doc);
     release(next.held);
     m_styled = next.held.styled;
     m_utf16Index = false;
@@ -128,29 +121,28 @@ void TextModel::releaseChain() {
 
 // Scintilla asks before it paints: everything up to `end` must be styled.
 void TextModel::styleNeeded(qint64 end) {
-    styleLongLines(send(Sci::SCI_GETENDSTYLED), end);
-    send(Sci::SCI_STARTSTYLING, (unsigned long)end);
+    styleLongLines(m_host.endStyled(), end);
+    m_host.startStyling(end);
 }
 
 // Styles ahead of the painting, when a layout is about to happen (a caret put into a line
 // that came with a file). Scintilla keeps asking for what lies before.
 void TextModel::styleAhead(qint64 from, qint64 to) {
-    const qint64 styledTo = send(Sci::SCI_GETENDSTYLED);
+    const qint64 styledTo = m_host.endStyled();
     styleLongLines(from, to);
-    send(Sci::SCI_STARTSTYLING,
-         (unsigned long)(from <= styledTo ? std::max(styledTo, to) : styledTo));
+    m_host.startStyling(from <= styledTo ? std::max(styledTo, to) : styledTo);
 }
 
 void TextModel::styleLongLines(qint64 from, qint64 to) {
     if (!m_styled)
         return;
-    const long lines = send(Sci::SCI_GETLINECOUNT);
+    const long lines = m_host.lineCount();
     const qint64 length = byteLength();
     auto lineStart = [&](long line) -> qint64 {
-        return line >= lines ? length : send(Sci::SCI_POSITIONFROMLINE, line);
+        return line >= lines ? length : m_host.lineStart(line);
     };
-    const long lastLine = send(Sci::SCI_LINEFROMPOSITION, (unsigned long)to);
-    long line = send(Sci::SCI_LINEFROMPOSITION, (unsigned long)from);
+    const long lastLine = m_host.lineAt(to);
+    long line = m_host.lineAt(from);
     // Lines are looked at in groups that grow while they hold less than one long line, so a
     // large document of short lines costs a few calls per screen, not one per line.
     long group = 1;
@@ -171,21 +163,19 @@ void TextModel::styleLongLines(qint64 from, qint64 to) {
 }
 
 void TextModel::styleLongLine(long line, qint64 changedFrom) {
-    const qint64 lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
-    const qint64 length = send(Sci::SCI_GETLINEENDPOSITION, line) - lineStart;
+    const qint64 lineStart = m_host.lineStart(line);
+    const qint64 length = m_host.lineEnd(line) - lineStart;
     if (length < measure_runs::longLine)
         return;
-    const auto* text = reinterpret_cast<const char*>(
-        send(Sci::SCI_GETRANGEPOINTER, (unsigned long)lineStart, long(length)));
-    const QByteArrayView bytes(text, length);
+    const QByteArrayView bytes = m_host.range(lineStart, length);
     // Runs before the first changed byte are still right; the later ones are recomputed from
     // the last point where the runs do not depend on what came before.
     const qsizetype from =
         measure_runs::resyncPoint(bytes, std::max(changedFrom, lineStart) - lineStart);
     std::vector<char> styles(size_t(length - from));
     measure_runs::styles(bytes, from, styles.data());
-    send(Sci::SCI_STARTSTYLING, (unsigned long)(lineStart + from));
-    send(Sci::SCI_SETSTYLINGEX, (unsigned long)styles.size(), styles.data());
+    m_host.startStyling(lineStart + from);
+    m_host.setStyles(styles.data(), qint64(styles.size()));
     emit lineStyled(length);
 }
 

@@ -24,8 +24,7 @@ private slots:
 
 namespace {
 bool hasStyleBuffer(TextModel& text) {
-    return !(text.host().SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS) &
-             QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE);
+    return text.host().styled();
 }
 
 // Lines enough that an append of them goes in without undo history, into a document
