@@ -171,7 +171,7 @@ int main(int argc, char* argv[]) {
         const double fSaveSync = floorSave(data, out, true);
         ScriptedPlatform p;
         Form1 form(*p.platform);
-        form.txtscript->appendBytes(data);
+        form.document().text().appendBytes(data);
         const double eSave = editorSave(form, p, out);
         const double eSaveInPlace = editorSaveInPlace(form, p, out, data);
         std::printf("| %lld MB | %.1f ms | %.1f ms | %.2f | %.1f ms | %.1f ms | %.2f | %.1f ms | "

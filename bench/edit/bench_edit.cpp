@@ -68,10 +68,11 @@ void benchFind(Form1& form) {
     const QByteArray needle = "needle near the end";
     doc.replace(doc.size() - 1000, needle.size(), needle);
     form.txtscript->setText({});
-    form.txtscript->appendBytes(doc);
+    form.document().text().appendBytes(doc);
     const QString what = QString::fromUtf8(needle);
     qint64 found = 0;
-    const double ours = medianMs(7, [&] { found = search::findInBox(*form.txtscript, what, 1); });
+    const double ours =
+        medianMs(7, [&] { found = search::findInText(form.document().text(), what, 1); });
     const QByteArrayView bytes = form.txtscript->buffer();
     const void* hit = nullptr;
     const double floor = medianMs(7, [&] {
@@ -79,7 +80,7 @@ void benchFind(Form1& form) {
     });
     if (found <= 0 || !hit)
         std::printf("find failed\n");
-    row("Find near the end of 100 MB (findInBox)", ours, "memmem on the bytes", floor);
+    row("Find near the end of 100 MB (findInText)", ours, "memmem on the bytes", floor);
 }
 
 void benchReplaceAll(Form1& form) {
@@ -99,7 +100,7 @@ void benchReplaceAll(Form1& form) {
     QList<double> ours;
     for (int run = 0; run < 3; ++run) {
         form.txtscript->setText({});
-        form.txtscript->appendBytes(doc);
+        form.document().text().appendBytes(doc);
         ours << medianMs(1, [&] { replace.cmd_replace_all_Click(); });
         if (form.txtscript->bytes() != expected)
             std::printf("replace all gave a different text\n");
@@ -147,7 +148,7 @@ void benchTyping(Form1& form) {
     double plain[4], painted[4];
     for (int i = 0; i < 4; ++i) {
         form.txtscript->setText({});
-        form.txtscript->appendBytes(docs[i].bytes);
+        form.document().text().appendBytes(docs[i].bytes);
         form.txtscript->setSelStart(docs[i].atEnd ? form.txtscript->textLength() : 0);
         plain[i] = typingMs(form, false);
         painted[i] = typingMs(form, true);
@@ -202,7 +203,7 @@ void benchLongLine(Form1& form, const QByteArray& line, const char* what) {
     form.txtscript->viewport()->repaint();
     QElapsedTimer shown;
     shown.start();
-    form.txtscript->appendBytes(line);
+    form.document().text().appendBytes(line);
     form.txtscript->setSelStart(form.txtscript->textLength());
     form.txtscript->viewport()->repaint();
     const double oursShown = double(shown.nsecsElapsed()) / 1e6;
@@ -270,7 +271,7 @@ int main(int argc, char* argv[]) {
     if (only.isEmpty() || only == "type")
         benchTyping(form);
     if (only == "profile-type") { // a long loop for a profiler
-        form.txtscript->appendBytes(htmlBytes(100 << 20));
+        form.document().text().appendBytes(htmlBytes(100 << 20));
         form.txtscript->setSelStart(argc > 2 ? form.txtscript->textLength() : 0);
         QApplication::processEvents();
         QThread::sleep(1);
@@ -281,7 +282,8 @@ int main(int argc, char* argv[]) {
         std::printf("%.3f ms\n", ms);
     }
     if (only == "profile-line") {
-        form.txtscript->appendBytes(argc > 2 ? QByteArray(5 << 20, 'w') : minifiedLine(5 << 20));
+        form.document().text().appendBytes(argc > 2 ? QByteArray(5 << 20, 'w')
+                                                    : minifiedLine(5 << 20));
         form.txtscript->setSelStart(form.txtscript->textLength());
         QApplication::processEvents();
         QThread::sleep(1);
@@ -297,7 +299,7 @@ int main(int argc, char* argv[]) {
         // A long line pasted into a large document that came without one.
         const qint64 kb = argc > 2 ? QByteArray(argv[2]).toLongLong() : 1024;
         const qint64 documentMb = argc > 3 ? QByteArray(argv[3]).toLongLong() : 20;
-        form.txtscript->appendBytes(htmlBytes(documentMb << 20));
+        form.document().text().appendBytes(htmlBytes(documentMb << 20));
         form.txtscript->setSelStart(form.txtscript->textLength());
         const QString pasted = QString::fromUtf8(minifiedLine(kb << 10));
         const double before = peakKb() / 1024.0;

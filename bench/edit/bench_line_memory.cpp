@@ -5,6 +5,7 @@
 //   bench_line_memory MB nul|text
 
 #include "../peak_memory.h"
+#include "document/text_model.h"
 #include "platform/textbox.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
     }
     const qint64 mb = args[1].toLongLong();
     const bool nul = args[2] == QLatin1String("nul");
-    TextBox box;
+    TextModel text;
+    TextBox box(text);
     box.resize(800, 600);
     box.show();
     QApplication::processEvents();
@@ -28,7 +30,7 @@ int main(int argc, char* argv[]) {
     timer.start();
     {
         const QByteArray block(1 << 20, nul ? '\0' : 'a');
-        TextBox::Append append(box, mb << 20);
+        TextModel::Append append(text, mb << 20);
         for (qint64 i = 0; i < mb; ++i)
             append.add(block);
     }

@@ -126,10 +126,10 @@ int main(int argc, char** argv) {
     const Stats toEmpty = timeRuns(
         appendRuns, [&] { small.form->mnunew_Click(); }, [&] { small.form->mnu_append_Click(); });
     Editor full(pagePath);
-    full.form->txtscript->appendBytes(htmlLines(64 << 10));
+    full.form->document().text().appendBytes(htmlLines(64 << 10));
     const Stats toFull = timeRuns(appendRuns, nullptr, [&] { full.form->mnu_append_Click(); });
     Editor large(pagePath);
-    large.form->txtscript->appendBytes(htmlLines(documentMb << 20));
+    large.form->document().text().appendBytes(htmlLines(documentMb << 20));
     QCoreApplication::processEvents();
     const Stats toLarge = timeRuns(appendRuns, nullptr, [&] { large.form->mnu_append_Click(); });
     const qint64 largeLength = large.form->txtscript->byteLength();

@@ -16,12 +16,13 @@ Form1::Form1(Platform& platform, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    txtscript = new TextBox(client);
+    m_document = std::make_unique<Document>();
+    txtscript = new TextBox(m_document->text(), client);
     txtscript->setObjectName(QStringLiteral("txtscript"));
     txtscript->move(0, 0);
+    m_document->showIn(*txtscript);
     connect(txtscript, &TextBox::changed, this, &Form1::txtscript_Change);
     document::showRefusals(*txtscript, *m_platform.messages);
-    m_document = std::make_unique<Document>(*txtscript);
     m_context =
         std::make_unique<EditorContext>(EditorContext{*m_document, cmndlg, platform, *this});
     m_searchWindows = std::make_unique<SearchWindows>(*m_context);
@@ -33,7 +34,10 @@ Form1::Form1(Platform& platform, QWidget* parent)
     txtscript->setFocus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The box shows the document's text: it goes first.
+    delete txtscript;
+}
 
 void Form1::buildMenus() {
     const QList<MenuItemDef>& table = menuTable();

@@ -18,8 +18,7 @@ RecoveryKeeper::RecoveryKeeper(const Document& document, const QString& folder)
 QString RecoveryKeeper::keep() const {
     // Text that a Save wrote, or that the user gave up, needs no copy, nor does an emptied
     // document; an earlier copy of this run goes.
-    const QByteArray text =
-        m_document.hasUnsavedText() ? m_document.txtscript().bytes() : QByteArray();
+    const QByteArray text = m_document.hasUnsavedText() ? m_document.text().bytes() : QByteArray();
     if (text.isEmpty()) {
         recovery_store::remove(m_path);
         return QString();

@@ -1,6 +1,6 @@
 #include "document.h"
 
-Document::Document(TextBox& text, QObject* parent) : QObject(parent), m_text(text) {}
+Document::Document(QObject* parent) : QObject(parent) {}
 
 void Document::setDocmodified(VbBool modified) {
     m_unsavedText = modified == VbTrue;

@@ -1,19 +1,24 @@
 #pragma once
-// The document the main window edits: its text (held by the text box), its name and location
-// as the properties dialog shows them, and whether it changed since it was loaded. Files come
-// into its text and go out through text_file.
+// The document the main window edits: its text (a TextModel, shown by the window's text box),
+// its name and location as the properties dialog shows them, and whether it changed since it
+// was loaded. Files come into its text and go out through text_file.
 
 #include "platform/textbox.h"
 #include "platform/vbtypes.h"
+#include "text_model.h"
 #include <QObject>
 #include <QString>
 
 class Document : public QObject {
     Q_OBJECT
 public:
-    explicit Document(TextBox& text, QObject* parent = nullptr);
+    explicit Document(QObject* parent = nullptr);
 
-    TextBox& txtscript() const { return m_text; }
+    TextModel& text() { return m_text; }
+    const TextModel& text() const { return m_text; }
+    // The text box that shows the text, once the window has made it.
+    void showIn(TextBox& view) { m_view = &view; }
+    TextBox& txtscript() const { return *m_view; }
 
     const QString& docname() const { return m_docname; }
     void setDocname(const QString& name) { m_docname = name; }
@@ -31,7 +36,8 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
-    TextBox& m_text;
+    TextModel m_text;
+    TextBox* m_view = nullptr;
     QString m_docname;
     QString m_docloc;
     VbBool m_docmodified = VbFalse;

@@ -1,21 +1,21 @@
 #include "text_file.h"
 
-#include "platform/textbox.h"
+#include "text_model.h"
 #include <algorithm>
 #include <optional>
 
 namespace text_file {
 
-QString append(TextBox& box, Files& files, const QString& path, QByteArrayView separator) {
-    std::optional<TextBox::Append> append;
+QString append(TextModel& text, Files& files, const QString& path, QByteArrayView separator) {
+    std::optional<TextModel::Append> append;
     const QString error = files.readBlocks(path, [&](QByteArrayView block, qint64 total) {
         // Checked against the size the file claims first, then block by block as it comes:
         // a file may grow while it is read, and only what fits goes in.
         if (!append) {
             const qint64 claimed = separator.size() + std::max(total, block.size());
-            if (QString refused = box.sizeRefusal(claimed); !refused.isEmpty())
+            if (QString refused = text.sizeRefusal(claimed); !refused.isEmpty())
                 return refused;
-            append.emplace(box, separator.size() + total);
+            append.emplace(text, separator.size() + total);
             append->add(separator);
         }
         return append->add(block);
@@ -31,8 +31,7 @@ QString append(TextBox& box, Files& files, const QString& path, QByteArrayView s
     if (append)
         append.reset();
     else
-        box.appendBytes(separator); // an empty file: the separator alone, if any
-    box.Refresh();
+        text.appendBytes(separator); // an empty file: the separator alone, if any
     return QString();
 }
 

@@ -2,48 +2,26 @@
 
 #include "document/document.h"
 #include "document/editor_context.h"
-#include "edit/frm_find.h"
-#include "platform/layout.h"
-#include "platform/line_box.h"
 #include "platform/platform.h"
 #include "platform/textbox.h"
 #include "search_rule.h"
 #include "search_windows.h"
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <iterator>
 
 frm_replace::frm_replace(const EditorContext& editor, SearchWindows& windows)
-    : QWidget(nullptr), m_editor(editor), m_windows(windows) {
-    setObjectName(QStringLiteral("frm_replace"));
-    layout::setUpToolWindow(*this, QStringLiteral("Replace"), 5325, 2235);
-    Label1 = new QLabel(QStringLiteral("Enter the String to be Replaced:"), this);
-    layout::placeLabel(*Label1, 120, 120, 2895, 255);
-    txt_find_str = new QLineEdit(this);
-    line_box::takeAnyLength(*txt_find_str);
-    layout::place(*txt_find_str, 120, 480, 5055, 285);
-    Label2 = new QLabel(QStringLiteral("Enter the string to be Placed:"), this);
-    layout::placeLabel(*Label2, 120, 960, 2295, 255);
-    txt_repl_str = new QLineEdit(this);
-    line_box::takeAnyLength(*txt_repl_str);
-    layout::place(*txt_repl_str, 120, 1320, 5055, 285);
-    cmd_replace = new QPushButton(QStringLiteral("Replace"), this);
-    layout::place(*cmd_replace, 120, 1800, 1095, 375);
-    cmd_replace_all = new QPushButton(QStringLiteral("Replace All"), this);
-    layout::place(*cmd_replace_all, 1320, 1800, 1215, 375);
-    cmd_find = new QPushButton(QStringLiteral("Find"), this);
-    layout::place(*cmd_find, 2640, 1800, 1095, 375);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    txt_find_str->setObjectName(QStringLiteral("txt_find_str"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    txt_repl_str->setObjectName(QStringLiteral("txt_repl_str"));
-    cmd_replace->setObjectName(QStringLiteral("cmd_replace"));
-    cmd_replace_all->setObjectName(QStringLiteral("cmd_replace_all"));
-    cmd_find->setObjectName(QStringLiteral("cmd_find"));
+    : SearchWindow(editor, windows, "frm_replace", QStringLiteral("Replace"), 5325, 2235) {
+    Label1 =
+        addLabel("Label1", QStringLiteral("Enter the String to be Replaced:"), 120, 120, 2895, 255);
+    txt_find_str = addTextBox("txt_find_str", 120, 480, 5055, 285);
+    Label2 =
+        addLabel("Label2", QStringLiteral("Enter the string to be Placed:"), 120, 960, 2295, 255);
+    txt_repl_str = addTextBox("txt_repl_str", 120, 1320, 5055, 285);
+    cmd_replace = addButton("cmd_replace", QStringLiteral("Replace"), 120, 1800, 1095, 375);
+    cmd_replace_all =
+        addButton("cmd_replace_all", QStringLiteral("Replace All"), 1320, 1800, 1215, 375);
+    cmd_find = addButton("cmd_find", QStringLiteral("Find"), 2640, 1800, 1095, 375);
     connect(cmd_replace, &QPushButton::clicked, this, &frm_replace::cmd_replace_Click);
     connect(cmd_replace_all, &QPushButton::clicked, this, &frm_replace::cmd_replace_all_Click);
     connect(cmd_find, &QPushButton::clicked, this, &frm_replace::cmd_find_Click);
@@ -58,92 +36,45 @@ void frm_replace::cmd_replace_all_Click() {
 }
 
 void frm_replace::cmd_find_Click() {
-    frm_find& find = m_windows.find();
-    search_windows::present(find);
-    find.txtfindstr->setText(txt_find_str->text());
+    m_windows.showFind(txt_find_str->text());
 }
 
 void frm_replace::ReplaceFrom(qint64 start) {
-    const QString what = txt_find_str->text();
-    TextBox& box = m_editor.document.txtscript();
-    const qint64 at = search::findInBox(box, what, start);
-    if (at < 1) {
-        search_windows::tell(m_editor, search_windows::notFound);
-        return;
-    }
-    LastFoundPos = at;
-    box.setSelStart(at - 1);
-    box.setSelLength(what.size());
-    search_windows::focusDocument(m_editor);
-    box.setSelText(txt_repl_str->text());
+    if (findAndSelect(txt_find_str->text(), start))
+        m_editor.document.txtscript().setSelText(txt_repl_str->text());
 }
 
 void frm_replace::ReplaceAllFrom(qint64 start) {
-    TextBox& box = m_editor.document.txtscript();
-    if (!box.admits(txt_repl_str->text()))
+    TextModel& text = m_editor.document.text();
+    if (!text.admits(txt_repl_str->text()))
         return;
     const QByteArray what = txt_find_str->text().toUtf8();
     const QByteArray with = txt_repl_str->text().toUtf8();
-    const QByteArrayView before = box.buffer();
-    const qint64 length = box.textLength();
+    const qint64 length = text.textLength();
     start = std::max<qint64>(start, 1);
     search::ReplaceAllResult result;
     if (length == 0 || start > length) {
         result.boxes << search::Box::Completed;
     } else {
-        qint64 from = box.byteAt(start - 1);
-        if (box.utf16At(from) < start - 1)
-            from += search::utf8CharLength(before, from);
-        result = search::replaceAll(before, what, with, from, box.limits().text);
+        result = search::replaceAll(text.buffer(), what, with, search::startByte(text, start),
+                                    text.limits().text);
     }
     if (result.tooLarge) {
-        m_editor.platform.messages->show(text_limits::tooLargeText(box.limits()), msgbox::Critical,
+        m_editor.platform.messages->show(text_limits::tooLargeText(text.limits()), msgbox::Critical,
                                          QString());
         return;
     }
 
     if (result.replacements > 0) {
-        // Only the span that differs goes into the box: one change, one undo step.
-        const QByteArrayView after(result.text);
-        const qint64 common = std::min(before.size(), after.size());
-        const qint64 head =
-            std::mismatch(before.begin(), before.begin() + common, after.begin()).first -
-            before.begin();
-        const auto rbefore = std::make_reverse_iterator(before.end());
-        const qint64 tail = std::mismatch(rbefore, rbefore + (common - head),
-                                          std::make_reverse_iterator(after.end()))
-                                .first -
-                            rbefore;
-        // A span over most of the text is replaced as the whole text: Scintilla then drops
-        // its buffer and line index at once instead of moving and scanning what goes away.
-        // A line that would pass its limit refuses the whole change (the box says so).
-        const bool whole = 2 * (head + tail) < before.size();
-        if (!(whole ? box.replaceBytes(0, before.size(), after)
-                    : box.replaceBytes(head, before.size() - tail,
-                                       after.sliced(head, after.size() - tail - head))))
+        // A line that would pass its limit refuses the whole change (the text says so).
+        if (!text.changeTo(result.text))
             return;
-        LastFoundPos = box.utf16At(result.lastStart) + 1;
-        box.setSelStart(box.utf16At(result.lastStart + with.size()));
+        TextBox& box = m_editor.document.txtscript();
+        LastFoundPos = text.utf16At(result.lastStart) + 1;
+        box.setSelStart(text.utf16At(result.lastStart + with.size()));
         search_windows::focusDocument(m_editor);
     }
     for (search::Box shown : result.boxes)
         search_windows::tell(m_editor, shown == search::Box::NotFound ? search_windows::notFound
                                                                       : search_windows::completed);
-}
-
-void frm_replace::closeEvent(QCloseEvent* event) {
-    // Opened again, the window starts with both texts empty; LastFoundPos stays.
-    txt_find_str->clear();
-    txt_repl_str->clear();
-    // ... and with the caret in the search box, whichever button had the focus.
-    txt_find_str->setFocus();
-    QWidget::closeEvent(event);
-}
-
-void frm_replace::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

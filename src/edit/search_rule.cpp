@@ -1,6 +1,6 @@
 #include "search_rule.h"
 
-#include "platform/textbox.h"
+#include "document/text_model.h"
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -56,22 +56,26 @@ int utf8CharLength(QByteArrayView text, qint64 pos) {
     return length;
 }
 
-qint64 findInBox(const TextBox& box, QStringView what, qint64 start) {
+qint64 startByte(const TextModel& text, qint64 start) {
+    // The first character that begins at or after the start: a start inside a surrogate pair
+    // moves on to the next character, where the pair's second half could never match.
+    qint64 from = text.byteAt(start - 1);
+    if (text.utf16At(from) < start - 1)
+        from += utf8CharLength(text.buffer(), from);
+    return from;
+}
+
+qint64 findInText(const TextModel& text, QStringView what, qint64 start) {
     start = std::max<qint64>(start, 1);
-    const qint64 length = box.textLength();
+    const qint64 length = text.textLength();
     if (length == 0 || start > length)
         return 0;
     if (what.isEmpty())
         return start;
-    const QByteArrayView bytes = box.buffer();
-    // The first character that begins at or after the start: a start inside a surrogate pair
-    // moves on to the next character, where the pair's second half could never match.
-    qint64 from = box.byteAt(start - 1);
-    if (box.utf16At(from) < start - 1)
-        from += utf8CharLength(bytes, from);
+    const qint64 from = startByte(text, start);
     const QByteArray needle = what.toUtf8();
-    const qint64 at = findBytes(bytes, needle, from);
-    return at < 0 ? 0 : box.utf16At(at) + 1;
+    const qint64 at = findBytes(text.buffer(), needle, from);
+    return at < 0 ? 0 : text.utf16At(at) + 1;
 }
 
 namespace {

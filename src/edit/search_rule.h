@@ -15,7 +15,7 @@
 #include <QStringView>
 #include <limits>
 
-class TextBox;
+class TextModel;
 
 namespace search {
 
@@ -30,8 +30,12 @@ qint64 findBytes(QByteArrayView text, QByteArrayView what, qint64 from);
 // UTF-8 sequence is one character, every byte that is not part of one is a character alone.
 int utf8CharLength(QByteArrayView text, qint64 pos);
 
-// The rule on the document in the text box: 1-based UTF-16 positions in and out.
-qint64 findInBox(const TextBox& box, QStringView what, qint64 start);
+// The byte where a search from the 1-based UTF-16 position `start` (within the text) begins:
+// the first character that begins at or after it.
+qint64 startByte(const TextModel& text, qint64 start);
+
+// The rule on a document's text: 1-based UTF-16 positions in and out.
+qint64 findInText(const TextModel& text, QStringView what, qint64 start);
 
 enum class Box { NotFound, Completed };
 

@@ -23,6 +23,18 @@ frm_replace& SearchWindows::replace() {
     return *m_replace;
 }
 
+void SearchWindows::showFind(const QString& what) {
+    frm_find& window = find();
+    search_windows::present(window);
+    window.txtfindstr->setText(what);
+}
+
+void SearchWindows::showReplace(const QString& what) {
+    frm_replace& window = replace();
+    search_windows::present(window);
+    window.txt_find_str->setText(what);
+}
+
 void SearchWindows::closeAll() {
     if (m_find)
         m_find->close();

@@ -1,7 +1,7 @@
 #pragma once
 // The Find and Replace windows of one main window: each is made on first use and kept while
-// the main window lives, so its state (the last match found) outlives closing it. Also what
-// the two windows share: their messages, showing them, and handing the focus back.
+// the main window lives, so its state (the last match found) outlives closing it. Also their
+// messages, showing them, and handing the focus back.
 
 #include <QString>
 #include <memory>
@@ -19,6 +19,10 @@ public:
 
     frm_find& find();
     frm_replace& replace();
+    // Shows the window, in front, with `what` in its search box: each window's button that
+    // opens the other.
+    void showFind(const QString& what);
+    void showReplace(const QString& what);
     // The windows have no owner; they go with the document they work on.
     void closeAll();
 

@@ -1,6 +1,5 @@
 #include "codepage.h"
 
-#include <QList>
 #include <algorithm>
 #include <cstring>
 
@@ -133,18 +132,6 @@ QString firstUnfitUtf8(QByteArrayView utf8) {
     return QString();
 }
 
-QString refusalMessage(const QString& character) {
-    // A character that does not show (a control, a byte-order mark) is named by its number.
-    const QList<uint> codes = character.toUcs4();
-    const QString shown =
-        codes.size() == 1 && !QChar::isPrint(char32_t(codes[0]))
-            ? QStringLiteral("U+%1").arg(codes[0], 4, 16, QLatin1Char('0')).toUpper()
-            : character;
-    return QStringLiteral("This page is written in the Windows-1252 character set, which has no "
-                          "\"%1\".  The character was not added.")
-        .arg(shown);
-}
-
 void Utf8Check::feed(QByteArrayView bytes) {
     const char* p = bytes.data();
     const char* end = p + bytes.size();
@@ -193,16 +180,6 @@ bool isUtf8(QByteArrayView bytes) {
     Utf8Check check;
     check.feed(bytes);
     return check.valid();
-}
-
-Encoding afterAppend(Encoding current, bool wasEmpty, bool appendedUtf8) {
-    if (wasEmpty)
-        return appendedUtf8 ? Encoding::Utf8 : Encoding::Windows1252;
-    return current;
-}
-
-Encoding forTyping(Encoding current, bool wasEmpty) {
-    return wasEmpty ? Encoding::Utf8 : current;
 }
 
 } // namespace codepage

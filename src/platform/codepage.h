@@ -1,8 +1,7 @@
 #pragma once
-// How the document's bytes are shown and typed. Text whose bytes are UTF-8 is shown as UTF-8;
-// other text is a page in Windows-1252, the ANSI code page of Western Windows, where every byte
-// is one character. The text box always holds UTF-8; these functions turn a page's bytes into
-// that form and back, one to one, so that no byte is ever lost or changed.
+// Windows-1252, the ANSI code page of Western Windows, where every byte is one character: its
+// table, and the conversion of its bytes to UTF-8 and back, one to one, so that no byte is ever
+// lost or changed. Documents (see document/encoding_rule.h), file names and script files use it.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,8 +9,6 @@
 #include <QStringView>
 
 namespace codepage {
-
-enum class Encoding { Utf8, Windows1252 };
 
 // The character a Windows-1252 byte stands for. The five bytes the code page leaves unassigned
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number, as
@@ -30,9 +27,6 @@ QByteArray toWindows1252(QByteArrayView utf8);
 QString firstUnfit(QStringView text);
 // The same for valid UTF-8; runs of ASCII are passed over a word at a time.
 QString firstUnfitUtf8(QByteArrayView utf8);
-// What the user is told when such a character is typed or pasted into a Windows-1252 page (or a
-// file or a tool's text holding it would join one).
-QString refusalMessage(const QString& character);
 
 // Checks UTF-8 that arrives in pieces: a sequence may be split between two pieces.
 class Utf8Check {
@@ -49,11 +43,5 @@ private:
     uchar m_low = 0x80, m_high = 0xBF; // the range of the next one
 };
 bool isUtf8(QByteArrayView bytes);
-
-// The mode after bytes from a file are added: an empty document takes the mode of its bytes;
-// a document that has text keeps its mode, and what joins it is converted into that mode.
-Encoding afterAppend(Encoding current, bool wasEmpty, bool appendedUtf8);
-// The mode for typed, pasted or inserted text: an emptied document starts over as UTF-8.
-Encoding forTyping(Encoding current, bool wasEmpty);
 
 } // namespace codepage

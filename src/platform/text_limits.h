@@ -1,5 +1,5 @@
 #pragma once
-// How much text a text box holds, and the check every insertion passes before it goes in.
+// How much text a document holds, and the check every insertion passes before it goes in.
 // A text past either limit would not merely be slow: Scintilla breaks on it, or the program
 // runs out of memory drawing it.
 

@@ -51,13 +51,16 @@ frm_script_debugger::frm_script_debugger(const EditorContext& editor)
     Form_Load();
 }
 
-frm_script_debugger::~frm_script_debugger() = default;
+frm_script_debugger::~frm_script_debugger() {
+    // The box shows m_script: it goes first.
+    delete se;
+}
 
 void frm_script_debugger::buildControls() {
     setFont(layout::dialogFont());
     setFixedSize(layout::rect(0, 0, 7905, 5730).size());
 
-    se = place(new TextBox(this), "se", layout::rect(0, 0, 5535, 5655));
+    se = place(new TextBox(m_script, this), "se", layout::rect(0, 0, 5535, 5655));
     se->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     se->SendScintilla(TextBox::SCI_SETHSCROLLBAR, 0L);
@@ -188,7 +191,7 @@ void frm_script_debugger::cmd_run_Click() {
 void frm_script_debugger::cmd_load_script_Click() {
     const auto file = document::readThroughDialog(m_editor, script_debugger::loadFilter);
     if (file)
-        script_debugger::appendScript(*se, *file, m_scriptEncoding);
+        script_debugger::appendScript(m_script, *se, *file, m_scriptEncoding);
 }
 
 void frm_script_debugger::cmd_save_script_Click() {
@@ -197,7 +200,7 @@ void frm_script_debugger::cmd_save_script_Click() {
     // character.
     document::saveThroughDialog(
         m_editor, script_debugger::saveFilter,
-        [this] { return script_debugger::scriptFileBytes(*se, m_scriptEncoding); }, {},
+        [this] { return script_debugger::scriptFileBytes(m_script, m_scriptEncoding); }, {},
         script_debugger::extensionFor(jscript->isChecked()));
 }
 

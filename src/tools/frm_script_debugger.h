@@ -4,6 +4,7 @@
 // Closing it discards everything, the host and what it was given included. While a script runs,
 // Escape and the close box stop it at once.
 
+#include "document/text_model.h"
 #include "scripthost/script_file.h"
 #include "scripthost/scriptcontrol.h"
 #include <QDialog>
@@ -39,6 +40,8 @@ public:
     ~frm_script_debugger() override;
 
     TextBox* se = nullptr;
+    // The script the box `se` shows.
+    TextModel& script() { return m_script; }
     QGroupBox* Frame1 = nullptr;
     QRadioButton* jscript = nullptr;
     QRadioButton* vbscript = nullptr;
@@ -74,5 +77,6 @@ private:
     bool m_closeAfterRun = false;
     bool m_closing = false;
     // The encoding of the script loaded into the empty box, kept when it is saved.
+    TextModel m_script;
     script_file::Encoding m_scriptEncoding = script_file::Encoding::Utf8;
 };

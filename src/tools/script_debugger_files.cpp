@@ -1,18 +1,19 @@
 #include "script_debugger_files.h"
 
+#include "document/text_model.h"
 #include "platform/textbox.h"
 
 namespace script_debugger {
 
 using script_file::Encoding;
 
-bool appendScript(TextBox& box, QByteArrayView fileBytes, Encoding& encoding) {
-    const bool wasEmpty = box.byteLength() == 0;
-    const script_file::Decoded script = script_file::decode(fileBytes);
-    const bool added = script.encoding == Encoding::Windows1252 ? box.appendBytes(fileBytes)
-                                                                : box.appendText(script.text);
+bool appendScript(TextModel& script, TextBox& box, QByteArrayView fileBytes, Encoding& encoding) {
+    const bool wasEmpty = script.byteLength() == 0;
+    const script_file::Decoded decoded = script_file::decode(fileBytes);
+    const bool added = decoded.encoding == Encoding::Windows1252 ? script.appendBytes(fileBytes)
+                                                                 : script.appendText(decoded.text);
     if (added && wasEmpty)
-        encoding = script.encoding;
+        encoding = decoded.encoding;
     // Typing goes on after what was loaded.
     if (added && !fileBytes.isEmpty())
         box.showEnd();
@@ -20,13 +21,13 @@ bool appendScript(TextBox& box, QByteArrayView fileBytes, Encoding& encoding) {
     return added;
 }
 
-QByteArray scriptFileBytes(const TextBox& box, Encoding loaded) {
+QByteArray scriptFileBytes(const TextModel& script, Encoding loaded) {
     Encoding encoding = loaded;
-    if (box.encoding() == codepage::Encoding::Windows1252)
+    if (script.encoding() == encoding_rule::Encoding::Windows1252)
         encoding = Encoding::Windows1252;
     else if (encoding == Encoding::Windows1252)
         encoding = Encoding::Utf8;
-    return script_file::encode(box.Text() + QStringLiteral("\r\n"), encoding);
+    return script_file::encode(script.Text() + QStringLiteral("\r\n"), encoding);
 }
 
 } // namespace script_debugger

@@ -592,10 +592,10 @@ void TestApp::recoveryCopyOnlyForUnsavedText() {
     QVERIFY(!QFile::exists(copy));
     QVERIFY(!QDir(dir.filePath(QStringLiteral("state"))).exists());
 
-    form.txtscript->appendBytes(QByteArray("<p>caf\xe9</p>\r\n"));
+    form.document().text().appendBytes(QByteArray("<p>caf\xe9</p>\r\n"));
     QCOMPARE(keeper.keep(), QString());
     QCOMPARE(readBytes(copy), QByteArray("<p>caf\xe9</p>\r\n"));
-    form.txtscript->appendBytes(QByteArray("more"));
+    form.document().text().appendBytes(QByteArray("more"));
     QCOMPARE(keeper.keep(), QString());
     QCOMPARE(readBytes(copy), QByteArray("<p>caf\xe9</p>\r\nmore"));
     QCOMPARE(recovery_store::copies(dir.filePath(QStringLiteral("state"))), QStringList{copy});
@@ -607,7 +607,7 @@ void TestApp::recoveryCopyOnlyForUnsavedText() {
     QVERIFY(!QFile::exists(copy));
 
     // An emptied document has nothing to keep.
-    form.txtscript->appendBytes(QByteArray("x"));
+    form.document().text().appendBytes(QByteArray("x"));
     QCOMPARE(keeper.keep(), QString());
     QVERIFY(QFile::exists(copy));
     form.menuItem(QStringLiteral("mnu_delete_all"))->trigger();

@@ -5,6 +5,7 @@
 
 #include "edit/frm_replace.h"
 #include "editor_test.h"
+#include "text_of.h"
 #include "tools/frm_html_color_code_developer.h"
 #include "tools/frm_html_fonts_library.h"
 #include "tools/frm_script_debugger.h"
@@ -14,7 +15,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using codepage::Encoding;
+using encoding_rule::Encoding;
 
 class TestArrivingText : public EditorTest {
     Q_OBJECT
@@ -44,7 +45,7 @@ const QByteArray pageDocument("Caf\xe9 @");
 const QByteArray utf8Text("<\xc3\xa9\xe2\x82\xac>");
 const QByteArray pageText("<\xe9\x80>");  // the same characters in a Windows-1252 file
 const QByteArray unfitText("<\xc4\x81>"); // a-macron: Windows-1252 has no byte for it
-const QString unfitMessage = codepage::refusalMessage(QStringLiteral("\u0101"));
+const QString unfitMessage = encoding_rule::refusalMessage(QStringLiteral("\u0101"));
 
 const QStringList filePaths = {"open", "import", "append", "load and send script"};
 const QStringList textPaths = {"paste",       "drop",      "input method", "send script",
@@ -95,15 +96,15 @@ void TestArrivingText::oneEncodingOnEveryPath() {
     m_form->show();
     TextBox& box = *m_form->txtscript;
     if (start == "utf-8")
-        box.appendBytes(utf8Document);
+        textOf(box).appendBytes(utf8Document);
     if (start == "page" || start == "emptied page")
-        box.appendBytes(pageDocument);
+        textOf(box).appendBytes(pageDocument);
     if (start == "emptied page")
         m_form->menuItem(QStringLiteral("mnu_delete_all"))->trigger();
     QByteArray document = box.bytes();
     document.detach(); // a view of the buffer until then
     const QString shown = box.Text();
-    const Encoding mode = box.encoding();
+    const Encoding mode = textOf(box).encoding();
     const QString text = QString::fromUtf8(arriving);
     writeBytes(this->path("in.txt"), arriving);
     if (filePaths.contains(path))
@@ -166,7 +167,7 @@ void TestArrivingText::oneEncodingOnEveryPath() {
         QVERIFY2(m_p->messages->shown[0].text.endsWith(unfitMessage),
                  qPrintable(m_p->messages->shown[0].text));
         QCOMPARE(box.bytes(), document);
-        QCOMPARE(box.encoding(), mode);
+        QCOMPARE(textOf(box).encoding(), mode);
         box.undo();
         QCOMPARE(box.byteLength(), 0);
         return;
@@ -185,7 +186,7 @@ void TestArrivingText::oneEncodingOnEveryPath() {
     // One Undo takes the text back with its conversion, and the mode with it; Redo both again.
     box.undo();
     QCOMPARE(box.bytes(), document);
-    QCOMPARE(box.encoding(), mode);
+    QCOMPARE(textOf(box).encoding(), mode);
     box.redo();
     QCOMPARE(box.bytes(), saved);
 }
@@ -202,12 +203,12 @@ void TestArrivingText::fileThatTurnsOutNotUtf8LateIsReadWhole_data() {
 void TestArrivingText::fileThatTurnsOutNotUtf8LateIsReadWhole() {
     QFETCH(int, megabytes);
     TextBox& box = *m_form->txtscript;
-    box.appendBytes("\xc3\xa9 ");
+    textOf(box).appendBytes("\xc3\xa9 ");
     const QByteArray file = QByteArray("\xc3\xa9") + QByteArray(megabytes << 20, 'a') + "\xe9";
     writeBytes(path("late.htm"), file);
     m_p->dialogs->files << path("late.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(box.encoding(), Encoding::Utf8);
+    QCOMPARE(textOf(box).encoding(), Encoding::Utf8);
     QVERIFY(box.Text().startsWith(QStringLiteral("é Ã©aaa")));
     QVERIFY(box.Text().endsWith(QStringLiteral("aaé")));
     QCOMPARE(box.bytes().size(), 3 + 4 + (megabytes << 20) + 2);
@@ -228,16 +229,16 @@ void TestArrivingText::pageRefusesAFileWithACharacterItHasNoByteFor_data() {
 void TestArrivingText::pageRefusesAFileWithACharacterItHasNoByteFor() {
     QFETCH(int, megabytes);
     TextBox& box = *m_form->txtscript;
-    box.appendBytes(pageDocument);
+    textOf(box).appendBytes(pageDocument);
     box.typeText(QStringLiteral("x"));
     writeBytes(path("far.htm"), QByteArray(megabytes << 20, 'a') + "\xe2\x80\x94\xe2\x86\x92");
     m_p->dialogs->files << path("far.htm");
     m_form->menuItem(QStringLiteral("mnu_import_textfile"))->trigger();
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QVERIFY(
-        m_p->messages->shown[0].text.endsWith(codepage::refusalMessage(QStringLiteral("\u2192"))));
+    QVERIFY(m_p->messages->shown[0].text.endsWith(
+        encoding_rule::refusalMessage(QStringLiteral("\u2192"))));
     QCOMPARE(box.bytes(), "x" + pageDocument);
-    QCOMPARE(box.encoding(), Encoding::Windows1252);
+    QCOMPARE(textOf(box).encoding(), Encoding::Windows1252);
     box.undo();
     QCOMPARE(box.bytes(), pageDocument);
 }
@@ -247,12 +248,12 @@ void TestArrivingText::pageRefusesAFileWithACharacterItHasNoByteFor() {
 void TestArrivingText::byteOrderMarkJoinsOnlyUtf8Text() {
     TextBox& box = *m_form->txtscript;
     writeBytes(path("bom.js"), "\xef\xbb\xbfvar x;");
-    box.appendBytes(utf8Document);
+    textOf(box).appendBytes(utf8Document);
     m_p->dialogs->files << path("bom.js");
     m_form->menuItem(QStringLiteral("mnu_import_java_script"))->trigger();
     QCOMPARE(box.bytes(), utf8Document + "\xef\xbb\xbfvar x;");
     m_form->menuItem(QStringLiteral("mnunew"))->trigger();
-    box.appendBytes(pageDocument);
+    textOf(box).appendBytes(pageDocument);
     m_p->dialogs->files << path("bom.js");
     m_form->menuItem(QStringLiteral("mnu_import_java_script"))->trigger();
     QCOMPARE(box.bytes(), pageDocument);
@@ -265,7 +266,7 @@ void TestArrivingText::byteOrderMarkJoinsOnlyUtf8Text() {
 // Load Script adds to what the script box holds in the box's own mode, as Import does.
 void TestArrivingText::scriptBoxLoadsIntoItsOwnMode() {
     frm_script_debugger window(m_form->context());
-    window.se->appendBytes("MsgBox \"caf\xe9\"\r\n");
+    window.script().appendBytes("MsgBox \"caf\xe9\"\r\n");
     writeBytes(path("more.vbs"), "MsgBox \"cr\xc3\xa8me\"");
     writeBytes(path("arrow.vbs"), "MsgBox \"\xe2\x86\x92\"");
     m_p->dialogs->files << path("more.vbs") << path("arrow.vbs") << path("out.vbs");
@@ -274,12 +275,12 @@ void TestArrivingText::scriptBoxLoadsIntoItsOwnMode() {
     QCOMPARE(window.se->SelStart(), window.se->textLength());
     QTest::mouseClick(window.cmd_load_script, Qt::LeftButton);
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QVERIFY(
-        m_p->messages->shown[0].text.endsWith(codepage::refusalMessage(QStringLiteral("\u2192"))));
+    QVERIFY(m_p->messages->shown[0].text.endsWith(
+        encoding_rule::refusalMessage(QStringLiteral("\u2192"))));
     // A character typed there is refused once, as in the document.
     window.se->typeText(QStringLiteral("\u2192"));
     QCOMPARE(m_p->messages->shown.size(), 2);
-    QCOMPARE(m_p->messages->shown[1].text, codepage::refusalMessage(QStringLiteral("\u2192")));
+    QCOMPARE(m_p->messages->shown[1].text, encoding_rule::refusalMessage(QStringLiteral("\u2192")));
     QTest::mouseClick(window.cmd_save_script, Qt::LeftButton);
     QCOMPARE(readBytes(path("out.vbs")),
              QByteArray("MsgBox \"caf\xe9\"\r\nMsgBox \"cr\xe8me\"\r\n"));
@@ -289,13 +290,15 @@ namespace {
 // What the middle button pastes (the X selection) reaches the box only through fromMimeData.
 class MimeBox : public TextBox {
 public:
+    explicit MimeBox(TextStore& text) : TextBox(text) {}
     using TextBox::fromMimeData;
 };
 } // namespace
 
 void TestArrivingText::textScintillaInsertsItselfKeepsThePage() {
-    MimeBox box;
-    box.appendBytes(pageDocument);
+    TextModel text;
+    MimeBox box(text);
+    text.appendBytes(pageDocument);
     QSignalSpy refused(&box, &TextBox::refused);
     QMimeData data;
     bool rectangular = false;
@@ -321,7 +324,7 @@ void TestArrivingText::addedTextEndsInView() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     TextBox& box = *m_form->txtscript;
-    box.appendBytes(QByteArray("line\r\n").repeated(500) + "font-family: ");
+    textOf(box).appendBytes(QByteArray("line\r\n").repeated(500) + "font-family: ");
     box.setSelStart(0);
     if (path == "import") {
         writeBytes(this->path("font.txt"), "Arial");

@@ -8,6 +8,7 @@
 #include "editor_test.h"
 #include "full_filesystem.h"
 #include "pipe_guard.h"
+#include "text_of.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -77,7 +78,7 @@ void TestDocument::saveWritesTextAndCrLf_data() {
 void TestDocument::saveWritesTextAndCrLf() {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, file);
-    m_form->txtscript->appendBytes(text);
+    m_form->document().text().appendBytes(text);
     const QString title = m_form->windowTitle();
     const VbBool modified = m_form->modified();
     for (const char* item : {"mnusave", "mnu_save_as"}) {
@@ -159,7 +160,7 @@ void TestDocument::legacyPageShowsWindowsCharacters() {
     TextBox& box = *m_form->txtscript;
     QCOMPARE(box.Text(), shown);
     QCOMPARE(box.textLength(), shown.size());
-    QCOMPARE(search::findInBox(box, found, 1), 3);
+    QCOMPARE(search::findInText(textOf(box), found, 1), 3);
     box.setSelStart(2);
     box.setSelLength(1);
     QCOMPARE(box.SelText(), found);
@@ -257,7 +258,7 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     // shows as it did.
     m_p->dialogs->files << path("legacy.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Utf8);
     QCOMPARE(box.Text(), QStringLiteral("éé€"));
     QCOMPARE(box.bytes(), QByteArray("\xc3\xa9\xc3\xa9\xe2\x82\xac"));
     box.undo();
@@ -269,25 +270,25 @@ void TestDocument::modeFollowsTheTextThatComesIn() {
     m_form->menuItem(QStringLiteral("mnunew"))->trigger();
     m_p->dialogs->files << path("legacy.htm") << path("utf8.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
-    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Windows1252);
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(box.Text(), QStringLiteral("é€é"));
     QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // Emptied, the document starts over as UTF-8 with what is typed next.
     m_form->menuItem(QStringLiteral("mnu_delete_all"))->trigger();
-    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Windows1252);
     box.typeText(QStringLiteral("ā"));
     QCOMPARE(box.bytes(), QByteArray("\xc4\x81"));
-    QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Utf8);
     box.undo();
     box.undo();
-    QCOMPARE(box.encoding(), codepage::Encoding::Windows1252);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Windows1252);
     QCOMPARE(box.bytes(), QByteArray("\xe9\x80\xe9"));
 
     // New starts over too, and a file then decides by itself.
     m_form->menuItem(QStringLiteral("mnunew"))->trigger();
-    QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Utf8);
     m_p->dialogs->files << path("utf8.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(box.Text(), QStringLiteral("é"));
@@ -317,7 +318,7 @@ void TestDocument::failedReadAfterAConversionLeavesTheText() {
     m_p->dialogs->files << path("page.htm");
     m_form->menuItem(QStringLiteral("mnuopen"))->trigger();
     QCOMPARE(m_p->messages->shown.size(), 1);
-    QCOMPARE(box.encoding(), codepage::Encoding::Utf8);
+    QCOMPARE(textOf(box).encoding(), encoding_rule::Encoding::Utf8);
     QCOMPARE(box.bytes(), QByteArray("\xc3\xa9"));
     QCOMPARE(box.Text(), QStringLiteral("é"));
 }
@@ -539,7 +540,7 @@ void TestDocument::saveOntoAFullDiskKeepsOldFile() {
                  0);
     disk.fill(room);
     const QByteArray text(textSize, 'n');
-    m_form->txtscript->appendBytes(text);
+    m_form->document().text().appendBytes(text);
     m_p->dialogs->files << target;
     m_p->messages->answers << msgbox::Yes;
     m_form->menuItem(QStringLiteral("mnusave"))->trigger();
@@ -627,7 +628,7 @@ void TestDocument::largeFileTakesStylesOnlyForLongLines() {
     QFETCH(qint64, failReadAfter);
     QFETCH(qint64, lineLimit);
     TextBox& box = *m_form->txtscript;
-    box.setLimits({text_limits::maxBytes, lineLimit});
+    textOf(box).setLimits({text_limits::maxBytes, lineLimit});
     box.appendText(QStringLiteral("abc\r\n"));
     box.setSelStart(5);
     box.typeText(QStringLiteral("d"));
@@ -728,6 +729,9 @@ void TestDocument::historyGoesOnAcrossTheMoveToStyles() {
             ++at;
         }
         QVERIFY2(box.bytes() == states[at], where);
+        // The box shows the document the text is in, whichever that is now.
+        QVERIFY2(box.SendScintilla(TextBox::SCI_GETDOCPOINTER) == textOf(box).document(), where);
+        QVERIFY2(box.SendScintilla(TextBox::SCI_GETLENGTH) == states[at].size(), where);
         QVERIFY2(box.canUndo() == (at > 0), where);
         QVERIFY2(box.canRedo() == (at + 1 < states.size()), where);
     }
@@ -740,7 +744,7 @@ void TestDocument::fileBeyondTheDocumentLimitIsRefused_data() {
     const QString tooLarge = QStringLiteral("The text would grow past 2 GB");
     QTest::newRow("a 2.5 GB file") << qint64(5) * (1 << 29) << tooLarge;
     // Small enough alone; too large after the text already there.
-    QTest::newRow("the file and the text together") << TextBox::maxBytes - 4 << tooLarge;
+    QTest::newRow("the file and the text together") << TextModel::maxBytes - 4 << tooLarge;
     // Fits the document, but as one line of NUL bytes it would take some 16 GB to draw: the
     // read stops where the line passes its limit.
     QTest::newRow("one line of 1.9 GB")

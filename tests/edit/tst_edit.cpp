@@ -6,6 +6,7 @@
 #include "edit/frm_replace.h"
 #include "edit/search_rule.h"
 #include "scripted_platform.h"
+#include "text_of.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -121,25 +122,26 @@ void TestEdit::searchRule() {
     QFETCH(qint64, start);
     QFETCH(qint64, expected);
     QCOMPARE(search::findPosition(text, what, start), expected);
-    TextBox box;
-    box.appendText(text);
-    QCOMPARE(search::findInBox(box, what, start), expected);
+    TextModel model;
+    model.appendText(text);
+    QCOMPARE(search::findInText(model, what, start), expected);
 }
 
 void TestEdit::searchRuleAgreesWithReference() {
     // The byte search converts only the match; it must agree with the rule on the UTF-16 text.
     const QStringList pieces = {"a", "b", "ab", "\u00e9", "\U0001F600", "\r\n", "\u20ac"};
     QRandomGenerator random(7);
-    TextBox box;
+    TextModel model;
     for (int round = 0; round < 300; ++round) {
         QString text, what;
         for (int i = random.bounded(30); i > 0; --i)
             text += pieces[random.bounded(pieces.size())];
         for (int i = random.bounded(1, 3); i > 0; --i)
             what += pieces[random.bounded(pieces.size())];
-        box.setText(text);
+        model.setText(text);
         for (qint64 start = 1; start <= text.size() + 1; ++start)
-            QCOMPARE(search::findInBox(box, what, start), search::findPosition(text, what, start));
+            QCOMPARE(search::findInText(model, what, start),
+                     search::findPosition(text, what, start));
     }
 }
 
@@ -797,7 +799,7 @@ void TestEdit::changesPastTheLimitsAreRefused() {
     QFETCH(QString, message);
     const QString text = QStringLiteral("aaaa\r\nbbbb\r\ncccc");
     Editor e(text);
-    e.box().setLimits({60, 20});
+    textOf(e.box()).setLimits({60, 20});
     e.box().setSelStart(2);
     QSignalSpy changes(&e.box(), &TextBox::changed);
     if (command == QLatin1String("paste")) {

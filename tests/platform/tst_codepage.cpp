@@ -1,10 +1,8 @@
-// Windows-1252 pages: the byte-to-character table, the UTF-8 check that decides the mode, and
-// the rule for when the mode changes.
+// Windows-1252 pages: the byte-to-character table and the UTF-8 check that decides the mode.
 
+#include "document/encoding_rule.h"
 #include "platform/codepage.h"
 #include <QtTest>
-
-using codepage::Encoding;
 
 class TestCodepage : public QObject {
     Q_OBJECT
@@ -17,8 +15,6 @@ private slots:
     void utf8Check_data();
     void utf8Check();
     void utf8CheckAcrossPieces();
-    void modeRule_data();
-    void modeRule();
 };
 
 void TestCodepage::bytesShowAsWindowsShowsThem_data() {
@@ -88,7 +84,7 @@ void TestCodepage::charactersWithoutAByte() {
             QString::fromUtf8(codepage::fromWindows1252(codepage::toWindows1252(text.toUtf8()))),
             text);
     else
-        QVERIFY(codepage::refusalMessage(unfit).contains(named.isEmpty() ? unfit : named));
+        QVERIFY(encoding_rule::refusalMessage(unfit).contains(named.isEmpty() ? unfit : named));
 }
 
 void TestCodepage::utf8Check_data() {
@@ -135,32 +131,6 @@ void TestCodepage::utf8CheckAcrossPieces() {
         check.feed(QByteArrayView(bad).sliced(cut));
         QVERIFY2(!check.valid(), qPrintable(QString::number(cut)));
     }
-}
-
-void TestCodepage::modeRule_data() {
-    QTest::addColumn<Encoding>("current");
-    QTest::addColumn<bool>("wasEmpty");
-    QTest::addColumn<bool>("appendedUtf8");
-    QTest::addColumn<Encoding>("afterAppend");
-    QTest::addColumn<Encoding>("forTyping");
-    const Encoding u = Encoding::Utf8, w = Encoding::Windows1252;
-    QTest::newRow("utf-8 file into new document") << u << true << true << u << u;
-    QTest::newRow("1252 file into new document") << u << true << false << w << u;
-    QTest::newRow("utf-8 file into emptied page") << w << true << true << u << u;
-    QTest::newRow("1252 file joins utf-8 text") << u << false << false << u << u;
-    QTest::newRow("utf-8 file joins utf-8 text") << u << false << true << u << u;
-    QTest::newRow("utf-8 file joins a page") << w << false << true << w << w;
-    QTest::newRow("1252 file joins a page") << w << false << false << w << w;
-}
-
-void TestCodepage::modeRule() {
-    QFETCH(Encoding, current);
-    QFETCH(bool, wasEmpty);
-    QFETCH(bool, appendedUtf8);
-    QFETCH(Encoding, afterAppend);
-    QFETCH(Encoding, forTyping);
-    QCOMPARE(codepage::afterAppend(current, wasEmpty, appendedUtf8), afterAppend);
-    QCOMPARE(codepage::forTyping(current, wasEmpty), forTyping);
 }
 
 QTEST_APPLESS_MAIN(TestCodepage)

@@ -1,11 +1,12 @@
 // The seam's own rules: the text box keeps bytes and counts UTF-16 positions, the common
 // dialog's filter conversion, and the file service's atomic writes.
 
+#include "document/measure_runs.h"
+#include "document/text_model.h"
 #include "platform/commondialog.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/inputbox.h"
-#include "platform/measure_runs.h"
 #include "platform/messagebox.h"
 #include "platform/screen_fit.h"
 #include "platform/screenfonts.h"
@@ -131,16 +132,18 @@ void TestPlatform::textBoxKeepsBytes_data() {
 
 void TestPlatform::textBoxKeepsBytes() {
     QFETCH(QByteArray, bytes);
-    TextBox box;
-    box.appendBytes(bytes);
+    TextModel text;
+    TextBox box(text);
+    text.appendBytes(bytes);
     QCOMPARE(box.bytes(), bytes);
     // A Windows-1252 page is held as UTF-8, so only UTF-8 text keeps its length in the buffer.
-    if (box.encoding() == codepage::Encoding::Utf8)
+    if (text.encoding() == encoding_rule::Encoding::Utf8)
         QCOMPARE(box.byteLength(), bytes.size());
 }
 
 void TestPlatform::utf16Positions() {
-    TextBox box;
+    TextModel text;
+    TextBox box(text);
     // é is 2 bytes and 1 unit; the emoji 4 bytes and 2 units.
     box.setText(QStringLiteral("a\u00e9\r\nb\U0001F600c"));
     QCOMPARE(box.textLength(), 8);
@@ -158,7 +161,8 @@ void TestPlatform::utf16Positions() {
 }
 
 void TestPlatform::appendIsOneChange() {
-    TextBox box;
+    TextModel text;
+    TextBox box(text);
     box.setText(QStringLiteral("abc"));
     box.setSelStart(1);
     QSignalSpy changes(&box, &TextBox::changed);
@@ -166,12 +170,13 @@ void TestPlatform::appendIsOneChange() {
     QCOMPARE(changes.count(), 1);
     QCOMPARE(box.Text(), QStringLiteral("abcdef\r\n"));
     QCOMPARE(box.SelStart(), 1);
-    box.appendBytes({});
+    text.appendBytes({});
     QCOMPARE(changes.count(), 1);
 }
 
 void TestPlatform::selTextReplacesSelection() {
-    TextBox box;
+    TextModel text;
+    TextBox box(text);
     box.setText(QStringLiteral("Hello World"));
     box.setSelStart(6);
     box.setSelLength(5);
@@ -184,7 +189,8 @@ void TestPlatform::selTextReplacesSelection() {
 }
 
 void TestPlatform::setSelStartClampsToLength() {
-    TextBox box;
+    TextModel text;
+    TextBox box(text);
     box.setText(QStringLiteral("abc"));
     box.setSelStart(100);
     QCOMPARE(box.SelStart(), 3);
@@ -193,7 +199,8 @@ void TestPlatform::setSelStartClampsToLength() {
 }
 
 void TestPlatform::undoAndRedoReportChanges() {
-    TextBox box;
+    TextModel text;
+    TextBox box(text);
     box.appendText(QStringLiteral("one"));
     box.appendText(QStringLiteral(" two"));
     QSignalSpy changes(&box, &TextBox::changed);
@@ -212,9 +219,10 @@ void TestPlatform::longLinesAreCutIntoRuns() {
         line += "<td id=\"c" + QByteArray::number(i * 7919 % 100003) + "\">caf\xc3\xa9 " +
                 QByteArray::number(i) + "</td>";
     const QByteArray head = "short line\r\n", tail = "\r\nafter\r\n";
-    TextBox box;
+    TextModel text;
+    TextBox box(text);
     box.resize(400, 200);
-    box.appendBytes(head + line + tail);
+    text.appendBytes(head + line + tail);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
@@ -270,9 +278,10 @@ void TestPlatform::typingOnALongLineActsAsOnAShortOne_data() {
 void TestPlatform::typingOnALongLineActsAsOnAShortOne() {
     QFETCH(int, lineLength);
     const QByteArray line = QByteArray("0123456789").repeated(lineLength / 10);
-    TextBox box;
+    TextModel text;
+    TextBox box(text);
     box.resize(300, 100);
-    box.appendBytes(line + "\r\nnext");
+    text.appendBytes(line + "\r\nnext");
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QSignalSpy changes(&box, &TextBox::changed);
@@ -594,9 +603,10 @@ void TestPlatform::textLimits() {
 // Keys and the box's own paste (the Script Debugger's Ctrl+V, a middle click) go in only
 // within the limits; a refusal is reported once, after the key, and changes nothing.
 void TestPlatform::typingAndPastingKeepTheLimits() {
-    TextBox box;
-    box.setLimits({30, 10});
-    box.appendBytes("0123456789\r\nabc");
+    TextModel text;
+    TextBox box(text);
+    text.setLimits({30, 10});
+    text.appendBytes("0123456789\r\nabc");
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QSignalSpy changes(&box, &TextBox::changed);
@@ -801,17 +811,18 @@ void TestPlatform::windows1252PagesKeepTheLimits() {
     QFETCH(QByteArray, added);
     QFETCH(QByteArray, result);
     const bool fits = !result.isEmpty();
-    TextBox box;
-    box.setLimits({12, 12});
-    QVERIFY(box.appendBytes(before));
-    const codepage::Encoding mode = box.encoding();
+    TextModel text;
+    TextBox box(text);
+    text.setLimits({12, 12});
+    QVERIFY(text.appendBytes(before));
+    const encoding_rule::Encoding mode = text.encoding();
     QSignalSpy refused(&box, &TextBox::refused);
-    QCOMPARE(box.appendBytes(added), fits);
+    QCOMPARE(text.appendBytes(added), fits);
     QCOMPARE(box.bytes(), fits ? result : before);
     QVERIFY(box.byteLength() <= 12);
     QCOMPARE(refused.count(), fits ? 0 : 1);
     if (!fits)
-        QCOMPARE(box.encoding(), mode);
+        QCOMPARE(text.encoding(), mode);
 }
 
 // Where a window goes on a screen's free area (512 x 384 from 0, 20, below a panel, unless a

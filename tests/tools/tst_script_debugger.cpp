@@ -1363,7 +1363,7 @@ void TestScriptDebugger::sendToEditor() {
     QFETCH(QString, script);
     QFETCH(QByteArray, result);
     Window t;
-    t.form.txtscript->appendBytes(document);
+    t.form.document().text().appendBytes(document);
     // Where the caret or selection is does not matter: the script goes to the end.
     t.form.txtscript->setSelStart(0);
     t.form.txtscript->setSelLength(1);
@@ -1613,9 +1613,9 @@ void TestScriptDebugger::loadRefusesWhatIsNoTextFile() {
 // changes. The limits are lowered so the test needs kilobytes, not gigabytes.
 void TestScriptDebugger::sendPastTheLimitIsRefused() {
     Window t;
-    t.form.txtscript->setLimits({1000, 100});
+    t.form.document().text().setLimits({1000, 100});
     const QByteArray document = QByteArray(80, 'd').append("\r\n").repeated(10); // 820 bytes
-    t.form.txtscript->appendBytes(document);
+    t.form.document().text().appendBytes(document);
     QSignalSpy changes(t.form.txtscript, &TextBox::changed);
     struct Case {
         QString script;
@@ -1693,7 +1693,7 @@ void TestScriptDebugger::runKeepsWindowPaintedAndEscapeStops() {
 // document is untouched.
 void TestScriptDebugger::closeBoxStopsRunAndCloses() {
     Window t;
-    t.form.txtscript->appendBytes(QByteArray("<p>kept</p>"));
+    t.form.document().text().appendBytes(QByteArray("<p>kept</p>"));
     t.w.sc.setTimeout(60000);
     QTimer::singleShot(300, [&] { t.w.close(); });
     QElapsedTimer clock;

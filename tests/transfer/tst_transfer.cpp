@@ -148,7 +148,7 @@ void TestTransfer::readingCommands() {
     QFETCH(int, times);
     QFETCH(QByteArray, after);
     QFETCH(VbBool, modified);
-    m_form->txtscript->appendBytes(before);
+    m_form->document().text().appendBytes(before);
     writeBytes(path("fragment"), file);
     for (int i = 0; i < times; ++i) {
         m_p->dialogs->files << path("fragment");
@@ -194,7 +194,7 @@ void TestTransfer::exportWritesTextAndCrLf_data() {
 void TestTransfer::exportWritesTextAndCrLf() {
     QFETCH(QByteArray, textBefore);
     QFETCH(QByteArray, file);
-    m_form->txtscript->appendBytes(textBefore);
+    m_form->document().text().appendBytes(textBefore);
     // The selection has no say in what is written.
     m_form->txtscript->setSelStart(1);
     m_form->txtscript->setSelLength(1);
@@ -213,7 +213,7 @@ void TestTransfer::exportWritesTextAndCrLf() {
 }
 
 void TestTransfer::exportThenImportAddsOneLineEnd() {
-    m_form->txtscript->appendBytes("<p>one</p>\r\n<p>two</p>");
+    m_form->document().text().appendBytes("<p>one</p>\r\n<p>two</p>");
     m_p->dialogs->files << path("out.js");
     run(QStringLiteral("mnu_export_javascript"));
     run(QStringLiteral("mnunew"));

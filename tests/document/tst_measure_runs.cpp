@@ -1,5 +1,5 @@
 // The style runs that cut very long lines for the text box's layout.
-#include "platform/measure_runs.h"
+#include "document/measure_runs.h"
 #include <QRandomGenerator>
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Style runs that let the text box re-measure a very long line quickly.
+// Style runs that let a text box re-measure a very long line quickly.
 //
 // Scintilla measures a line piece by piece, and it remembers the widths of pieces shorter
 // than 30 bytes, keyed by their bytes and style. A line it has to lay out again after a key
