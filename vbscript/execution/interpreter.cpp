@@ -5,13 +5,10 @@
 #include "interpreter.h"
 
 #include "call_buffers.h"
-#include "convert.h"
-#include "fast_numeric.h"
 #include "hostfunctions.h"
-#include "operators.h"
-#include "parser.h"
 #include "procedure_call.h"
-#include "script_locale.h"
+#include "syntax.h"
+#include "values.h"
 
 #include <pthread.h>
 

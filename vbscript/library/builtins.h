@@ -1,7 +1,7 @@
 #pragma once
 // The language's global functions and named constants, looked up by name (any case).
 
-#include "value.h"
+#include "values.h"
 
 #include <QStringView>
 #include <cstdint>

@@ -1,11 +1,10 @@
 // The resolver: binds every name of a parsed unit to where it lives (frame slot, module slot,
 // field, constant, built-in) so that running the tree looks nothing up by name.
 
-#include "convert.h"
 #include "hostfunctions.h"
 #include "interpreter.h"
-#include "operators.h"
-#include "parser.h"
+#include "syntax.h"
+#include "values.h"
 
 namespace vbs {
 

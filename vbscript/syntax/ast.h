@@ -3,7 +3,7 @@
 // (slots, constants, builtin pointers) so that running it looks nothing up by name.
 
 #include "lexer.h"
-#include "value.h"
+#include "values.h"
 
 #include <QString>
 #include <memory>

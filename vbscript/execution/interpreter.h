@@ -3,19 +3,18 @@
 // its first run (compiled_expr.cpp, compiled_stmt.cpp), the one way a node runs; the general
 // rules the runners call are its members. One Interpreter is one global module.
 
-#include "ast.h"
-#include "builtins.h"
-#include "convert.h"
-#include "engine.h"
-#include "errors.h"
-#include "operators.h"
+#include "library.h"
+#include "syntax.h"
+#include "values.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vbs {
@@ -28,6 +27,17 @@ struct IndexList;
 // The value operator of a syntax-tree operator (all but Is); shared by constant folding and
 // evaluation.
 BinaryOp toBinaryOp(Op op);
+
+// What the host does for a script, handed over by the engine (engine.h's HostCallbacks): the
+// message and input boxes, and the question when the time limit is reached. One left empty is
+// not asked.
+struct HostCalls {
+    std::function<int(const QString& prompt, int buttons, const QString& title)> msgBox;
+    std::function<std::optional<QString>(const QString& prompt, const QString& title,
+                                         const QString& defaultText)>
+        inputBox;
+    std::function<bool()> timeoutReached;
+};
 
 // Stops a script for good: On Error Resume Next does not catch it (time limit, interrupt).
 struct AbortException {
@@ -161,7 +171,7 @@ public:
     // Empties every variable of the module, running Class_Terminate of the objects that end.
     void releaseVariables();
 
-    HostCallbacks callbacks;
+    HostCalls callbacks;
     bool allowUI = false;
     int timeoutMs = 0;
     std::atomic<bool> interruptRequested{false};

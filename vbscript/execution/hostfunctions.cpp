@@ -2,10 +2,10 @@
 
 #include "hostfunctions.h"
 
-#include "convert.h"
 #include "interpreter.h"
-#include "parser.h"
-#include "regexp.h"
+#include "library.h"
+#include "syntax.h"
+#include "values.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 // Built-ins that need the interpreter or the host: Eval, Execute, ExecuteGlobal, GetRef,
 // MsgBox, InputBox; and the Err object.
 
-#include "value.h"
+#include "values.h"
 
 #include <QString>
 

@@ -1,8 +1,7 @@
 #include "builtins.h"
 
 #include "builtins_table.h"
-#include "errors.h"
-#include "script_locale.h"
+#include "values.h"
 
 #include <QHash>
 
