@@ -11,18 +11,6 @@
 
 namespace vbs {
 
-int hostFunctionId(const QString& lowerName) {
-    static const QHash<QString, int> ids = {
-        {QStringLiteral("eval"), Eval},
-        {QStringLiteral("execute"), Execute},
-        {QStringLiteral("executeglobal"), ExecuteGlobal},
-        {QStringLiteral("getref"), GetRef},
-        {QStringLiteral("msgbox"), MsgBox},
-        {QStringLiteral("inputbox"), InputBox},
-    };
-    return ids.value(lowerName, -1);
-}
-
 namespace {
 
 // What GetRef returns: calling it (or reading it) calls the procedure.

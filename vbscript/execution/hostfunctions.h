@@ -10,11 +10,6 @@ namespace vbs {
 
 class Interpreter;
 
-enum HostFunction : int { Eval, Execute, ExecuteGlobal, GetRef, MsgBox, InputBox };
-
-// -1 when the lower-case name is not one of them.
-int hostFunctionId(const QString& lowerName);
-
 ObjectRef makeErrObject(Interpreter* interp);
 
 // Classes the language provides for New (RegExp); null for other names.

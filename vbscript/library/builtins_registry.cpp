@@ -46,6 +46,18 @@ Value callBuiltin(const Builtin& builtin, Context& context, std::span<const Valu
     return builtin.function(context, args);
 }
 
+int hostFunctionId(const QString& lowerName) {
+    static const QHash<QString, int> ids = {
+        {QStringLiteral("eval"), Eval},
+        {QStringLiteral("execute"), Execute},
+        {QStringLiteral("executeglobal"), ExecuteGlobal},
+        {QStringLiteral("getref"), GetRef},
+        {QStringLiteral("msgbox"), MsgBox},
+        {QStringLiteral("inputbox"), InputBox},
+    };
+    return ids.value(lowerName, -1);
+}
+
 const Value* findConstant(QStringView name) {
     const auto& c = tables().constants;
     auto it = c.constFind(name.toString().toLower());

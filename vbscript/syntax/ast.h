@@ -57,6 +57,10 @@ enum class Op : uint8_t {
     Imp,
 };
 
+// The value operator of a syntax-tree operator (all but Is); shared by constant folding and
+// evaluation.
+BinaryOp toBinaryOp(Op op);
+
 struct Expr;
 // How a node runs. Every node starts with the compiler (compiled_expr.cpp), which on the first
 // run picks the runner made for the node's resolved shape (a local read, Integer arithmetic on

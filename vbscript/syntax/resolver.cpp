@@ -1,9 +1,10 @@
 // The resolver: binds every name of a parsed unit to where it lives (frame slot, module slot,
 // field, constant, built-in) so that running the tree looks nothing up by name.
 
-#include "hostfunctions.h"
-#include "interpreter.h"
-#include "syntax.h"
+#include "resolver.h"
+
+#include "library.h"
+#include "parser.h"
 #include "values.h"
 
 namespace vbs {
@@ -18,31 +19,85 @@ QString lower(const QString& s) {
     throw CompileError{number, line, column, {}};
 }
 
+// Where the resolver is: what names mean there.
+struct Scope {
+    Procedure* proc = nullptr;
+    ClassDef* cls = nullptr;
+    bool optionExplicit = false;
+    bool dynamic = false; // Execute/Eval inside a procedure
+    DynamicVars* dynamics = nullptr;
+    const QHash<QString, int>* pending = nullptr; // globals the unit declares
+    int withDepth = 0;
+    int* withMax = nullptr;
+    int loopDepth = 0;
+};
+
 } // namespace
+
+BinaryOp toBinaryOp(Op op) {
+    switch (op) {
+    case Op::Pow:
+        return BinaryOp::Pow;
+    case Op::Mul:
+        return BinaryOp::Mul;
+    case Op::Div:
+        return BinaryOp::Div;
+    case Op::IntDiv:
+        return BinaryOp::IntDiv;
+    case Op::Mod:
+        return BinaryOp::Mod;
+    case Op::Add:
+        return BinaryOp::Add;
+    case Op::Sub:
+        return BinaryOp::Sub;
+    case Op::Concat:
+        return BinaryOp::Concat;
+    case Op::Eq:
+        return BinaryOp::Eq;
+    case Op::Ne:
+        return BinaryOp::Ne;
+    case Op::Lt:
+        return BinaryOp::Lt;
+    case Op::Gt:
+        return BinaryOp::Gt;
+    case Op::Le:
+        return BinaryOp::Le;
+    case Op::Ge:
+        return BinaryOp::Ge;
+    case Op::And:
+        return BinaryOp::And;
+    case Op::Or:
+        return BinaryOp::Or;
+    case Op::Xor:
+        return BinaryOp::Xor;
+    case Op::Eqv:
+        return BinaryOp::Eqv;
+    default:
+        return BinaryOp::Imp;
+    }
+}
 
 int ClassDef::findMember(const QString& name) const {
     auto it = memberIndex.constFind(name.toLower());
     return it == memberIndex.constEnd() ? -1 : it.value();
 }
 
-Global* Interpreter::findGlobal(const QString& key) const {
-    return m_globalIndex.value(key, nullptr);
-}
-
-Global* Interpreter::global(const QString& name) {
+Global* Globals::get(const QString& name) {
     QString key = lower(name);
-    if (Global* g = m_globalIndex.value(key, nullptr))
+    if (Global* g = m_index.value(key, nullptr))
         return g;
-    m_globals.emplace_back();
-    Global* g = &m_globals.back();
+    m_all.emplace_back();
+    Global* g = &m_all.back();
     g->name = name;
-    m_globalIndex.insert(key, g);
+    m_index.insert(key, g);
     return g;
 }
 
+namespace {
+
 class Resolver {
 public:
-    Resolver(Interpreter& in, Scope& scope) : m_in(in), m_sc(scope) {}
+    Resolver(ModuleNames module, Scope& scope) : m_module(module), m_sc(scope) {}
 
     void block(Block& b) {
         for (StmtPtr& s : b)
@@ -127,7 +182,7 @@ public:
                     item.target->constant = v;
                 } else {
                     item.target->binding = NameBinding::Global;
-                    item.target->global = m_in.global(item.name);
+                    item.target->global = m_module.globals.get(item.name);
                     item.target->constant = v;
                     m_pendingConsts.insert(key, v);
                 }
@@ -237,7 +292,7 @@ public:
                     n->slot = m_sc.proc->owner->findMember(m_sc.proc->name);
                 } else {
                     n->binding = NameBinding::Global;
-                    n->global = m_in.global(m_sc.proc->name);
+                    n->global = m_module.globals.get(m_sc.proc->name);
                 }
             }
             return;
@@ -417,7 +472,7 @@ public:
             }
         }
         n->binding = NameBinding::Global;
-        n->global = m_in.global(n->name);
+        n->global = m_module.globals.get(n->name);
     }
 
     int addSlot(const QString& name) {
@@ -438,7 +493,7 @@ public:
                 if (m_sc.proc->implicitSlots.contains(n->slot)) {
                     // Every use of an undeclared name means the same: "n = n + 1"
                     n->binding = NameBinding::LocalOrGlobal;
-                    n->global = m_in.global(n->name);
+                    n->global = m_module.globals.get(n->name);
                 } else {
                     n->binding = NameBinding::Local;
                 }
@@ -469,11 +524,11 @@ public:
             n->binding = NameBinding::Dynamic;
             return;
         }
-        Global* g = m_in.findGlobal(key);
+        Global* g = m_module.globals.find(key);
         bool pending = m_sc.pending && m_sc.pending->contains(key);
         if ((g && g->kind != Global::Undeclared) || pending) {
             n->binding = NameBinding::Global;
-            n->global = g ? g : m_in.global(n->name);
+            n->global = g ? g : m_module.globals.get(n->name);
             return;
         }
         int host = hostFunctionId(key);
@@ -484,7 +539,7 @@ public:
         }
         if (key == QLatin1String("err")) {
             n->binding = NameBinding::Constant;
-            n->constant = m_in.m_errValue;
+            n->constant = m_module.errObject;
             return;
         }
         if (const Value* c = findConstant(key)) {
@@ -505,21 +560,19 @@ public:
             n->binding = NameBinding::LocalOrGlobal;
             n->slot = addSlot(n->name);
             m_sc.proc->implicitSlots.insert(n->slot);
-            n->global = m_in.global(n->name);
+            n->global = m_module.globals.get(n->name);
             return;
         }
         n->binding = NameBinding::Global;
-        n->global = m_in.global(n->name);
+        n->global = m_module.globals.get(n->name);
     }
 
     QHash<QString, Value> m_pendingConsts;
 
 private:
-    Interpreter& m_in;
+    ModuleNames m_module;
     Scope& m_sc;
 };
-
-namespace {
 
 std::unique_ptr<Procedure> makeProcedure(const ProcDecl& d, ClassDef* owner, bool explicitVars) {
     auto p = std::make_unique<Procedure>();
@@ -560,10 +613,11 @@ std::unique_ptr<Procedure> makeProcedure(const ProcDecl& d, ClassDef* owner, boo
 
 } // namespace
 
-Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFrame) {
+std::unique_ptr<Unit> resolveUnit(std::unique_ptr<Program> program, ModuleNames module,
+                                  const CodeSite* site) {
     auto unit = std::make_unique<Unit>();
     Program& prog = *program;
-    bool explicitVars = prog.optionExplicit || (localFrame && localFrame->optionExplicit);
+    bool explicitVars = prog.optionExplicit || (site && site->optionExplicit);
 
     // Names this unit declares at module level; a name twice is an error.
     QHash<QString, int> pending;
@@ -573,7 +627,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
             compileFail(compileerr::NameRedefined, line, column);
         pending.insert(key, 1);
     };
-    bool localCode = localFrame && localFrame->proc;
+    bool localCode = site && site->proc;
     if (!localCode) {
         // Dim and Const are declarations: one inside a block declares the name all the same.
         forEachStatement(prog.statements, [&](const Stmt& s) {
@@ -596,7 +650,6 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
     for (const ClassDeclPtr& cd : prog.classes) {
         auto cls = std::make_unique<ClassDef>();
         cls->name = cd->name;
-        cls->interp = this;
         for (const FieldDecl& f : cd->fields) {
             QString key = lower(f.name);
             if (cls->memberIndex.contains(key))
@@ -669,12 +722,12 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
     top.pending = &pending;
     top.withMax = &unit->withCount;
     if (localCode) {
-        top.proc = localFrame->proc;
-        top.cls = localFrame->me ? localFrame->me->classDef() : nullptr;
+        top.proc = site->proc;
+        top.cls = site->cls;
         top.dynamic = true;
-        top.dynamics = localFrame->dynamics;
+        top.dynamics = site->dynamics;
     }
-    Resolver r(*this, top);
+    Resolver r(module, top);
     r.block(prog.statements);
 
     size_t pi = 0;
@@ -685,7 +738,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
         s.optionExplicit = explicitVars;
         s.pending = &pending;
         s.withMax = &p->withCount;
-        Resolver pr(*this, s);
+        Resolver pr(module, s);
         pr.m_pendingConsts = r.m_pendingConsts;
         pr.declareConstants(d->body);
         pr.block(d->body);
@@ -717,28 +770,25 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
             s.optionExplicit = explicitVars;
             s.pending = &pending;
             s.withMax = &p->withCount;
-            Resolver pr(*this, s);
+            Resolver pr(module, s);
             pr.m_pendingConsts = r.m_pendingConsts;
             pr.declareConstants(d->body);
             pr.block(d->body);
         }
     }
     unit->program = std::move(program);
-    m_units.push_back(std::move(unit));
-    return m_units.back().get();
+    return unit;
 }
 
-ExprPtr Interpreter::compileExpression(const QString& text, Frame& frame) {
-    ExprPtr e = parseExpression(text);
+void resolveExpression(Expr* e, ModuleNames module, const CodeSite& site) {
     Scope s;
-    s.proc = frame.proc;
-    s.cls = frame.me ? frame.me->classDef() : nullptr;
-    s.optionExplicit = frame.optionExplicit;
-    s.dynamic = frame.proc != nullptr;
-    s.dynamics = frame.dynamics;
-    Resolver r(*this, s);
-    r.expr(e.get());
-    return e;
+    s.proc = site.proc;
+    s.cls = site.cls;
+    s.optionExplicit = site.optionExplicit;
+    s.dynamic = site.proc != nullptr;
+    s.dynamics = site.dynamics;
+    Resolver r(module, s);
+    r.expr(e);
 }
 
 } // namespace vbs
