@@ -87,7 +87,16 @@ void Engine::setTimeout(int milliseconds) {
 }
 
 void Engine::interrupt() {
-    d->interp.interruptRequested.store(true);
+    d->interp.requestInterrupt();
+}
+
+ScriptError Engine::position() const {
+    const Interpreter& in = d->interp;
+    ScriptError where;
+    where.line = in.currentLine();
+    where.column = in.currentColumn();
+    where.unit = in.currentUnit();
+    return where;
 }
 
 } // namespace vbs

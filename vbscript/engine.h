@@ -64,6 +64,9 @@ public:
     void setTimeout(int milliseconds); // milliseconds of running; <= 0 means no limit
     // Thread-safe: asks a running script to stop at its next statement with an error.
     void interrupt();
+    // Thread-safe: where the running script is, as an error there would be placed (line,
+    // column and unit of the statement running; executed code is placed at its own lines).
+    ScriptError position() const;
 
 private:
     struct Impl;

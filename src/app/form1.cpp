@@ -21,7 +21,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     txtscript->move(0, 0);
     connect(txtscript, &TextBox::changed, this, &Form1::txtscript_Change);
     document::showRefusals(*txtscript, *m_platform.messages);
-    m_document = std::make_unique<Document>(*txtscript, *platform.files);
+    m_document = std::make_unique<Document>(*txtscript);
     m_context =
         std::make_unique<EditorContext>(EditorContext{*m_document, cmndlg, platform, *this});
     m_searchWindows = std::make_unique<SearchWindows>(*m_context);

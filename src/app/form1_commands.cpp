@@ -1,7 +1,7 @@
 // The main window's menu handlers: each runs the command its feature exports, with the part of
 // the editor that command needs.
 
-#include "document/document_commands.h"
+#include "document/file_commands.h"
 #include "edit/edit_commands.h"
 #include "edit/frm_find.h"
 #include "edit/frm_replace.h"

@@ -1,8 +1,8 @@
 #include "recovery.h"
 
 #include "document/document.h"
-#include "document/document_commands.h"
 #include "document/editor_context.h"
+#include "document/file_commands.h"
 #include "platform/platform.h"
 #include "platform/recovery_store.h"
 #include <QCoreApplication>
@@ -43,7 +43,7 @@ bool offer(const EditorContext& editor, const QString& folder) {
             .arg(when, QDir::toNativeSeparators(path)),
         msgbox::YesNoCancel | msgbox::Question, questionTitle);
     if (answer == msgbox::Yes) {
-        if (!document::appendFile(document::servicesOf(editor), path, editor.document))
+        if (!document::appendFile(editor, path))
             return false;
         editor.platform.files->remove(path);
         return true;

@@ -3,5 +3,5 @@
 #include <QtGlobal>
 
 void initAppResources() {
-    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(app_resources);
 }

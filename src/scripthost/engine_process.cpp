@@ -72,7 +72,9 @@ bool EngineProcess::start(QString& why) {
 void EngineProcess::send(const protocol::Message& message) {
     if (!running())
         return;
-    if (message.kind != protocol::Kind::Stop)
+    if (message.kind == protocol::Kind::Stop || message.kind == protocol::Kind::Where)
+        ++m_placesAsked;
+    else
         ++m_turns;
     m_process.write(protocol::encode(message));
 }
@@ -108,6 +110,13 @@ void EngineProcess::readOutput() {
                 break;
             }
             m_readySeen = true;
+        } else if (m.kind == protocol::Kind::Position) {
+            // Told beside the turns, and only when asked.
+            if (m_placesAsked == 0) {
+                error = QStringLiteral("a place nobody asked for");
+                break;
+            }
+            --m_placesAsked;
         } else if (m_turns == 0) {
             error = QStringLiteral("a message out of turn");
             break;

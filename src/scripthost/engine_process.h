@@ -39,8 +39,9 @@ private:
     QProcess m_process;
     protocol::FrameReader m_frames{protocol::MaxFromEngine};
     std::deque<protocol::Message> m_queue;
-    QString m_why;   // set once the process has ended or is being ended
-    int m_turns = 0; // messages the engine may send now
+    QString m_why;         // set once the process has ended or is being ended
+    int m_turns = 0;       // messages the engine may send now
+    int m_placesAsked = 0; // Stops and Wheres sent: each may be answered by a Position
     bool m_readySeen = false;
     bool m_killed = false;
     bool m_endQueued = false;

@@ -99,11 +99,11 @@ private:
 } // namespace
 
 bool fromEditor(Kind kind) {
-    return kind >= Kind::Run && kind <= Kind::Stop;
+    return kind >= Kind::Run && kind <= Kind::Where;
 }
 
 bool fromEngine(Kind kind) {
-    return kind >= Kind::Ready && kind <= Kind::Done;
+    return kind >= Kind::Ready && kind <= Kind::Position;
 }
 
 QByteArray encode(const Message& m) {
@@ -145,7 +145,13 @@ QByteArray encode(const Message& m) {
         w.text(m.error.Text);
         w.text(m.error.Source);
         break;
+    case Kind::Position:
+        w.number(m.error.Line);
+        w.number(m.error.Column);
+        w.number(m.error.Unit);
+        break;
     case Kind::Stop:
+    case Kind::Where:
     case Kind::Ready:
         break;
     }
@@ -194,7 +200,11 @@ std::variant<Message, QString> decode(const QByteArray& payload) {
              r.count(m.error.Unit) && r.count(m.error.ExecutedLine) &&
              r.count(m.error.ExecutedColumn) && r.text(m.error.Text) && r.text(m.error.Source);
         break;
+    case Kind::Position:
+        ok = r.count(m.error.Line) && r.count(m.error.Column) && r.count(m.error.Unit);
+        break;
     case Kind::Stop:
+    case Kind::Where:
     case Kind::Ready:
         ok = true;
         break;

@@ -21,11 +21,15 @@ enum class Kind : quint8 {
     Answer = 3,   // button: the answer to a MsgBox
     Input = 4,    // cancelled, text: the answer to an InputBox ("" and cancelled differ)
     Stop = 5,     // stop the running script with an error; its module stays
+    Where = 6,    // say where the running script is (answered by Position, if one runs)
     // From the engine.
     Ready = 16,    // started, nothing run yet
     MsgBox = 17,   // style, prompt, title
     InputBox = 18, // prompt, title, default text
     Done = 19,     // the run ended: its error, empty when none
+    // Line, column and unit (in `error`) of the statement running, sent at once on a Stop or a
+    // Where: the place a stop that ends the process reports.
+    Position = 20,
 };
 
 enum class Language : quint8 { VBScript = 0, JScript = 1 };
@@ -39,7 +43,7 @@ struct Message {
     std::optional<QString> input;           // Input: nothing when cancelled
     int style = 0;                          // MsgBox
     QString prompt, title, defaultText;     // MsgBox, InputBox
-    ScriptHostError error;                  // Done: Description is left for the editor to make
+    ScriptHostError error; // Done (Description is left for the editor to make), Position
 };
 
 // Longest message the engine may send; what it sends is short texts, each cut to MaxText.

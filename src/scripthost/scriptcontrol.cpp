@@ -41,6 +41,9 @@ QString seconds(qint64 ms) {
 using scripthost::protocol::Kind;
 using scripthost::protocol::Message;
 
+// How long a stop at once waits for the engine to tell where the script is.
+constexpr int WhereWaitMs = 200;
+
 // Added to the error of a run whose engine process has gone.
 const QString moduleLost = QStringLiteral("; what earlier runs defined is gone");
 } // namespace
@@ -93,8 +96,10 @@ private:
     QTimer m_memoryCheck;
     QTimer m_grace;
     QEventLoop m_loop;
-    std::optional<ScriptHostError> m_result; // the engine's report of the run
-    std::optional<QString> m_ended;          // why the engine process ended
+    std::optional<ScriptHostError> m_result;   // the engine's report of the run
+    std::optional<QString> m_ended;            // why the engine process ended
+    std::optional<ScriptHostError> m_position; // where the engine last said the script was
+    QTimer m_whereWait; // a stop at once waits this long for the place before ending the process
     qint64 m_boxMs = 0;
     qint64 m_deadline;
     qint64 m_stoppedAtMs = 0;
@@ -225,6 +230,9 @@ ScriptHostError ScriptControl::Run::exec(const Message& request) {
                      [this](const QString& why) { onEnded(why); });
     m_watchdog.setSingleShot(true);
     QObject::connect(&m_watchdog, &QTimer::timeout, [this] { onWatchdog(); });
+    m_whereWait.setSingleShot(true);
+    QObject::connect(&m_whereWait, &QTimer::timeout,
+                     [this] { m_engine.kill(QStringLiteral("it was stopped")); });
     m_grace.setSingleShot(true);
     QObject::connect(&m_grace, &QTimer::timeout, [this] {
         if (done())
@@ -254,6 +262,7 @@ ScriptHostError ScriptControl::Run::exec(const Message& request) {
     m_watchdog.stop();
     m_memoryCheck.stop();
     m_grace.stop();
+    m_whereWait.stop();
     return outcome();
 }
 
@@ -284,6 +293,16 @@ void ScriptControl::Run::onMessage(const Message& m) {
         m_result = m.error;
         m_loop.quit();
         return;
+    case Kind::Position:
+        // An answer without a place keeps one told before.
+        if (m.error.Line > 0 || !m_position)
+            m_position = m.error;
+        // A stop at once waited for this only.
+        if (m_whereWait.isActive()) {
+            m_whereWait.stop();
+            m_engine.kill(QStringLiteral("it was stopped"));
+        }
+        return;
     default:
         return;
     }
@@ -306,10 +325,12 @@ ScriptHostError ScriptControl::Run::outcome() const {
     if (stopped || gone) {
         result.Source = QStringLiteral("Script host");
         // A stopped script's place is the statement that was running, as the engine reported
-        // it; an engine that is gone reported none.
+        // it; for an engine that is gone, the place it told when asked, if it did.
         if (gone) {
-            result.Line = 0;
-            result.Column = 0;
+            const ScriptHostError at = m_position.value_or(ScriptHostError());
+            result.Line = at.Line;
+            result.Column = at.Column;
+            result.Unit = at.Unit;
             result.ExecutedLine = 0;
             result.ExecutedColumn = 0;
         }
@@ -355,6 +376,14 @@ void ScriptControl::Run::requestStop(Stop why) {
     const auto atOnce = [](Stop s) {
         return s == Stop::Now || s == Stop::Quit || s == Stop::OutOfMemory;
     };
+    // Quitting or memory running out while a stop at once waits for the place: no more waiting.
+    if (m_whereWait.isActive() && why != Stop::Now) {
+        if (why == Stop::Quit || why == Stop::OutOfMemory) {
+            m_whereWait.stop();
+            m_engine.kill(QStringLiteral("it was stopped"));
+        }
+        return;
+    }
     // A stop asked for already goes further only to ending the process at once.
     if (m_stop != Stop::None && (!atOnce(why) || atOnce(m_stop)))
         return;
@@ -362,7 +391,17 @@ void ScriptControl::Run::requestStop(Stop why) {
         m_stoppedAtMs = scriptMs();
     m_stop = why;
     m_watchdog.stop();
+    // A person's stop first asks where the script is, for the report, and ends the process on
+    // the answer or after a moment; memory running out and quitting do not wait.
+    if (why == Stop::Now && !m_position && !m_ended) {
+        Message where;
+        where.kind = Kind::Where;
+        m_engine.send(where);
+        m_whereWait.start(WhereWaitMs);
+        return;
+    }
     if (atOnce(why)) {
+        m_whereWait.stop();
         m_engine.kill(QStringLiteral("it was stopped"));
         return;
     }

@@ -103,7 +103,9 @@ public:
     bool isRunning() const { return m_running; }
 
     // Ends the running script at once, with its process: what earlier runs defined is gone.
-    // For a person who wants it stopped now (Escape, the close box). Nothing when none runs.
+    // For a person who wants it stopped now (Escape, the close box). The process is first asked
+    // where the script is, for the error's line, and ended on its answer (within 200 ms).
+    // Nothing when none runs.
     void stopNow();
 
     // A script that does not end within this many milliseconds of being stopped has its process

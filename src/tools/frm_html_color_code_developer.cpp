@@ -1,10 +1,10 @@
 #include "frm_html_color_code_developer.h"
 
 #include "color_code.h"
-#include "document/document_commands.h"
 #include "document/editor_context.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
+#include "send_text.h"
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,5 +89,5 @@ void frm_html_color_code_developer::Picture1_Click() {
 }
 
 void frm_html_color_code_developer::Command2_Click() {
-    document::sendText(m_editor, Text4->text());
+    tools::sendText(m_editor, Text4->text());
 }

@@ -1,9 +1,9 @@
 #include "frm_html_fonts_library.h"
 
-#include "document/document_commands.h"
 #include "document/editor_context.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
+#include "send_text.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -73,5 +73,5 @@ void frm_html_fonts_library::List1_Click() {
 }
 
 void frm_html_fonts_library::Command1_Click() {
-    document::sendText(m_editor, listText());
+    tools::sendText(m_editor, listText());
 }

@@ -1,13 +1,13 @@
 #include "frm_script_debugger.h"
 
 #include "document/document.h"
-#include "document/document_commands.h"
 #include "document/file_commands.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
 #include "platform/textbox.h"
 #include "script_debugger_files.h"
 #include "script_run_guard.h"
+#include "send_text.h"
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -186,8 +186,7 @@ void frm_script_debugger::cmd_run_Click() {
 }
 
 void frm_script_debugger::cmd_load_script_Click() {
-    const auto file =
-        document::readThroughDialog(document::servicesOf(m_editor), script_debugger::loadFilter);
+    const auto file = document::readThroughDialog(m_editor, script_debugger::loadFilter);
     if (file)
         script_debugger::appendScript(*se, *file, m_scriptEncoding);
 }
@@ -197,14 +196,14 @@ void frm_script_debugger::cmd_save_script_Click() {
     // extension. The line end is part of the script's bytes: in UTF-16 it takes two bytes a
     // character.
     document::saveThroughDialog(
-        document::servicesOf(m_editor), script_debugger::saveFilter,
+        m_editor, script_debugger::saveFilter,
         [this] { return script_debugger::scriptFileBytes(*se, m_scriptEncoding); }, {},
         script_debugger::extensionFor(jscript->isChecked()));
 }
 
 void frm_script_debugger::cmd_send_to_editor_Click() {
     // The script's characters, whatever the mode of either box.
-    document::sendText(m_editor, QString::fromLatin1(document::lineEnd) + se->Text());
+    tools::sendText(m_editor, QString::fromLatin1(text_file::lineEnd) + se->Text());
 }
 
 QStringList frm_script_debugger::errors() const {

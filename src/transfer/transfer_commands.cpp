@@ -1,6 +1,6 @@
 #include "transfer_commands.h"
 
-#include "document/document_commands.h"
+#include "document/file_commands.h"
 #include "transfer_filters.h"
 
 namespace transfer {

@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 100; ++i)
             boxes += msgBox;
         put(boxes);
+    } else if (mode == "unasked-position") {
+        put(frame(std::string(1, char(20)) + le32(1) + le32(1) + le32(1)));
     } else if (mode == "started-twice") {
         put(ready);
     } else if (mode == "oversized") {

@@ -59,6 +59,8 @@ private slots:
     void promiseJobsRunUnderTheLimit_data();
     void promiseJobsRunUnderTheLimit();
     void stopNowEndsTheEngine();
+    void abandonedScriptKeepsItsPlace_data();
+    void abandonedScriptKeepsItsPlace();
     void engineKeptFromDisplayAndFiles();
     void brokenEngineEnded_data();
     void brokenEngineEnded();
@@ -808,6 +810,54 @@ void TestScriptDebugger::stopNowEndsTheEngine() {
     QVERIFY2(sc.AddCode(QStringLiteral("var c = typeof b;")), qPrintable(sc.Error().Description));
 }
 
+void TestScriptDebugger::abandonedScriptKeepsItsPlace_data() {
+    QTest::addColumn<bool>("atOnce"); // Escape or the close box; otherwise No at the limit
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("unit");
+    // A loop in a procedure of the first run, called by the second: the place is in the first.
+    QTest::newRow("stopped at once in earlier code")
+        << true << "x = 1\r\nSub Spin()\r\n  Do\r\n    n = n + 1\r\n  Loop\r\nEnd Sub" << 4 << 1;
+    // Long string work with no loop between (600 statements, seconds of work): the engine
+    // does not see the stop in time and is ended; the place is the statement it was in.
+    QString work = QStringLiteral("s = Space(5000000)");
+    for (int i = 0; i < 600; ++i)
+        work += QStringLiteral("\r\nt = Replace(s, \" \", \"ab\")");
+    QTest::newRow("unanswered stop at the limit") << false << work << 0 << 2;
+}
+
+// A script whose process the host ends still reports the line it was running and the run that
+// line belongs to.
+void TestScriptDebugger::abandonedScriptKeepsItsPlace() {
+    QFETCH(bool, atOnce);
+    QFETCH(QString, code);
+    QFETCH(int, line);
+    QFETCH(int, unit);
+    ScriptControl sc;
+    ScriptUi ui;
+    ui.keepWaiting = [](int) { return false; };
+    sc.setUi(ui);
+    sc.setTimeout(atOnce ? 60000 : 200);
+    const bool inEarlierCode = atOnce;
+    QVERIFY(sc.AddCode(inEarlierCode ? code : QStringLiteral("x = 1")));
+    if (atOnce)
+        QTimer::singleShot(300, [&] { sc.stopNow(); });
+    QVERIFY(!sc.AddCode(inEarlierCode ? QStringLiteral("y = 2\r\nSpin") : code));
+    const ScriptHostError& e = sc.Error();
+    QVERIFY2(e.Description.contains(QLatin1String("what earlier runs defined is gone")),
+             qPrintable(e.Description));
+    QCOMPARE(e.Unit, unit);
+    if (line > 0) {
+        QCOMPARE(e.Line, line);
+    } else {
+        // Which Replace runs when the stop comes depends on the machine: one of them.
+        QVERIFY2(e.Line >= 2 && e.Line <= int(code.count(QLatin1Char('\n'))) + 1,
+                 qPrintable(e.Description));
+    }
+    QVERIFY2(e.Description.endsWith(QStringLiteral(" (line %1)").arg(e.Line)),
+             qPrintable(e.Description));
+}
+
 namespace {
 QByteArray procFile(qint64 pid, const char* name) {
     QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
@@ -888,6 +938,9 @@ void TestScriptDebugger::brokenEngineEnded_data() {
     QTest::newRow("box after box without waiting")
         << "flood"
         << "it sent a message that is not valid: a message out of turn";
+    QTest::newRow("place nobody asked for")
+        << "unasked-position"
+        << "it sent a message that is not valid: a place nobody asked for";
     QTest::newRow("started twice") << "started-twice"
                                    << "it sent a message that is not valid: started twice";
     QTest::newRow("truncated") << "truncated"

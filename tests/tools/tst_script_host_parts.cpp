@@ -35,7 +35,7 @@ QByteArray payloadOf(const Message& m) {
 
 void TestScriptHostParts::messagesRoundTrip_data() {
     QTest::addColumn<int>("which");
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 10; ++i)
         QTest::newRow(qPrintable(QString::number(i))) << i;
 }
 
@@ -86,6 +86,15 @@ void TestScriptHostParts::messagesRoundTrip() {
         m.kind = Kind::Teardown;
         m.allowUI = true;
         break;
+    case 8:
+        m.kind = Kind::Where;
+        break;
+    case 9:
+        m.kind = Kind::Position;
+        m.error.Line = 12;
+        m.error.Column = 5;
+        m.error.Unit = 3;
+        break;
     }
     const auto decoded = protocol::decode(payloadOf(m));
     if (const auto* why = std::get_if<QString>(&decoded))
@@ -105,6 +114,7 @@ void TestScriptHostParts::messagesRoundTrip() {
     QCOMPARE(back.error.Number, m.error.Number);
     QCOMPARE(back.error.Line, m.error.Line);
     QCOMPARE(back.error.Column, m.error.Column);
+    QCOMPARE(back.error.Unit, m.error.Unit);
     QCOMPARE(back.error.ExecutedLine, m.error.ExecutedLine);
     QCOMPARE(back.error.ExecutedColumn, m.error.ExecutedColumn);
     QCOMPARE(back.error.Text, m.error.Text);

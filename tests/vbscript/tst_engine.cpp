@@ -27,6 +27,7 @@ private slots:
     void dialogTimeNotCounted();
     void interruptFromAnotherThread();
     void onErrorDoesNotCatchTimeout();
+    void timeoutStopsFewLongRounds();
 };
 
 void EngineTest::moduleKeepsDefinitions() {
@@ -297,21 +298,30 @@ void EngineTest::interruptFromAnotherThread() {
     };
     e.setCallbacks(cb);
     e.setAllowUI(true);
+    // The loop is a procedure of the first code, running for the second: the place asked from
+    // the other thread is its line in the first code.
+    QVERIFY(e.addCode("Sub Spin()\nOn Error Resume Next\nDo\nx = x + 1\nLoop\nEnd Sub"));
+    vbs::ScriptError seen;
     QThread* stopper = QThread::create([&] {
         while (!started)
             QThread::msleep(5);
         QThread::msleep(50);
+        seen = e.position();
         e.interrupt();
     });
     stopper->start();
     QElapsedTimer t;
     t.start();
-    bool ok = e.addCode("MsgBox 1\nOn Error Resume Next\nDo\nx = x + 1\nLoop");
+    bool ok = e.addCode("MsgBox 1\nSpin");
     stopper->wait();
     delete stopper;
     QVERIFY(!ok);
     QCOMPARE(e.lastError().number, 3001);
     QVERIFY(t.elapsed() < 5000);
+    QCOMPARE(seen.line, 4);
+    QCOMPARE(seen.column, 1);
+    QCOMPARE(seen.unit, 1);
+    QCOMPARE(e.lastError().unit, 1);
 }
 
 void EngineTest::onErrorDoesNotCatchTimeout() {
@@ -319,6 +329,28 @@ void EngineTest::onErrorDoesNotCatchTimeout() {
     e.setTimeout(100);
     QVERIFY(!e.addCode("On Error Resume Next\nSub Spin()\nDo\nLoop\nEnd Sub\nSpin\nMsgBox 1"));
     QCOMPARE(e.lastError().number, 3000);
+}
+
+// A loop of few rounds, each of long string work, is stopped by the time limit within its
+// rounds, not up to a thousand rounds later, even after a loop of quick rounds used most of the
+// ticks between two looks at the clock.
+void EngineTest::timeoutStopsFewLongRounds() {
+    vbs::Engine e;
+    e.setTimeout(200);
+    QVERIFY(!e.addCode("For j = 1 To 900\nNext\ns = Space(2000000)\nFor i = 1 To 100\n"
+                       "t = Replace(s, \" \", \"ab\")\nNext"));
+    QCOMPARE(e.lastError().number, 3000);
+    QCOMPARE(e.lastError().line, 5);
+    QString rounds;
+    vbs::HostCallbacks cb;
+    cb.msgBox = [&](const QString& prompt, int, const QString&) {
+        rounds = prompt;
+        return 1;
+    };
+    e.setCallbacks(cb);
+    e.setAllowUI(true);
+    QVERIFY(e.addCode("MsgBox i"));
+    QVERIFY2(rounds.toInt() >= 1 && rounds.toInt() < 100, qPrintable(rounds));
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

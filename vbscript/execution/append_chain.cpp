@@ -148,6 +148,9 @@ bool Interpreter::appendChain(const AssignStmt* a, Frame& f) {
             v = &static_cast<const NameExpr*>(piece)->constant;
         else
             v = &(values[i] = eval(piece, f));
+        // An object joins by its default value (read once), which may be Null.
+        if (v->isObject())
+            v = &(values[i] = resolveDefault(values[i]));
         if (v->hasOddBytes() && !bytes) {
             bytes = true;
             joined = bytesOfText(Value(base));

@@ -370,8 +370,9 @@ struct ExprRunners {
             throw;
         }
     }
-    // A chain with a byte string of an odd length in it (ChrB(65) & ...): from that piece on,
-    // each operator joins as binaryOp does, by bytes. Pieces before `from` are text already.
+    // A chain with a byte string of an odd length (ChrB(65) & ...) or an object in it: from
+    // that piece on, each operator joins as binaryOp does. Pieces before `from` are text
+    // already.
     static Value concatByOperators(Interpreter& in, const BinaryExpr* const* ops, int count,
                                    int from, const Value* const* v, const PieceText* texts,
                                    Frame& f) {
@@ -409,7 +410,9 @@ struct ExprRunners {
         for (int i = 1; i < count; ++i) {
             const BinaryExpr* op = ops[i - 1];
             v[i] = pieceValue(in, op->right.get(), f, values[i]);
-            if (v[i]->hasOddBytes() || (i == 1 && v[0]->hasOddBytes()))
+            // A byte string joins by bytes; an object by its default value, which may be Null.
+            if (v[i]->hasOddBytes() || v[i]->isObject() ||
+                (i == 1 && (v[0]->hasOddBytes() || v[0]->isObject())))
                 return concatByOperators(in, ops, count, i, v, texts, f);
             allNull = allNull && v[i]->isNull();
             if (i == 1) {

@@ -10,7 +10,11 @@
 #include "syntax.h"
 #include "values.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <pthread.h>
+#include <thread>
 
 namespace vbs {
 
@@ -42,6 +46,41 @@ struct ArgPack {
 };
 
 namespace {
+
+// While a run under a time limit goes on, brings the next tick to a look at the clock every
+// quarter of the limit: the clock is otherwise read every 1024 ticks, and a loop of few rounds of
+// long work (string functions on large texts) would pass the limit by up to 1024 rounds.
+class TimeNudge {
+public:
+    TimeNudge(std::atomic<uint32_t>& ticks, int timeoutMs) {
+        if (timeoutMs <= 0)
+            return;
+        const auto every = std::chrono::milliseconds(std::max(10, timeoutMs / 4));
+        m_thread = std::thread([this, &ticks, every] {
+            std::unique_lock lock(m_mutex);
+            while (!m_cv.wait_for(lock, every, [this] { return m_done; }))
+                ticks.fetch_or(0x3FF, std::memory_order_relaxed);
+        });
+    }
+    ~TimeNudge() {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_one();
+        m_thread.join();
+    }
+    TimeNudge(const TimeNudge&) = delete;
+    TimeNudge& operator=(const TimeNudge&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 double numberOf(const Value& v) {
     switch (v.type()) {
@@ -77,6 +116,7 @@ void Interpreter::releaseVariables() {
     // The handlers run as a script of their own: under a fresh time limit, and a stop asked for
     // during an earlier run does not skip them.
     startClock();
+    TimeNudge nudge(m_ticks, timeoutMs);
     // Class_Terminate may run script code that adds globals: index, do not iterate.
     std::deque<Global>& globals = m_globals.all();
     for (size_t i = 0; i < globals.size(); ++i) {
@@ -112,8 +152,10 @@ ExprPtr Interpreter::compileExpression(const QString& text, Frame& frame) {
 
 void Interpreter::addCode(const QString& text) {
     bool outermost = !m_running;
+    std::optional<TimeNudge> nudge;
     if (outermost) {
         startClock();
+        nudge.emplace(m_ticks, timeoutMs);
         pthread_attr_t attr;
         if (pthread_getattr_np(pthread_self(), &attr) == 0) {
             void* addr = nullptr;
@@ -136,7 +178,7 @@ void Interpreter::addCode(const QString& text) {
     for (auto& c : unit->classes)
         for (auto& p : c->procs)
             p->unit = number;
-    ValueScope<int> runningUnit(m_unit, number);
+    ValueScope<RelaxedInt> runningUnit(m_unit, number);
     struct Running {
         bool& r;
         bool saved;
@@ -1481,7 +1523,7 @@ void Interpreter::runTerminate(ClassInstance* obj) {
     } catch (const AbortException&) {
         // This may run inside a destructor, where nothing can be thrown: the stop stays set
         // and the very next check raises it again.
-        m_ticks |= 0x3FF;
+        m_ticks.fetch_or(0x3FF, std::memory_order_relaxed);
     } catch (...) {
         // Errors in Class_Terminate are not reported, as in the language.
     }

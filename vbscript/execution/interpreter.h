@@ -80,6 +80,23 @@ template <typename T> struct ValueScope {
 };
 using FlagScope = ValueScope<bool>;
 
+// An int the running thread writes and a stop may read from another thread (where the script
+// is): relaxed, so writing it costs what a plain int does.
+class RelaxedInt {
+public:
+    RelaxedInt(int v = 0) : m_v(v) {}
+    RelaxedInt(const RelaxedInt& o) : m_v(int(o)) {}
+    RelaxedInt& operator=(const RelaxedInt& o) { return *this = int(o); }
+    RelaxedInt& operator=(int v) {
+        m_v.store(v, std::memory_order_relaxed);
+        return *this;
+    }
+    operator int() const { return m_v.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<int> m_v;
+};
+
 class Interpreter : public Context {
 public:
     Interpreter();
@@ -94,10 +111,18 @@ public:
     bool allowUI = false;
     int timeoutMs = 0;
     std::atomic<bool> interruptRequested{false};
+    // Thread-safe: the script stops at its next statement that checks (a loop round, a call).
+    // A tick of the running thread may undo the nudge; asking again makes it hold.
+    void requestInterrupt() {
+        interruptRequested.store(true);
+        m_ticks.fetch_or(0x3FF, std::memory_order_relaxed);
+    }
 
-    // Position of the statement that is running (or that raised the last error).
+    // Position of the statement that is running (or that raised the last error). Any thread
+    // may ask, the three together only roughly while a script runs.
     int currentLine() const { return m_line; }
     int currentColumn() const { return m_column; }
+    int currentUnit() const { return m_unit; }
     // The number of the last addCode, from 1: errors name which one holds their line.
     int addCount() const { return m_addCount; }
 
@@ -125,7 +150,6 @@ public:
     void resumeClock();
 
 private:
-    friend struct HostFunctions;
     friend struct ExprRunners; // compiled_expr.cpp
     friend struct StmtRunners; // compiled_stmt.cpp
 
@@ -235,8 +259,13 @@ private:
     void execConst(const ConstStmt* s, Frame& f);
     void execOnError(const OnErrorStmt* s, Frame& f);
 
+    // At every loop round and call: the clock and a stop are looked at every 1024 ticks, and a
+    // stop, or a quarter of the time limit gone by, brings the next tick to a 1024th
+    // (requestInterrupt, TimeNudge).
     inline void tick() {
-        if ((++m_ticks & 0x3FF) == 0)
+        const uint32_t t = m_ticks.load(std::memory_order_relaxed) + 1;
+        m_ticks.store(t, std::memory_order_relaxed);
+        if ((t & 0x3FF) == 0)
             slowCheck();
     }
     void slowCheck();
@@ -277,12 +306,13 @@ private:
     ObjectRef m_errObject;
     Value m_errValue;
 
-    int m_line = 0;
-    int m_column = 0;
-    int m_unit = 0;            // the addCode whose code runs (m_line is in it)
+    // Read by position() from other threads.
+    RelaxedInt m_line = 0;
+    RelaxedInt m_column = 0;
+    RelaxedInt m_unit = 0;     // the addCode whose code runs (m_line is in it)
     int m_addCount = 0;        // addCode calls so far
     bool m_inExecuted = false; // the running code came from Execute, ExecuteGlobal or Eval
-    uint32_t m_ticks = 0;
+    std::atomic<uint32_t> m_ticks{0};
     QElapsedTimer m_clock;
     qint64 m_pausedMs = 0;
     qint64 m_pauseStart = 0;

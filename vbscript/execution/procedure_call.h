@@ -38,7 +38,7 @@ struct CallDepth {
         CallDepth depth(m_callDepth);
         FlagScope executed(m_inExecuted, p->executed);
         // Code that Execute made is placed where it was run from.
-        ValueScope<int> unit(m_unit, p->executed ? m_unit : p->unit);
+        ValueScope<RelaxedInt> unit(m_unit, p->executed ? int(m_unit) : p->unit);
         try {
             execBlock(p->decl->body, nf);
         } catch (ScriptException& ex) {

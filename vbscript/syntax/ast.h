@@ -393,6 +393,9 @@ struct ProcDecl {
     int nameColumn = 0;
     std::vector<ParamDecl> params;
     Block body;
+    // The body names Execute: what Execute declares there may shadow a global, so the body's
+    // names that are not its own are looked up as it runs.
+    bool runsExecute = false;
 };
 using ProcDeclPtr = std::unique_ptr<ProcDecl>;
 

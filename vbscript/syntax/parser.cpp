@@ -265,7 +265,9 @@ private:
         m_procKind = proc->kind;
         m_inProc = true;
         m_forDepth = m_doDepth = 0;
+        const size_t bodyStart = m_p;
         proc->body = block();
+        proc->runsExecute = namesExecute(bodyStart, m_p);
         m_procKind = saved;
         m_inProc = savedIn;
         m_forDepth = savedFor;
@@ -281,6 +283,16 @@ private:
         endOfStatement();
         m_lastExecutable = NoStatement; // its statements do not count against the next header
         return proc;
+    }
+
+    // Whether the tokens in [from, to) call the Execute statement (not a member such as
+    // RegExp's Execute method).
+    bool namesExecute(size_t from, size_t to) const {
+        for (size_t i = from; i < to && i < m_t.size(); ++i)
+            if (m_t[i].kind == Tok::Ident && (i == 0 || m_t[i - 1].kind != Tok::Dot) &&
+                m_t[i].text.compare(QLatin1String("Execute"), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
     }
 
     // ClassDecl := 'Class' Name EOS Member* 'End' 'Class' EOS

@@ -26,6 +26,10 @@ struct Scope {
     bool optionExplicit = false;
     bool dynamic = false; // Execute/Eval inside a procedure
     DynamicVars* dynamics = nullptr;
+    // Names that are not the procedure's own are found as the code runs: Execute may declare
+    // a local over a global of the same name (the procedure's body calls Execute, or this is
+    // code that Execute or Eval runs inside a procedure).
+    bool namesAtRunTime = false;
     const QHash<QString, int>* pending = nullptr; // globals the unit declares
     int withDepth = 0;
     int* withMax = nullptr;
@@ -520,12 +524,13 @@ public:
                 return;
             }
         }
-        if (m_sc.dynamic && m_sc.dynamics && m_sc.dynamics->contains(key)) {
+        Global* g = m_module.globals.find(key);
+        bool pending = m_sc.pending && m_sc.pending->contains(key);
+        if (m_sc.namesAtRunTime && ((g && g->kind == Global::Variable) ||
+                                    (pending && (!g || g->kind == Global::Undeclared)))) {
             n->binding = NameBinding::Dynamic;
             return;
         }
-        Global* g = m_module.globals.find(key);
-        bool pending = m_sc.pending && m_sc.pending->contains(key);
         if ((g && g->kind != Global::Undeclared) || pending) {
             n->binding = NameBinding::Global;
             n->global = g ? g : m_module.globals.get(n->name);
@@ -552,7 +557,7 @@ public:
             n->builtin = b;
             return;
         }
-        if (m_sc.dynamic) {
+        if (m_sc.dynamic || m_sc.namesAtRunTime) {
             n->binding = NameBinding::Dynamic;
             return;
         }
@@ -726,6 +731,7 @@ std::unique_ptr<Unit> resolveUnit(std::unique_ptr<Program> program, ModuleNames 
         top.cls = site->cls;
         top.dynamic = true;
         top.dynamics = site->dynamics;
+        top.namesAtRunTime = site->dynamics != nullptr;
     }
     Resolver r(module, top);
     r.block(prog.statements);
@@ -738,6 +744,7 @@ std::unique_ptr<Unit> resolveUnit(std::unique_ptr<Program> program, ModuleNames 
         s.optionExplicit = explicitVars;
         s.pending = &pending;
         s.withMax = &p->withCount;
+        s.namesAtRunTime = d->runsExecute;
         Resolver pr(module, s);
         pr.m_pendingConsts = r.m_pendingConsts;
         pr.declareConstants(d->body);
@@ -770,6 +777,7 @@ std::unique_ptr<Unit> resolveUnit(std::unique_ptr<Program> program, ModuleNames 
             s.optionExplicit = explicitVars;
             s.pending = &pending;
             s.withMax = &p->withCount;
+            s.namesAtRunTime = d->runsExecute;
             Resolver pr(module, s);
             pr.m_pendingConsts = r.m_pendingConsts;
             pr.declareConstants(d->body);
@@ -787,6 +795,7 @@ void resolveExpression(Expr* e, ModuleNames module, const CodeSite& site) {
     s.optionExplicit = site.optionExplicit;
     s.dynamic = site.proc != nullptr;
     s.dynamics = site.dynamics;
+    s.namesAtRunTime = site.dynamics != nullptr;
     Resolver r(module, s);
     r.expr(e);
 }

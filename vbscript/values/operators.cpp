@@ -384,7 +384,8 @@ bool fastPath(BinaryOp op, const Value& a, const Value& b, Value& out) {
         return true;
     }
     if (op == BinaryOp::Concat || (op == BinaryOp::Add && a.isString() && b.isString())) {
-        if (a.hasOddBytes() || b.hasOddBytes()) {
+        // An object joins by its default value, which may be Null (binaryOp).
+        if ((a.hasOddBytes() || b.hasOddBytes()) && !a.isObject() && !b.isObject()) {
             // Byte strings join byte by byte: ChrB(65) & ChrB(66) is two bytes.
             auto bytes = [](const Value& v) { return v.isNull() ? QByteArray() : bytesOfText(v); };
             out = textOfBytes(bytes(a) + bytes(b));
@@ -429,10 +430,17 @@ Value binaryOp(BinaryOp op, const Value& ain, const Value& bin) {
     if (fastPath(op, ain, bin, fast))
         return fast;
     if (op == BinaryOp::Concat) {
+        // Null joins as "" unless both sides are Null. An object joins by its default value,
+        // a Null one as "" too; the object itself is no Null (o & o is "").
         if (ain.isNull() && bin.isNull())
             return Value::null();
-        return Value(concatenated(toStringOrEmpty(resolveDefault(ain)),
-                                  toStringOrEmpty(resolveDefault(bin))));
+        const Value a = resolveDefault(ain);
+        const Value b = resolveDefault(bin);
+        if (a.hasOddBytes() || b.hasOddBytes()) {
+            auto bytes = [](const Value& v) { return v.isNull() ? QByteArray() : bytesOfText(v); };
+            return textOfBytes(bytes(a) + bytes(b));
+        }
+        return Value(concatenated(toStringOrEmpty(a), toStringOrEmpty(b)));
     }
     const Value a = resolveDefault(ain);
     const Value b = resolveDefault(bin);

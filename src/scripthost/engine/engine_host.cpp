@@ -2,6 +2,7 @@
 
 #include "language_engine.h"
 #include "scripthost/protocol.h"
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -88,6 +89,14 @@ public:
         repeatStop();
         return m_stopWanted;
     }
+    // The reader thread: where the running script is, when one runs and its language can tell.
+    std::optional<ScriptHostError> position() {
+        std::lock_guard lock(m_mutex);
+        for (LanguageEngine* e : m_running)
+            if (auto at = e->position())
+                return at;
+        return std::nullopt;
+    }
 
 private:
     std::mutex m_mutex;
@@ -98,7 +107,39 @@ private:
     bool m_stopWanted = false;
 };
 
-void readRequests(int in, Inbox& inbox) {
+// Sends the editor a message; both threads send, one message at a time.
+class Outbox {
+public:
+    explicit Outbox(int out) : m_out(out) {}
+    void send(const Message& m) {
+        const QByteArray bytes = protocol::encode(m);
+        std::lock_guard lock(m_mutex);
+        writeAll(m_out, bytes);
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_out;
+};
+
+// Answers a Stop or a Where at once with the place of the running script, so that the editor
+// has it even if it must end the process before the script stops. A Where is always answered
+// (line 0 when no place is known), as the editor waits for it.
+void tellPosition(Inbox& inbox, Outbox& outbox, bool always) {
+    const auto at = inbox.position();
+    if (!at && !always)
+        return;
+    Message m;
+    m.kind = Kind::Position;
+    if (at) {
+        m.error.Line = std::max(0, at->Line);
+        m.error.Column = std::max(0, at->Column);
+        m.error.Unit = std::max(0, at->Unit);
+    }
+    outbox.send(m);
+}
+
+void readRequests(int in, Inbox& inbox, Outbox& outbox) {
     protocol::FrameReader frames(protocol::MaxToEngine);
     char buffer[64 * 1024];
     for (;;) {
@@ -119,10 +160,14 @@ void readRequests(int in, Inbox& inbox) {
             auto* message = std::get_if<Message>(&decoded);
             if (!message || !protocol::fromEditor(message->kind))
                 giveUp();
-            if (message->kind == Kind::Stop)
+            if (message->kind == Kind::Stop) {
                 inbox.stop();
-            else
+                tellPosition(inbox, outbox, false);
+            } else if (message->kind == Kind::Where) {
+                tellPosition(inbox, outbox, true);
+            } else {
                 inbox.push(std::move(*message));
+            }
         }
         if (!error.isEmpty())
             giveUp();
@@ -131,7 +176,8 @@ void readRequests(int in, Inbox& inbox) {
 
 class Host {
 public:
-    Host(int in, int out) : m_out(out), m_reader(readRequests, in, std::ref(m_inbox)) {
+    Host(int in, int out)
+        : m_outbox(out), m_reader(readRequests, in, std::ref(m_inbox), std::ref(m_outbox)) {
         m_reader.detach();
         m_boxes.allowUI = &m_allowUI;
         m_boxes.msgBox = [this](const QString& prompt, int style, const QString& title) {
@@ -203,10 +249,10 @@ private:
         return reply;
     }
 
-    void send(const Message& m) { writeAll(m_out, protocol::encode(m)); }
+    void send(const Message& m) { m_outbox.send(m); }
 
-    int m_out;
     Inbox m_inbox;
+    Outbox m_outbox;
     std::thread m_reader;
     Boxes m_boxes;
     bool m_allowUI = false;

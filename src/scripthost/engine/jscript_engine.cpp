@@ -72,9 +72,19 @@ public:
 // script's.
 const QString hostFile = QStringLiteral("host");
 
-// "g:2:-1:" or ":2:7:" (function:line:column:file) -> line and column of the first frame in
-// the script's own code.
-void positionFromTrace(QStringList trace, int& line, int& column) {
+// Each run's code is evaluated under the name "unit:N", N its number from 1: an error names the
+// run whose code its line is in (a function of an earlier run may raise it).
+QString unitName(int unit) {
+    return QStringLiteral("unit:%1").arg(unit);
+}
+int unitOf(const QString& fileName) {
+    const qsizetype at = fileName.lastIndexOf(QLatin1String("unit:"));
+    return at < 0 ? 0 : fileName.mid(at + 5).toInt();
+}
+
+// "g:2:-1:unit:1" or ":2:7:unit:3" (function:line:column:file) -> line, column and unit of the
+// first frame in the script's own code.
+void positionFromTrace(QStringList trace, int& line, int& column, int& unit) {
     while (trace.size() > 1 && trace.first().endsWith(QLatin1Char(':') + hostFile))
         trace.removeFirst();
     if (trace.isEmpty())
@@ -82,8 +92,10 @@ void positionFromTrace(QStringList trace, int& line, int& column) {
     const QStringList parts = trace.first().split(QLatin1Char(':'));
     if (parts.size() < 3)
         return;
-    if (line <= 0)
+    if (line <= 0) {
         line = std::max(0, parts[1].toInt());
+        unit = unitOf(parts.mid(3).join(QLatin1Char(':')));
+    }
     column = std::max(0, parts[2].toInt());
 }
 
@@ -117,7 +129,7 @@ public:
     ScriptHostError run(const QString& code) override {
         m_engine.setInterrupted(false);
         QStringList trace;
-        const QJSValue result = m_engine.evaluate(code, QString(), 1, &trace);
+        const QJSValue result = m_engine.evaluate(code, unitName(++m_units), 1, &trace);
         if (!m_engine.isInterrupted())
             runJobs();
         const bool interrupted = m_engine.isInterrupted();
@@ -128,6 +140,7 @@ public:
             return error;
         error.Source = QStringLiteral("JScript runtime error");
         if (interrupted) {
+            // Qt's engine tells no place for an interrupted script.
             error.Text = QStringLiteral("Script interrupted");
             return error;
         }
@@ -137,14 +150,18 @@ public:
             const QJSValue number = result.property(QStringLiteral("number"));
             if (number.isNumber())
                 error.Number = number.toInt() & 0xFFFF;
-            if (!result.property(QStringLiteral("fileName")).toString().endsWith(hostFile))
+            const QString fileName = result.property(QStringLiteral("fileName")).toString();
+            if (!fileName.endsWith(hostFile)) {
                 error.Line = std::max(0, result.property(QStringLiteral("lineNumber")).toInt());
+                error.Unit = unitOf(fileName);
+            }
             // A stack overflow is raised on entry to a function, before any of its lines ran,
             // and that frame says line 1; the call that overflowed is in the frame below.
             if (error.Text.contains(QLatin1String("Maximum call stack size exceeded")) &&
                 trace.size() > 1) {
                 trace.removeFirst();
                 error.Line = 0;
+                error.Unit = 0;
             }
             if (result.property(QStringLiteral("name")).toString() == QLatin1String("SyntaxError"))
                 error.Source = QStringLiteral("JScript compilation error");
@@ -152,7 +169,7 @@ public:
             error.Text =
                 QStringLiteral("Exception thrown and not caught: %1").arg(result.toString());
         }
-        positionFromTrace(trace, error.Line, error.Column);
+        positionFromTrace(trace, error.Line, error.Column, error.Unit);
         return error;
     }
 
@@ -175,6 +192,7 @@ private:
     }
 
     QJSEngine m_engine;
+    int m_units = 0; // runs so far
     BrowserBoxes m_boxes;
     HostChecks m_checks;
 };

@@ -27,6 +27,9 @@ public:
     // May be called from another thread: the running script stops soon with an error. A run
     // clears it when it starts, so it is asked again until the run has ended.
     virtual void stop() = 0;
+    // May be called from another thread while a run goes on: the line, column and unit of the
+    // statement running, or nothing when the language cannot tell.
+    virtual std::optional<ScriptHostError> position() const { return std::nullopt; }
     // Releases the module's objects, running whatever script code that takes (Class_Terminate)
     // as a run that stop() ends.
     virtual void teardown() {}

@@ -44,6 +44,15 @@ public:
 
     void stop() override { m_engine.interrupt(); }
 
+    std::optional<ScriptHostError> position() const override {
+        const vbs::ScriptError where = m_engine.position();
+        ScriptHostError at;
+        at.Line = where.line;
+        at.Column = where.column;
+        at.Unit = where.unit;
+        return at;
+    }
+
     void teardown() override {
         m_engine.setAllowUI(m_boxes.allowUI && *m_boxes.allowUI);
         m_engine.releaseVariables();

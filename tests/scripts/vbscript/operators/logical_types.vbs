@@ -38,3 +38,18 @@ Row "Null Or True", Null Or True
 ' expect: Null Or True = Boolean True
 MsgBox IsNull(True Imp Null) & " " & IsNull(5 And Null) & " " & IsNull(0 Or Null) & " " & IsNull(Null Xor 1)
 ' expect: True True True True
+' Byte operands with Null: the bits the Byte decides stay a Byte, as Or and And keep it; Eqv
+' and Xor with Null are Null; where no bit is known the result is Null.
+Row "Null Imp CByte(6)", Null Imp CByte(6)
+Row "CByte(0) Imp Null", CByte(0) Imp Null
+Row "CByte(0) And Null", CByte(0) And Null
+Row "CByte(12) Imp CByte(10)", CByte(12) Imp CByte(10)
+Row "CByte(12) Eqv CByte(10)", CByte(12) Eqv CByte(10)
+MsgBox IsNull(CByte(255) Imp Null) & " " & IsNull(Null Imp CByte(0)) & " " & _
+       IsNull(CByte(5) Eqv Null) & " " & IsNull(Null Eqv CByte(5)) & " " & IsNull(CByte(5) Xor Null)
+' expect: Null Imp CByte(6) = Byte 6
+' expect: CByte(0) Imp Null = Byte 255
+' expect: CByte(0) And Null = Byte 0
+' expect: CByte(12) Imp CByte(10) = Byte 251
+' expect: CByte(12) Eqv CByte(10) = Byte 249
+' expect: True True True True True

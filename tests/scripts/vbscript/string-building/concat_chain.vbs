@@ -61,6 +61,22 @@ Set n = New NullValued
 MsgBox TypeName(Null & Null & Null) & " " & TypeName(Null & Null & n) & " " & _
        TypeName(Null & Empty & Null)
 ' expect: Null String String
+' Its Null value joins as "" (no Invalid use of Null), by text or by bytes, alone, in a chain
+' or appended. Text rows give TypeName, LenB and the text; byte rows TypeName, LenB and the
+' last byte.
+Function Row(v)
+    Row = TypeName(v) & " " & LenB(v) & " [" & v & "]"
+End Function
+Function ByteRow(v)
+    ByteRow = TypeName(v) & " " & LenB(v) & " " & AscB(RightB(v, 1))
+End Function
+Dim appended
+appended = "ab" : appended = appended & n & ChrB(65)
+MsgBox Row(n & "x") & " | " & Row("x" & n) & " | " & Row(n & 5) & " | " & Row(n & n)
+' expect: String 2 [x] | String 2 [x] | String 2 [5] | String 0 []
+MsgBox ByteRow(n & ChrB(65)) & " | " & ByteRow(ChrB(66) & n) & " | " & _
+       ByteRow("a" & n & ChrB(67)) & " | " & ByteRow(appended)
+' expect: String 1 65 | String 1 66 | String 3 67 | String 5 65
 
 ' Pieces run in the operators' order: each object's default value is read as its operator
 ' takes it, after the piece to its right was evaluated for the first operator.
