@@ -1,6 +1,5 @@
 #include "engine.h"
 
-#include "errors.h"
 #include "interpreter.h"
 
 namespace vbs {
@@ -79,7 +78,8 @@ void Engine::setAllowUI(bool allow) {
 }
 
 void Engine::setCallbacks(HostCallbacks callbacks) {
-    d->interp.callbacks = std::move(callbacks);
+    d->interp.callbacks = {std::move(callbacks.msgBox), std::move(callbacks.inputBox),
+                           std::move(callbacks.timeoutReached)};
 }
 
 void Engine::setTimeout(int milliseconds) {

@@ -1,6 +1,10 @@
 #pragma once
 // Public face of the VBScript language: one global module that code is added to.
 // The engine knows no widgets; message and input boxes reach the host through callbacks.
+// The other faces, for what tests the language's parts on their own: values/values.h,
+// library/library.h.
+
+#include "values/errors.h" // the numbers a ScriptError has
 
 #include <QString>
 #include <functional>

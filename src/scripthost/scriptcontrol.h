@@ -8,7 +8,7 @@
 // host reports it and starts a fresh one for the next AddCode. The host shows nothing itself;
 // every box reaches the window through ScriptUi.
 
-#include "errors.h"
+#include "engine.h"
 #include <QString>
 #include <QStringList>
 #include <functional>

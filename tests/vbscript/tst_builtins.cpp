@@ -1,7 +1,6 @@
 // Built-in functions called through the table, as the interpreter calls them.
-#include "builtins.h"
-#include "convert.h"
-#include "errors.h"
+#include "library/library.h"
+#include "values/values.h"
 
 #include <QTest>
 

@@ -1,10 +1,6 @@
 // The objects of the language: Dictionary, RegExp and its collections, object lifetime.
-#include "builtins.h"
-#include "convert.h"
-#include "dictionary.h"
-#include "errors.h"
-#include "operators.h"
-#include "regexp.h"
+#include "library/library.h"
+#include "values/values.h"
 
 #include <QTest>
 

@@ -1,8 +1,5 @@
 // Values, conversions and operators of the VBScript engine.
-#include "convert.h"
-#include "errors.h"
-#include "operators.h"
-#include "value.h"
+#include "values/values.h"
 
 #include <QTest>
 

@@ -4,9 +4,7 @@
 // building (append_chain.cpp) and the chain runner (compiled_expr.cpp) join such pieces with
 // one allocation for the whole result.
 
-#include "convert.h"
-#include "errors.h"
-#include "value.h"
+#include "values.h"
 
 namespace vbs {
 

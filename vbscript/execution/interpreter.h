@@ -3,19 +3,18 @@
 // its first run (compiled_expr.cpp, compiled_stmt.cpp), the one way a node runs; the general
 // rules the runners call are its members. One Interpreter is one global module.
 
-#include "ast.h"
-#include "builtins.h"
-#include "convert.h"
-#include "engine.h"
-#include "errors.h"
-#include "operators.h"
+#include "library.h"
+#include "syntax.h"
+#include "values.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vbs {
@@ -25,59 +24,22 @@ class ClassInstance;
 struct ArgPack;
 struct IndexList;
 
-// The value operator of a syntax-tree operator (all but Is); shared by constant folding and
-// evaluation.
-BinaryOp toBinaryOp(Op op);
+// What the host does for a script, handed over by the engine (engine.h's HostCallbacks): the
+// message and input boxes, and the question when the time limit is reached. One left empty is
+// not asked.
+struct HostCalls {
+    std::function<int(const QString& prompt, int buttons, const QString& title)> msgBox;
+    std::function<std::optional<QString>(const QString& prompt, const QString& title,
+                                         const QString& defaultText)>
+        inputBox;
+    std::function<bool()> timeoutReached;
+};
 
 // Stops a script for good: On Error Resume Next does not catch it (time limit, interrupt).
 struct AbortException {
     int number;
     QString description;
     int unit = 0; // the addCode whose code was running (see ScriptException::unit)
-};
-
-struct Procedure {
-    const ProcDecl* decl = nullptr;
-    QString name;
-    ProcKind kind = ProcKind::Sub;
-    bool isPublic = true;
-    ClassDef* owner = nullptr;
-    int paramCount = 0;
-    std::vector<uint8_t> byVal;
-    int resultSlot = -1; // Function and Property Get: the variable named like the procedure
-    int withCount = 0;
-    bool optionExplicit = false;
-    std::vector<QString> slotNames;
-    QHash<QString, int> slotIndex;   // lower-case name -> slot
-    QHash<QString, Value> constants; // lower-case name -> value (local Const)
-    QSet<int> implicitSlots;         // undeclared names: the global of that name when it exists
-    bool executed = false;           // defined by code run by Execute or ExecuteGlobal
-    int unit = 0;                    // the addCode it came in, from 1 (not for executed code)
-    int slotCount() const { return int(slotNames.size()); }
-};
-
-struct ClassMember {
-    QString name;
-    bool isPublic = true;
-    int field = -1;
-    Procedure* method = nullptr; // Sub or Function
-    Procedure* get = nullptr;
-    Procedure* let = nullptr;
-    Procedure* set = nullptr;
-};
-
-struct ClassDef {
-    QString name;
-    Interpreter* interp = nullptr;
-    std::vector<ClassMember> members;
-    QHash<QString, int> memberIndex; // lower-case name -> members index
-    std::vector<const FieldDecl*> fields;
-    std::vector<std::vector<int32_t>> fieldBounds; // fixed array fields
-    Procedure* initialize = nullptr;
-    Procedure* terminate = nullptr;
-    int defaultMember = -1;
-    std::vector<std::unique_ptr<Procedure>> procs;
-    int findMember(const QString& name) const;
 };
 
 class ClassInstance : public Object {
@@ -97,18 +59,6 @@ private:
     ClassDef* m_class;
 };
 
-struct Global {
-    enum Kind : uint8_t { Undeclared, Variable, Constant, Proc, Class };
-    QString name;
-    Kind kind = Undeclared;
-    Value value;
-    Procedure* proc = nullptr;
-    ClassDef* cls = nullptr;
-};
-
-// Variables created at run time by Execute inside a procedure.
-using DynamicVars = QHash<QString, std::shared_ptr<Value>>;
-
 struct Frame {
     Procedure* proc = nullptr; // null for top-level code
     Value** refs = nullptr;    // one per slot: the slot's storage or a ByRef target
@@ -117,14 +67,6 @@ struct Frame {
     DynamicVars* dynamics = nullptr;
     bool resumeNext = false;
     bool optionExplicit = false;
-};
-
-// A piece of code compiled from one addCode, Execute or ExecuteGlobal.
-struct Unit {
-    std::unique_ptr<Program> program;
-    std::vector<std::unique_ptr<Procedure>> procs;
-    std::vector<std::unique_ptr<ClassDef>> classes;
-    int withCount = 0;
 };
 
 // Sets a variable for a scope and puts its value back when the scope ends, by an error too.
@@ -155,23 +97,6 @@ private:
     std::atomic<int> m_v;
 };
 
-// Where the resolver is: what names mean there.
-struct Scope {
-    Procedure* proc = nullptr;
-    ClassDef* cls = nullptr;
-    bool optionExplicit = false;
-    bool dynamic = false; // Execute/Eval inside a procedure
-    DynamicVars* dynamics = nullptr;
-    // Names that are not the procedure's own are found as the code runs: Execute may declare
-    // a local over a global of the same name (the procedure's body calls Execute, or this is
-    // code that Execute or Eval runs inside a procedure).
-    bool namesAtRunTime = false;
-    const QHash<QString, int>* pending = nullptr; // globals the unit declares
-    int withDepth = 0;
-    int* withMax = nullptr;
-    int loopDepth = 0;
-};
-
 class Interpreter : public Context {
 public:
     Interpreter();
@@ -182,7 +107,7 @@ public:
     // Empties every variable of the module, running Class_Terminate of the objects that end.
     void releaseVariables();
 
-    HostCallbacks callbacks;
+    HostCalls callbacks;
     bool allowUI = false;
     int timeoutMs = 0;
     std::atomic<bool> interruptRequested{false};
@@ -225,15 +150,14 @@ public:
     void resumeClock();
 
 private:
-    friend class Resolver;
     friend struct ExprRunners; // compiled_expr.cpp
     friend struct StmtRunners; // compiled_stmt.cpp
 
-    // resolver.cpp
+    // The unit's names bound (syntax/resolver.h), its classes made this module's.
     Unit* compileUnit(std::unique_ptr<Program> program, Frame* localFrame);
     ExprPtr compileExpression(const QString& text, Frame& frame);
-    Global* global(const QString& name);
-    Global* findGlobal(const QString& name) const;
+    Global* global(const QString& name) { return m_globals.get(name); }
+    Global* findGlobal(const QString& lowerName) const { return m_globals.find(lowerName); }
 
     // interpreter.cpp
     void runUnit(Unit* unit, Frame* localFrame);
@@ -377,8 +301,7 @@ private:
     }
     void placeError(ScriptException& e, const Expr* failed) const;
 
-    std::deque<Global> m_globals;
-    QHash<QString, Global*> m_globalIndex;
+    Globals m_globals;
     std::vector<std::unique_ptr<Unit>> m_units;
     ObjectRef m_errObject;
     Value m_errValue;

@@ -2,7 +2,7 @@
 // Splits VBScript source into tokens. Keywords are recognised case-insensitively; names keep
 // their spelling for messages. Line continuations and comments never reach the parser.
 
-#include "errors.h"
+#include "values.h"
 
 #include <QString>
 #include <cstdint>

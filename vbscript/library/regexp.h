@@ -3,7 +3,7 @@
 // Patterns use the JScript regular expression syntax; they are translated to PCRE
 // (QRegularExpression) where the two differ.
 
-#include "value.h"
+#include "values.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -3,7 +3,7 @@
 // (slots, constants, builtin pointers) so that running it looks nothing up by name.
 
 #include "lexer.h"
-#include "value.h"
+#include "values.h"
 
 #include <QString>
 #include <memory>
@@ -56,6 +56,10 @@ enum class Op : uint8_t {
     Eqv,
     Imp,
 };
+
+// The value operator of a syntax-tree operator (all but Is); shared by constant folding and
+// evaluation.
+BinaryOp toBinaryOp(Op op);
 
 struct Expr;
 // How a node runs. Every node starts with the compiler (compiled_expr.cpp), which on the first

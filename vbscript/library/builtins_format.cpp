@@ -1,6 +1,6 @@
 // FormatNumber, FormatCurrency, FormatPercent, FormatDateTime in the current locale.
 #include "builtins_table.h"
-#include "script_locale.h"
+#include "values.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,8 +1,7 @@
 #include "builtins.h"
 
 #include "builtins_table.h"
-#include "errors.h"
-#include "script_locale.h"
+#include "values.h"
 
 #include <QHash>
 
@@ -45,6 +44,18 @@ Value callBuiltin(const Builtin& builtin, Context& context, std::span<const Valu
         return builtin.function(context, args);
     LocaleScope locale(context.localeId);
     return builtin.function(context, args);
+}
+
+int hostFunctionId(const QString& lowerName) {
+    static const QHash<QString, int> ids = {
+        {QStringLiteral("eval"), Eval},
+        {QStringLiteral("execute"), Execute},
+        {QStringLiteral("executeglobal"), ExecuteGlobal},
+        {QStringLiteral("getref"), GetRef},
+        {QStringLiteral("msgbox"), MsgBox},
+        {QStringLiteral("inputbox"), InputBox},
+    };
+    return ids.value(lowerName, -1);
 }
 
 const Value* findConstant(QStringView name) {

@@ -8,12 +8,10 @@
 
 #include "call_buffers.h"
 #include "compiled_element.h"
-#include "fast_numeric.h"
 #include "interpreter.h"
-#include "one_char.h"
-#include "operators.h"
 #include "piece_text.h"
 #include "procedure_call.h"
+#include "values.h"
 
 namespace vbs {
 

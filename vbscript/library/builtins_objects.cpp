@@ -2,7 +2,7 @@
 #include "builtins_table.h"
 #include "dictionary.h"
 #include "regexp.h"
-#include "script_locale.h"
+#include "values.h"
 
 namespace vbs {
 

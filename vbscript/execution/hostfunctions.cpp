@@ -2,26 +2,14 @@
 
 #include "hostfunctions.h"
 
-#include "convert.h"
 #include "interpreter.h"
-#include "parser.h"
-#include "regexp.h"
+#include "library.h"
+#include "syntax.h"
+#include "values.h"
 
 #include <QHash>
 
 namespace vbs {
-
-int hostFunctionId(const QString& lowerName) {
-    static const QHash<QString, int> ids = {
-        {QStringLiteral("eval"), Eval},
-        {QStringLiteral("execute"), Execute},
-        {QStringLiteral("executeglobal"), ExecuteGlobal},
-        {QStringLiteral("getref"), GetRef},
-        {QStringLiteral("msgbox"), MsgBox},
-        {QStringLiteral("inputbox"), InputBox},
-    };
-    return ids.value(lowerName, -1);
-}
 
 namespace {
 

@@ -3,7 +3,7 @@
 // as many Values as the call has are made and destroyed, and only calls with more than N go
 // to the heap.
 
-#include "value.h"
+#include "values.h"
 
 #include <memory>
 

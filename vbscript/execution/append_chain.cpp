@@ -8,8 +8,8 @@
 #include "interpreter.h"
 
 #include "call_buffers.h"
-#include "operators.h"
 #include "piece_text.h"
+#include "values.h"
 
 namespace vbs {
 

@@ -1,6 +1,6 @@
 // String functions: Len, Left, Mid, InStr, Replace, Split, Join...
 #include "builtins_table.h"
-#include "one_char.h"
+#include "values.h"
 
 #include <algorithm>
 #include <array>

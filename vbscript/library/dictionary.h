@@ -1,7 +1,7 @@
 #pragma once
 // Scripting.Dictionary: keys in insertion order, Item as the default member.
 
-#include "value.h"
+#include "values.h"
 
 #include <QString>
 #include <vector>

@@ -3,8 +3,7 @@
 // helpers they share.
 
 #include "builtins.h"
-#include "convert.h"
-#include "errors.h"
+#include "values.h"
 
 #include <span>
 #include <utility>

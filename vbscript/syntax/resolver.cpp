@@ -1,11 +1,11 @@
 // The resolver: binds every name of a parsed unit to where it lives (frame slot, module slot,
 // field, constant, built-in) so that running the tree looks nothing up by name.
 
-#include "convert.h"
-#include "hostfunctions.h"
-#include "interpreter.h"
-#include "operators.h"
+#include "resolver.h"
+
+#include "library.h"
 #include "parser.h"
+#include "values.h"
 
 namespace vbs {
 
@@ -19,31 +19,89 @@ QString lower(const QString& s) {
     throw CompileError{number, line, column, {}};
 }
 
+// Where the resolver is: what names mean there.
+struct Scope {
+    Procedure* proc = nullptr;
+    ClassDef* cls = nullptr;
+    bool optionExplicit = false;
+    bool dynamic = false; // Execute/Eval inside a procedure
+    DynamicVars* dynamics = nullptr;
+    // Names that are not the procedure's own are found as the code runs: Execute may declare
+    // a local over a global of the same name (the procedure's body calls Execute, or this is
+    // code that Execute or Eval runs inside a procedure).
+    bool namesAtRunTime = false;
+    const QHash<QString, int>* pending = nullptr; // globals the unit declares
+    int withDepth = 0;
+    int* withMax = nullptr;
+    int loopDepth = 0;
+};
+
 } // namespace
+
+BinaryOp toBinaryOp(Op op) {
+    switch (op) {
+    case Op::Pow:
+        return BinaryOp::Pow;
+    case Op::Mul:
+        return BinaryOp::Mul;
+    case Op::Div:
+        return BinaryOp::Div;
+    case Op::IntDiv:
+        return BinaryOp::IntDiv;
+    case Op::Mod:
+        return BinaryOp::Mod;
+    case Op::Add:
+        return BinaryOp::Add;
+    case Op::Sub:
+        return BinaryOp::Sub;
+    case Op::Concat:
+        return BinaryOp::Concat;
+    case Op::Eq:
+        return BinaryOp::Eq;
+    case Op::Ne:
+        return BinaryOp::Ne;
+    case Op::Lt:
+        return BinaryOp::Lt;
+    case Op::Gt:
+        return BinaryOp::Gt;
+    case Op::Le:
+        return BinaryOp::Le;
+    case Op::Ge:
+        return BinaryOp::Ge;
+    case Op::And:
+        return BinaryOp::And;
+    case Op::Or:
+        return BinaryOp::Or;
+    case Op::Xor:
+        return BinaryOp::Xor;
+    case Op::Eqv:
+        return BinaryOp::Eqv;
+    default:
+        return BinaryOp::Imp;
+    }
+}
 
 int ClassDef::findMember(const QString& name) const {
     auto it = memberIndex.constFind(name.toLower());
     return it == memberIndex.constEnd() ? -1 : it.value();
 }
 
-Global* Interpreter::findGlobal(const QString& key) const {
-    return m_globalIndex.value(key, nullptr);
-}
-
-Global* Interpreter::global(const QString& name) {
+Global* Globals::get(const QString& name) {
     QString key = lower(name);
-    if (Global* g = m_globalIndex.value(key, nullptr))
+    if (Global* g = m_index.value(key, nullptr))
         return g;
-    m_globals.emplace_back();
-    Global* g = &m_globals.back();
+    m_all.emplace_back();
+    Global* g = &m_all.back();
     g->name = name;
-    m_globalIndex.insert(key, g);
+    m_index.insert(key, g);
     return g;
 }
 
+namespace {
+
 class Resolver {
 public:
-    Resolver(Interpreter& in, Scope& scope) : m_in(in), m_sc(scope) {}
+    Resolver(ModuleNames module, Scope& scope) : m_module(module), m_sc(scope) {}
 
     void block(Block& b) {
         for (StmtPtr& s : b)
@@ -128,7 +186,7 @@ public:
                     item.target->constant = v;
                 } else {
                     item.target->binding = NameBinding::Global;
-                    item.target->global = m_in.global(item.name);
+                    item.target->global = m_module.globals.get(item.name);
                     item.target->constant = v;
                     m_pendingConsts.insert(key, v);
                 }
@@ -238,7 +296,7 @@ public:
                     n->slot = m_sc.proc->owner->findMember(m_sc.proc->name);
                 } else {
                     n->binding = NameBinding::Global;
-                    n->global = m_in.global(m_sc.proc->name);
+                    n->global = m_module.globals.get(m_sc.proc->name);
                 }
             }
             return;
@@ -418,7 +476,7 @@ public:
             }
         }
         n->binding = NameBinding::Global;
-        n->global = m_in.global(n->name);
+        n->global = m_module.globals.get(n->name);
     }
 
     int addSlot(const QString& name) {
@@ -439,7 +497,7 @@ public:
                 if (m_sc.proc->implicitSlots.contains(n->slot)) {
                     // Every use of an undeclared name means the same: "n = n + 1"
                     n->binding = NameBinding::LocalOrGlobal;
-                    n->global = m_in.global(n->name);
+                    n->global = m_module.globals.get(n->name);
                 } else {
                     n->binding = NameBinding::Local;
                 }
@@ -466,7 +524,7 @@ public:
                 return;
             }
         }
-        Global* g = m_in.findGlobal(key);
+        Global* g = m_module.globals.find(key);
         bool pending = m_sc.pending && m_sc.pending->contains(key);
         if (m_sc.namesAtRunTime && ((g && g->kind == Global::Variable) ||
                                     (pending && (!g || g->kind == Global::Undeclared)))) {
@@ -475,7 +533,7 @@ public:
         }
         if ((g && g->kind != Global::Undeclared) || pending) {
             n->binding = NameBinding::Global;
-            n->global = g ? g : m_in.global(n->name);
+            n->global = g ? g : m_module.globals.get(n->name);
             return;
         }
         int host = hostFunctionId(key);
@@ -486,7 +544,7 @@ public:
         }
         if (key == QLatin1String("err")) {
             n->binding = NameBinding::Constant;
-            n->constant = m_in.m_errValue;
+            n->constant = m_module.errObject;
             return;
         }
         if (const Value* c = findConstant(key)) {
@@ -507,21 +565,19 @@ public:
             n->binding = NameBinding::LocalOrGlobal;
             n->slot = addSlot(n->name);
             m_sc.proc->implicitSlots.insert(n->slot);
-            n->global = m_in.global(n->name);
+            n->global = m_module.globals.get(n->name);
             return;
         }
         n->binding = NameBinding::Global;
-        n->global = m_in.global(n->name);
+        n->global = m_module.globals.get(n->name);
     }
 
     QHash<QString, Value> m_pendingConsts;
 
 private:
-    Interpreter& m_in;
+    ModuleNames m_module;
     Scope& m_sc;
 };
-
-namespace {
 
 std::unique_ptr<Procedure> makeProcedure(const ProcDecl& d, ClassDef* owner, bool explicitVars) {
     auto p = std::make_unique<Procedure>();
@@ -562,10 +618,11 @@ std::unique_ptr<Procedure> makeProcedure(const ProcDecl& d, ClassDef* owner, boo
 
 } // namespace
 
-Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFrame) {
+std::unique_ptr<Unit> resolveUnit(std::unique_ptr<Program> program, ModuleNames module,
+                                  const CodeSite* site) {
     auto unit = std::make_unique<Unit>();
     Program& prog = *program;
-    bool explicitVars = prog.optionExplicit || (localFrame && localFrame->optionExplicit);
+    bool explicitVars = prog.optionExplicit || (site && site->optionExplicit);
 
     // Names this unit declares at module level; a name twice is an error.
     QHash<QString, int> pending;
@@ -575,7 +632,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
             compileFail(compileerr::NameRedefined, line, column);
         pending.insert(key, 1);
     };
-    bool localCode = localFrame && localFrame->proc;
+    bool localCode = site && site->proc;
     if (!localCode) {
         // Dim and Const are declarations: one inside a block declares the name all the same.
         forEachStatement(prog.statements, [&](const Stmt& s) {
@@ -598,7 +655,6 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
     for (const ClassDeclPtr& cd : prog.classes) {
         auto cls = std::make_unique<ClassDef>();
         cls->name = cd->name;
-        cls->interp = this;
         for (const FieldDecl& f : cd->fields) {
             QString key = lower(f.name);
             if (cls->memberIndex.contains(key))
@@ -671,13 +727,13 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
     top.pending = &pending;
     top.withMax = &unit->withCount;
     if (localCode) {
-        top.proc = localFrame->proc;
-        top.cls = localFrame->me ? localFrame->me->classDef() : nullptr;
+        top.proc = site->proc;
+        top.cls = site->cls;
         top.dynamic = true;
-        top.dynamics = localFrame->dynamics;
-        top.namesAtRunTime = localFrame->dynamics != nullptr;
+        top.dynamics = site->dynamics;
+        top.namesAtRunTime = site->dynamics != nullptr;
     }
-    Resolver r(*this, top);
+    Resolver r(module, top);
     r.block(prog.statements);
 
     size_t pi = 0;
@@ -689,7 +745,7 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
         s.pending = &pending;
         s.withMax = &p->withCount;
         s.namesAtRunTime = d->runsExecute;
-        Resolver pr(*this, s);
+        Resolver pr(module, s);
         pr.m_pendingConsts = r.m_pendingConsts;
         pr.declareConstants(d->body);
         pr.block(d->body);
@@ -722,29 +778,26 @@ Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFra
             s.pending = &pending;
             s.withMax = &p->withCount;
             s.namesAtRunTime = d->runsExecute;
-            Resolver pr(*this, s);
+            Resolver pr(module, s);
             pr.m_pendingConsts = r.m_pendingConsts;
             pr.declareConstants(d->body);
             pr.block(d->body);
         }
     }
     unit->program = std::move(program);
-    m_units.push_back(std::move(unit));
-    return m_units.back().get();
+    return unit;
 }
 
-ExprPtr Interpreter::compileExpression(const QString& text, Frame& frame) {
-    ExprPtr e = parseExpression(text);
+void resolveExpression(Expr* e, ModuleNames module, const CodeSite& site) {
     Scope s;
-    s.proc = frame.proc;
-    s.cls = frame.me ? frame.me->classDef() : nullptr;
-    s.optionExplicit = frame.optionExplicit;
-    s.dynamic = frame.proc != nullptr;
-    s.dynamics = frame.dynamics;
-    s.namesAtRunTime = frame.dynamics != nullptr;
-    Resolver r(*this, s);
-    r.expr(e.get());
-    return e;
+    s.proc = site.proc;
+    s.cls = site.cls;
+    s.optionExplicit = site.optionExplicit;
+    s.dynamic = site.proc != nullptr;
+    s.dynamics = site.dynamics;
+    s.namesAtRunTime = site.dynamics != nullptr;
+    Resolver r(module, s);
+    r.expr(e);
 }
 
 } // namespace vbs

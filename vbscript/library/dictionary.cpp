@@ -1,8 +1,7 @@
 #include "dictionary.h"
 
 #include "builtin_object.h"
-#include "convert.h"
-#include "errors.h"
+#include "values.h"
 
 #include <cstring>
 

@@ -5,13 +5,10 @@
 #include "interpreter.h"
 
 #include "call_buffers.h"
-#include "convert.h"
-#include "fast_numeric.h"
 #include "hostfunctions.h"
-#include "operators.h"
-#include "parser.h"
 #include "procedure_call.h"
-#include "script_locale.h"
+#include "syntax.h"
+#include "values.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -47,49 +44,6 @@ struct ArgPack {
     }
     Args args() { return Args(ptrs.data(), size_t(count)); }
 };
-
-BinaryOp toBinaryOp(Op op) {
-    switch (op) {
-    case Op::Pow:
-        return BinaryOp::Pow;
-    case Op::Mul:
-        return BinaryOp::Mul;
-    case Op::Div:
-        return BinaryOp::Div;
-    case Op::IntDiv:
-        return BinaryOp::IntDiv;
-    case Op::Mod:
-        return BinaryOp::Mod;
-    case Op::Add:
-        return BinaryOp::Add;
-    case Op::Sub:
-        return BinaryOp::Sub;
-    case Op::Concat:
-        return BinaryOp::Concat;
-    case Op::Eq:
-        return BinaryOp::Eq;
-    case Op::Ne:
-        return BinaryOp::Ne;
-    case Op::Lt:
-        return BinaryOp::Lt;
-    case Op::Gt:
-        return BinaryOp::Gt;
-    case Op::Le:
-        return BinaryOp::Le;
-    case Op::Ge:
-        return BinaryOp::Ge;
-    case Op::And:
-        return BinaryOp::And;
-    case Op::Or:
-        return BinaryOp::Or;
-    case Op::Xor:
-        return BinaryOp::Xor;
-    case Op::Eqv:
-        return BinaryOp::Eqv;
-    default:
-        return BinaryOp::Imp;
-    }
-}
 
 namespace {
 
@@ -164,11 +118,36 @@ void Interpreter::releaseVariables() {
     startClock();
     TimeNudge nudge(m_ticks, timeoutMs);
     // Class_Terminate may run script code that adds globals: index, do not iterate.
-    for (size_t i = 0; i < m_globals.size(); ++i) {
-        Value v = std::move(m_globals[i].value);
-        m_globals[i].kind = Global::Undeclared;
+    std::deque<Global>& globals = m_globals.all();
+    for (size_t i = 0; i < globals.size(); ++i) {
+        Value v = std::move(globals[i].value);
+        globals[i].kind = Global::Undeclared;
     }
     deferRelease({});
+}
+
+namespace {
+
+CodeSite codeSite(const Frame& f) {
+    return {f.proc, f.me ? f.me->classDef() : nullptr, f.dynamics, f.optionExplicit};
+}
+
+} // namespace
+
+Unit* Interpreter::compileUnit(std::unique_ptr<Program> program, Frame* localFrame) {
+    const CodeSite site = localFrame ? codeSite(*localFrame) : CodeSite();
+    std::unique_ptr<Unit> unit =
+        resolveUnit(std::move(program), {m_globals, m_errValue}, localFrame ? &site : nullptr);
+    for (const std::unique_ptr<ClassDef>& cls : unit->classes)
+        cls->interp = this;
+    m_units.push_back(std::move(unit));
+    return m_units.back().get();
+}
+
+ExprPtr Interpreter::compileExpression(const QString& text, Frame& frame) {
+    ExprPtr e = parseExpression(text);
+    resolveExpression(e.get(), {m_globals, m_errValue}, codeSite(frame));
+    return e;
 }
 
 void Interpreter::addCode(const QString& text) {

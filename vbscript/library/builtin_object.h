@@ -1,8 +1,7 @@
 #pragma once
 // Internal helpers for the objects the language provides itself (Dictionary, RegExp...).
 
-#include "errors.h"
-#include "value.h"
+#include "values.h"
 
 #include <QString>
 

@@ -2,18 +2,13 @@
 // Built-ins that need the interpreter or the host: Eval, Execute, ExecuteGlobal, GetRef,
 // MsgBox, InputBox; and the Err object.
 
-#include "value.h"
+#include "values.h"
 
 #include <QString>
 
 namespace vbs {
 
 class Interpreter;
-
-enum HostFunction : int { Eval, Execute, ExecuteGlobal, GetRef, MsgBox, InputBox };
-
-// -1 when the lower-case name is not one of them.
-int hostFunctionId(const QString& lowerName);
 
 ObjectRef makeErrObject(Interpreter* interp);
 

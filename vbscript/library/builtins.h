@@ -1,7 +1,7 @@
 #pragma once
 // The language's global functions and named constants, looked up by name (any case).
 
-#include "value.h"
+#include "values.h"
 
 #include <QStringView>
 #include <cstdint>
@@ -36,6 +36,12 @@ struct Builtin {
 const Builtin* findBuiltin(QStringView name);
 // Checks the argument count (450) and calls it.
 Value callBuiltin(const Builtin& builtin, Context& context, std::span<const Value> args);
+
+// The functions the interpreter runs itself, as they need it or the host (execution's
+// hostfunctions.cpp): the resolver binds their names here with the table's.
+enum HostFunction : int { Eval, Execute, ExecuteGlobal, GetRef, MsgBox, InputBox };
+// -1 when the lower-case name is not one of them.
+int hostFunctionId(const QString& lowerName);
 
 // vbCrLf, vbTextCompare, vbObjectError...; nullptr when not a constant.
 const Value* findConstant(QStringView name);

@@ -1,8 +1,7 @@
 #include "regexp.h"
 
 #include "builtin_object.h"
-#include "convert.h"
-#include "errors.h"
+#include "values.h"
 
 namespace vbs {
 
