@@ -61,8 +61,8 @@ std::optional<QString> chooseFileToOpen(CommonDialog& dialog, const QString& fil
 bool appendFile(const EditorContext& editor, const QString& path, QByteArrayView separator) {
     TextBox& box = editor.document.txtscript();
     const qint64 before = box.byteLength();
-    const QString error = text_file::append(editor.document.text(), filesOf(editor), path,
-                                            separator);
+    const QString error =
+        text_file::append(editor.document.text(), filesOf(editor), path, separator);
     if (!error.isEmpty()) {
         showReadFailure(messagesOf(editor), path, error);
         return false;
