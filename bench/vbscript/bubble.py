@@ -1,5 +1,5 @@
-# Bubble sort of 6,000 numbers (a fixed pseudo-random sequence): list elements
-N = 6000
+# Bubble sort of 7,500 numbers (a fixed pseudo-random sequence): list elements
+N = 7500
 
 
 def main():

@@ -1,8 +1,8 @@
-' Bubble sort of 6,000 numbers (a fixed pseudo-random sequence): array elements
-Const N = 6000
+' Bubble sort of 7,500 numbers (a fixed pseudo-random sequence): array elements
+Const N = 7500
 
 Sub Main
-    Dim a(5999), seed, i, j, t
+    Dim a(7499), seed, i, j, t
     seed = 12345
     For i = 0 To N - 1
         seed = (seed * 1103 + 12345) Mod 65536

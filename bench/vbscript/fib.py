@@ -1,4 +1,4 @@
-# Recursive Fibonacci of 35: function calls
+# Recursive Fibonacci of 36: function calls
 def fib(n):
     if n < 2:
         return n
@@ -6,7 +6,7 @@ def fib(n):
 
 
 def main():
-    print(fib(35))
+    print(fib(36))
 
 
 main()

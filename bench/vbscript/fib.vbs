@@ -1,4 +1,4 @@
-' Recursive Fibonacci of 35: procedure calls
+' Recursive Fibonacci of 36: procedure calls
 Function Fib(n)
     If n < 2 Then
         Fib = n
@@ -8,7 +8,7 @@ Function Fib(n)
 End Function
 
 Sub Main
-    MsgBox Fib(35)
+    MsgBox Fib(36)
 End Sub
 
 Main

@@ -1,4 +1,4 @@
-# 14,000,000 method calls on a class instance, 4,000,000 reads and writes of an attribute
+# 21,000,000 method calls on a class instance, 6,000,000 reads and writes of an attribute
 class Counter:
     def __init__(self):
         self.total = 0
@@ -14,9 +14,9 @@ class Counter:
 
 def main():
     c = Counter()
-    for i in range(1, 14000001):
+    for i in range(1, 21000001):
         c.add(i)
-    for i in range(1, 4000001):
+    for i in range(1, 6000001):
         c.calls = c.calls + 1
     print(c.value, c.calls)
 

@@ -1,4 +1,4 @@
-' 14,000,000 method calls on a class instance, 4,000,000 reads and writes of a public field
+' 21,000,000 method calls on a class instance, 6,000,000 reads and writes of a public field
 Class Counter
     Private total
     Public Calls
@@ -20,10 +20,10 @@ End Class
 Sub Main
     Dim c, i
     Set c = New Counter
-    For i = 1 To 14000000
+    For i = 1 To 21000000
         c.Add i
     Next
-    For i = 1 To 4000000
+    For i = 1 To 6000000
         c.Calls = c.Calls + 1
     Next
     MsgBox c.Value & " " & c.Calls

@@ -1,8 +1,8 @@
-# String functions over a 2,000,000-character string: indexing, find, replace, split, join,
+# String functions over a 3,000,000-character string: indexing, find, replace, split, join,
 # upper, lower, len
 def main():
     s = ""
-    for i in range(1, 200001):
+    for i in range(1, 300001):
         s += "ab cd efg "
     # s[i]: every character, counting the spaces
     n = 0

@@ -1,9 +1,9 @@
-' String functions over a 2,000,000-character string: Mid, InStr, Replace, Split, Join,
+' String functions over a 3,000,000-character string: Mid, InStr, Replace, Split, Join,
 ' UCase, LCase, Len
 Sub Main
     Dim s, i, n, p, parts, j, u, l, r
     s = ""
-    For i = 1 To 200000
+    For i = 1 To 300000
         s = s & "ab cd efg "
     Next
     ' Mid: every character, counting the spaces

@@ -1,4 +1,4 @@
-# A 300,000-row HTML table built the way pages are written, s += ... + ..., seven times
+# A 300,000-row HTML table built the way pages are written, s += ... + ..., eleven times
 def table(rows):
     s = "<table>" + "\r\n"
     for i in range(1, rows + 1):
@@ -8,7 +8,7 @@ def table(rows):
 
 def main():
     n = 0
-    for k in range(7):
+    for k in range(11):
         n = n + len(table(300000))
     print(n)
 

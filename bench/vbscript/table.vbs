@@ -1,4 +1,4 @@
-' A 300,000-row HTML table built the way pages are written, s = s & ... & ..., seven times
+' A 300,000-row HTML table built the way pages are written, s = s & ... & ..., eleven times
 Function Table(rows)
     Dim s, i
     s = "<table>" & vbCrLf
@@ -10,7 +10,7 @@ End Function
 
 Sub Main
     Dim k, n
-    For k = 1 To 7
+    For k = 1 To 11
         n = n + Len(Table(300000))
     Next
     MsgBox n
