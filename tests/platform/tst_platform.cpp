@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,6 +113,26 @@ void pressOnModalBox(Qt::Key key) {
         QTest::keyClick(box, key);
     });
 }
+// Answers each of Qt's file dialogs that comes up while `poll` runs: `type` gets its name box
+// (false leaves the dialog alone), then Return. A dialog that Return leaves open is rejected,
+// so a failing test ends without hanging.
+void answerFileDialogs(QTimer& poll, const std::function<bool(QLineEdit&)>& type) {
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [type] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        if (!type(*edit))
+            return;
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+}
+
 } // namespace
 
 void TestPlatform::textBoxKeepsBytes_data() {
@@ -667,20 +688,13 @@ void TestPlatform::quotesInATypedNameAreKept() {
     QtDialogBackend backend;
     bool typedIn = false;
     QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || typedIn)
-            return;
+    answerFileDialogs(poll, [&](QLineEdit& edit) {
+        if (typedIn)
+            return false;
         typedIn = true;
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        edit->setText(typed);
-        QTest::keyClick(edit, Qt::Key_Return);
-        if (dialog->isVisible())
-            dialog->reject(); // not accepted: the test fails below, without hanging
+        edit.setText(typed);
+        return true;
     });
-    poll.start();
     const auto result =
         backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("x")));
     QVERIFY(typedIn);
@@ -709,18 +723,7 @@ void TestPlatform::aProposedNameStaysWhole() {
         0);
     QtDialogBackend backend;
     QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        QTest::keyClick(edit, Qt::Key_Return);
-        if (dialog->isVisible())
-            dialog->reject(); // not accepted: the test fails below, without hanging
-    });
-    poll.start();
+    answerFileDialogs(poll, [](QLineEdit&) { return true; });
     // The dialog was last in "Site".
     backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(QStringLiteral("Site/x")));
     const auto result = backend.saveFile({QStringLiteral("All Files (*)")}, dir.filePath(proposed));
@@ -737,19 +740,10 @@ void TestPlatform::aLatin1NameOpensByItsText() {
     QVERIFY(Files().writeAtomic(latin1, {"x"}).ok()); // QFile would write "caf\uFFFD.html"
     QtDialogBackend backend;
     QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        edit->setText(QStringLiteral("caf\u00e9.html"));
-        QTest::keyClick(edit, Qt::Key_Return);
-        if (dialog->isVisible())
-            dialog->reject(); // not accepted: the test fails below, without hanging
+    answerFileDialogs(poll, [](QLineEdit& edit) {
+        edit.setText(QStringLiteral("caf\u00e9.html"));
+        return true;
     });
-    poll.start();
     const QString start = dir.filePath(QStringLiteral("x"));
     const QString utf8 = dir.filePath(QStringLiteral("caf\u00e9.html"));
     QCOMPARE(backend.openFile({QStringLiteral("All Files (*)")}, start).value_or("<cancelled>"),
