@@ -736,20 +736,24 @@ std::unique_ptr<Unit> resolveUnit(std::unique_ptr<Program> program, ModuleNames 
     Resolver r(module, top);
     r.block(prog.statements);
 
-    size_t pi = 0;
-    for (const ProcDeclPtr& d : prog.procs) {
-        Procedure* p = unit->procs[pi++].get();
+    // A procedure's body, in its own scope (of its class, if any); the constants of the code
+    // around it are known there.
+    auto resolveProcedure = [&](ProcDecl& d, Procedure* p, ClassDef* cls) {
         Scope s;
         s.proc = p;
+        s.cls = cls;
         s.optionExplicit = explicitVars;
         s.pending = &pending;
         s.withMax = &p->withCount;
-        s.namesAtRunTime = d->runsExecute;
+        s.namesAtRunTime = d.runsExecute;
         Resolver pr(module, s);
         pr.m_pendingConsts = r.m_pendingConsts;
-        pr.declareConstants(d->body);
-        pr.block(d->body);
-    }
+        pr.declareConstants(d.body);
+        pr.block(d.body);
+    };
+    size_t pi = 0;
+    for (const ProcDeclPtr& d : prog.procs)
+        resolveProcedure(*d, unit->procs[pi++].get(), nullptr);
     size_t ci = 0;
     for (const ClassDeclPtr& cd : prog.classes) {
         ClassDef* cls = unit->classes[ci++].get();
@@ -769,20 +773,8 @@ std::unique_ptr<Unit> resolveUnit(std::unique_ptr<Program> program, ModuleNames 
             }
         }
         size_t k = 0;
-        for (const ProcDeclPtr& d : cd->procs) {
-            Procedure* p = cls->procs[k++].get();
-            Scope s;
-            s.proc = p;
-            s.cls = cls;
-            s.optionExplicit = explicitVars;
-            s.pending = &pending;
-            s.withMax = &p->withCount;
-            s.namesAtRunTime = d->runsExecute;
-            Resolver pr(module, s);
-            pr.m_pendingConsts = r.m_pendingConsts;
-            pr.declareConstants(d->body);
-            pr.block(d->body);
-        }
+        for (const ProcDeclPtr& d : cd->procs)
+            resolveProcedure(*d, cls->procs[k++].get(), cls);
     }
     unit->program = std::move(program);
     return unit;
